@@ -1,0 +1,15 @@
+// ftp_probe -- the size of an ftp download, from the FTP client's listing.
+#pragma once
+
+#include <string>
+
+#include "annotator/run_values.h"
+
+namespace annotator {
+
+/// Measures `link_target` (the console already shows it, no line end) and
+/// gives back `output_line`, rewritten when a size was found.
+std::string probe_ftp_size(const std::string& link_target, double size,
+                           const std::string& output_line, const RunValues& run);
+
+}  // namespace annotator

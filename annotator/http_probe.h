@@ -1,0 +1,15 @@
+// http_probe -- the size of an http or https download, through pagefetch.
+#pragma once
+
+#include <string>
+
+#include "annotator/run_values.h"
+
+namespace annotator {
+
+/// Measures `link_target` (the console already shows it, no line end) and
+/// gives back `output_line`, rewritten when a size was found.
+std::string probe_http_size(const std::string& link_target, double size,
+                            const std::string& output_line, const RunValues& run);
+
+}  // namespace annotator

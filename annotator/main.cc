@@ -1,0 +1,15 @@
+// sizetags -- puts the sizes of a page's downloads into the page.
+//
+// Usage: sizetags PAGE
+//   Every line of PAGE that holds the placeholder text (the text between
+//   <mb> and </mb>) and a link gets the linked file's size in place of the
+//   placeholder. The result is SIZETAGS.OUT, the run is logged in
+//   SIZETAGS.LOG, and PAGE itself is never changed; a copy of it is left as
+//   PAGE.bytes. Optional SIZETAGS.FNT: line 1 goes before each size text,
+//   line 2 after it.
+#include "annotator/run_driver.h"
+#include "common/run_context.h"
+
+int main(int argc, char** argv) {
+  common::end_program(annotator::run_sizetags(common::joined_arguments(argc, argv)));
+}

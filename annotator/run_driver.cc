@@ -1,0 +1,137 @@
+// run_driver -- one whole sizetags run, from the banner to the page copy.
+#include "annotator/run_driver.h"
+
+#include "annotator/link_line.h"
+#include "annotator/run_values.h"
+#include "annotator/settings.h"
+#include "common/commands.h"
+#include "common/file_table.h"
+#include "common/text.h"
+#include "platform/console.h"
+
+namespace annotator {
+
+namespace {
+
+using common::kConsole;
+using common::OpenMode;
+
+constexpr int kPageFile = 1;
+constexpr int kOutputFile = 2;
+constexpr int kNulFile = 7;
+
+const char* const kVersion = "1.15";
+
+void print_banner() {
+  common::print_line(kConsole, "SIZETAGS - Byteangaben in eine Datei einbauen.");
+  common::print_line(kConsole, std::string("Version ") + kVersion + " vom 20. Dezember 2006.");
+  common::print_line(kConsole, std::string("Siehe auch ") + kHomePage);
+}
+
+// The work copy exists with content; else the missing-page message is shown.
+bool work_copy_has_content(const RunValues& run) {
+  common::open_file("sizetags.dat", OpenMode::read_write, kPageFile);
+  bool has_content = common::file_length(kPageFile) > 0;
+  if (!has_content) {
+    common::print_line(kConsole, "Datei " + run.quote + run.page_name + run.quote +
+                                     " existiert nicht.");
+  }
+  common::close_file(kPageFile);
+  return has_content;
+}
+
+void read_settings(RunValues& run) {
+  if (!common::open_file("SIZETAGS.FNT", OpenMode::input, kPageFile)) return;
+  if (!common::at_end(kPageFile)) run.size_prefix = common::read_line(kPageFile);
+  if (!common::at_end(kPageFile)) run.size_suffix = common::read_line(kPageFile);
+  common::close_file(kPageFile);
+}
+
+// The text between the first "<mb>" and the "</mb>" after it, trimmed, or
+// nothing when the line holds no such pair.
+bool placeholder_in_line(const std::string& line, std::string* placeholder) {
+  int64_t open_tag = common::position_of(1, common::lower_cased(line), "<mb>");
+  if (open_tag == 0) return false;
+  std::string after = common::part(line, open_tag + 4);
+  int64_t close_tag = common::position_of(1, common::lower_cased(after), "</mb>");
+  if (close_tag == 0) return false;
+  *placeholder = common::trimmed(common::left_part(after, close_tag - 1));
+  return true;
+}
+
+// The last line holding a pair decides, even when its text is empty.
+std::string discover_placeholder() {
+  std::string placeholder;
+  if (common::open_file("unix2dos.out", OpenMode::input, kPageFile)) {
+    std::string line;
+    while (!common::at_end(kPageFile)) {
+      common::read_line(kPageFile, &line);
+      placeholder_in_line(line, &placeholder);
+    }
+  }
+  common::close_all_files();
+  return placeholder;
+}
+
+void annotate_lines(const RunValues& run) {
+  common::open_file("unix2dos.out", OpenMode::input, kPageFile);
+  common::open_file("SIZETAGS.OUT", OpenMode::output, kOutputFile);
+  common::open_file("SIZETAGS.LOG", OpenMode::append, kLogFile);
+  common::print_line(kLogFile, "=====");
+  common::print_line(kLogFile, "Datei: " + run.page_name);
+  std::string line;
+  while (!common::at_end(kPageFile)) {
+    common::read_line(kPageFile, &line);
+    common::print_line(kOutputFile, process_line(line, run));
+  }
+}
+
+void write_credit_note() {
+  common::print_line(
+      kOutputFile,
+      std::string("<small><small>Die Gr&ouml;&szlig;enangaben der downloadbaren Dateien wurden ") +
+          " mit dem Programme <a href=" + kHomePage + ".html target=_blank>Size Tags</a>" +
+          " automatisiert eingef&uuml;gt.</small></small>");
+}
+
+void make_page_copy(const RunValues& run) {
+  common::open_file("SIZETAGS.NUL", OpenMode::output, kNulFile);
+  common::close_file(kNulFile);
+  common::copy_page_to_bytes_file(run.page_name);
+}
+
+}  // namespace
+
+int run_sizetags(const std::string& joined_arguments) {
+  RunValues run;
+  platform::console_clear();
+  print_banner();
+  common::delete_file("sizetags.dat");
+  run.page_name = common::trimmed(common::lower_cased(joined_arguments));
+  if (!run.page_name.empty()) {
+    common::print_empty_line(kConsole);
+    common::print_line(kConsole, "Datei: " + run.page_name);
+    common::copy_page_to_work_copy(run.page_name);
+  }
+  if (!work_copy_has_content(run)) return 0;
+  read_settings(run);
+  common::convert_work_copy_line_ends();
+  run.placeholder = discover_placeholder();
+  if (run.placeholder.empty()) {
+    common::print_empty_line(kConsole);
+    common::print_line(kConsole, "Kein Platzhalter gefunden!");
+    common::print_line(kConsole, "STOP");
+    return 0;
+  }
+  common::print_empty_line(kConsole);
+  common::print_line(kConsole, "Platzhalter: " + run.placeholder);
+  annotate_lines(run);
+  write_credit_note();
+  common::close_file(kOutputFile);
+  common::close_file(kPageFile);
+  make_page_copy(run);
+  common::close_all_files();
+  return 0;
+}
+
+}  // namespace annotator

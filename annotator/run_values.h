@@ -1,0 +1,18 @@
+// run_values -- what one sizetags run holds from start to end.
+#pragma once
+
+#include <string>
+
+namespace annotator {
+
+constexpr int kLogFile = 5;
+
+struct RunValues {
+  std::string quote = "\"";
+  std::string page_name;
+  std::string size_prefix;
+  std::string size_suffix;
+  std::string placeholder;
+};
+
+}  // namespace annotator

@@ -1,0 +1,38 @@
+// commands -- the fixed commands, carried out in-process.
+#include "common/commands.h"
+
+#include "common/file_table.h"
+#include "platform/file_copy.h"
+#include "platform/file_names.h"
+
+namespace common {
+
+namespace {
+
+bool copy_quietly(const std::string& from, const std::string& to) {
+  std::string error;
+  return platform::copy_files({platform::resolve_name(from)}, platform::resolve_name(to), &error);
+}
+
+}  // namespace
+
+void copy_page_to_work_copy(const std::string& page_name) {
+  copy_quietly(page_name, "sizetags.dat");
+}
+
+void convert_work_copy_line_ends() {
+  platform::convert_to_crlf(platform::resolve_name("sizetags.dat"),
+                            platform::resolve_name("unix2dos.out"));
+}
+
+void copy_page_to_bytes_file(const std::string& page_name) {
+  std::string error;
+  bool ok = platform::copy_files(
+      {platform::resolve_name("sizetags.nul"), platform::resolve_name(page_name)},
+      platform::resolve_name(page_name + ".bytes"), &error);
+  print_line(kConsole, ok ? "        1 Datei(en) kopiert." : "Fehler beim Kopieren: " + error);
+}
+
+void copy_first_response() { copy_quietly("pagefetch.dummy", "pagefetch.original"); }
+
+}  // namespace common

@@ -1,0 +1,24 @@
+// commands -- the fixed commands both programs once handed to a command
+// interpreter, each carried out in-process with the same file effects.
+#pragma once
+
+#include <string>
+
+namespace common {
+
+/// "copy <page> sizetags.dat >nul": a byte-exact work copy, messages discarded.
+/// A missing page leaves sizetags.dat absent.
+void copy_page_to_work_copy(const std::string& page_name);
+
+/// "call unix2dos.exe sizetags.dat /q": unix2dos.out gets the work copy with
+/// CR LF line ends.
+void convert_work_copy_line_ends();
+
+/// "copy sizetags.nul + <page> <page>.bytes /b": the destination holds the
+/// empty SIZETAGS.NUL followed by the page; the outcome shows on the console.
+void copy_page_to_bytes_file(const std::string& page_name);
+
+/// "copy pagefetch.dummy pagefetch.original >nul": silent byte-exact copy.
+void copy_first_response();
+
+}  // namespace common

@@ -1,0 +1,225 @@
+// file_table -- the program-wide table of numbered files (slots 1 to 254).
+#include "common/file_table.h"
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/file_copy.h"
+#include "platform/file_names.h"
+
+namespace common {
+
+namespace {
+
+constexpr size_t kReadBufferSize = 64 * 1024;
+constexpr char kEndOfFileMark = 26;
+
+struct Slot {
+  std::FILE* file = nullptr;
+  OpenMode mode = OpenMode::input;
+  uint64_t recorded_length = 0;
+  uint64_t read_position = 0;  // bytes consumed, 0-based
+  bool met_end_mark = false;
+  std::vector<char> buffer;
+  size_t buffer_start = 0;
+  size_t buffer_end = 0;
+};
+
+std::array<Slot, kHighestFileNumber + 1> slots;
+
+Slot* open_slot(int number) {
+  if (number < 1 || number > kHighestFileNumber || slots[number].file == nullptr) return nullptr;
+  return &slots[number];
+}
+
+uint64_t stream_length(std::FILE* file) {
+  std::fflush(file);
+  long here = std::ftell(file);
+  std::fseek(file, 0, SEEK_END);
+  long end = std::ftell(file);
+  std::fseek(file, here, SEEK_SET);
+  return end < 0 ? 0 : static_cast<uint64_t>(end);
+}
+
+std::FILE* open_stream(const std::string& path, OpenMode mode) {
+  switch (mode) {
+    case OpenMode::input:
+      return std::fopen(path.c_str(), "rb");
+    case OpenMode::output:
+      return std::fopen(path.c_str(), "wb");
+    case OpenMode::append:
+      return std::fopen(path.c_str(), "ab");
+    case OpenMode::read_write:
+      if (std::FILE* f = std::fopen(path.c_str(), "r+b")) return f;
+      if (std::FILE* f = std::fopen(path.c_str(), "rb")) return f;
+      return std::fopen(path.c_str(), "w+b");
+  }
+  return nullptr;
+}
+
+// Refills the read buffer; false at the physical end of the file.
+bool fill_buffer(Slot& slot) {
+  if (slot.buffer_start < slot.buffer_end) return true;
+  slot.buffer_start = 0;
+  slot.buffer_end = std::fread(slot.buffer.data(), 1, slot.buffer.size(), slot.file);
+  return slot.buffer_end > 0;
+}
+
+bool is_line_stop(char c) { return c == '\n' || c == '\r' || c == kEndOfFileMark; }
+
+// Appends bytes up to the next LF, CR or byte 26 and leaves that byte unread.
+void take_plain_bytes(Slot& slot, std::string* line) {
+  while (fill_buffer(slot)) {
+    const char* data = slot.buffer.data();
+    size_t stop = slot.buffer_start;
+    while (stop < slot.buffer_end && !is_line_stop(data[stop])) ++stop;
+    line->append(data + slot.buffer_start, stop - slot.buffer_start);
+    slot.read_position += stop - slot.buffer_start;
+    slot.buffer_start = stop;
+    if (stop < slot.buffer_end) return;
+  }
+}
+
+// Reads one byte; -1 at the end of the file.
+int next_byte(Slot& slot, bool consume) {
+  if (!fill_buffer(slot)) return -1;
+  unsigned char c = static_cast<unsigned char>(slot.buffer[slot.buffer_start]);
+  if (consume) {
+    ++slot.buffer_start;
+    ++slot.read_position;
+  }
+  return c;
+}
+
+void read_line_from(Slot& slot, std::string* line) {
+  line->clear();
+  while (!slot.met_end_mark) {
+    take_plain_bytes(slot, line);
+    int c = next_byte(slot, true);
+    if (c < 0 || c == '\n') break;
+    if (c == kEndOfFileMark) {
+      slot.met_end_mark = true;
+      break;
+    }
+    if (next_byte(slot, false) == '\n') {  // CR LF reads as one LF
+      next_byte(slot, true);
+      break;
+    }
+    line->push_back('\r');
+  }
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+}
+
+}  // namespace
+
+bool open_file(const std::string& name, OpenMode mode, int number) {
+  if (number < 1 || number > kHighestFileNumber || slots[number].file != nullptr) return false;
+  std::FILE* file = open_stream(platform::resolve_name(name), mode);
+  if (file == nullptr) return false;
+  Slot& slot = slots[number];
+  slot = Slot();
+  slot.file = file;
+  slot.mode = mode;
+  if (mode == OpenMode::input || mode == OpenMode::read_write) {
+    slot.recorded_length = stream_length(file);
+  }
+  if (mode == OpenMode::input) slot.buffer.resize(kReadBufferSize);
+  return true;
+}
+
+void close_file(int number) {
+  Slot* slot = open_slot(number);
+  if (slot == nullptr) return;
+  std::fclose(slot->file);
+  *slot = Slot();
+}
+
+void close_all_files() {
+  for (int n = 1; n <= kHighestFileNumber; ++n) close_file(n);
+}
+
+bool is_open(int number) { return open_slot(number) != nullptr; }
+
+void print(int number, const std::string& text) {
+  if (number == kConsole) {
+    platform::console_write(text);
+    return;
+  }
+  Slot* slot = open_slot(number);
+  if (slot == nullptr || slot->mode == OpenMode::input) return;
+  if (slot->mode == OpenMode::read_write) std::fseek(slot->file, 0, SEEK_END);
+  std::fwrite(text.data(), 1, text.size(), slot->file);
+}
+
+void print_line(int number, const std::string& text) { print(number, text + "\r\n"); }
+
+void print_empty_line(int number) { print(number, "\r\n"); }
+
+bool read_line(int number, std::string* line) {
+  Slot* slot = open_slot(number);
+  if (slot == nullptr || slot->mode != OpenMode::input) return false;
+  read_line_from(*slot, line);
+  return true;
+}
+
+std::string read_line(int number) {
+  std::string line;
+  read_line(number, &line);
+  return line;
+}
+
+bool at_end(int number) {
+  Slot* slot = open_slot(number);
+  if (slot == nullptr) return true;
+  if (slot->mode == OpenMode::input) {
+    return slot->met_end_mark || slot->read_position >= slot->recorded_length;
+  }
+  return slot->read_position >= slot->recorded_length;
+}
+
+uint64_t file_length(int number) {
+  Slot* slot = open_slot(number);
+  return slot == nullptr ? 0 : stream_length(slot->file);
+}
+
+std::string binary_read(int number, uint64_t position, uint64_t count) {
+  Slot* slot = open_slot(number);
+  if (slot == nullptr || slot->mode != OpenMode::read_write || position < 1) return "";
+  uint64_t length = stream_length(slot->file);
+  if (position - 1 >= length) return "";
+  if (count > length - (position - 1)) count = length - (position - 1);
+  if (std::fseek(slot->file, static_cast<long>(position - 1), SEEK_SET) != 0) return "";
+  std::string bytes(static_cast<size_t>(count), '\0');
+  size_t got = std::fread(bytes.data(), 1, bytes.size(), slot->file);
+  bytes.resize(got);
+  slot->read_position = position - 1 + got;
+  return bytes;
+}
+
+void binary_write(int number, uint64_t position, const std::string& bytes) {
+  Slot* slot = open_slot(number);
+  if (slot == nullptr || slot->mode != OpenMode::read_write || position < 1) return;
+  if (std::fseek(slot->file, static_cast<long>(position - 1), SEEK_SET) != 0) return;
+  std::fwrite(bytes.data(), 1, bytes.size(), slot->file);
+  std::fflush(slot->file);
+}
+
+int free_file_number() {
+  for (int n = 1; n <= kHighestFileNumber; ++n) {
+    if (slots[n].file == nullptr) return n;
+  }
+  return 0;
+}
+
+void delete_file(const std::string& name) { platform::remove_file(platform::resolve_name(name)); }
+
+void flush_all_files() {
+  for (int n = 1; n <= kHighestFileNumber; ++n) {
+    if (slots[n].file != nullptr) std::fflush(slots[n].file);
+  }
+  platform::console_flush();
+}
+
+}  // namespace common

@@ -1,0 +1,62 @@
+// file_table -- the program-wide table of numbered files (slots 1 to 254).
+//
+// Each program names its files by number, as its algorithms do. File number 0
+// is the console for printing. Failures are silent: an open that fails leaves
+// the slot closed, and the other operations treat a closed slot as empty.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace common {
+
+enum class OpenMode { input, output, append, read_write };
+
+constexpr int kConsole = 0;
+constexpr int kHighestFileNumber = 254;
+
+/// Opens `name` (matched without regard to case) in `mode` on slot `number`.
+/// Fails when the slot is already open or the file cannot be opened; read-write
+/// creates a missing file empty, and falls back to reading when not writable.
+bool open_file(const std::string& name, OpenMode mode, int number);
+void close_file(int number);
+void close_all_files();
+bool is_open(int number);
+
+/// Writes `text` as it is; print_line adds CR LF. Nothing happens on a closed slot.
+void print(int number, const std::string& text);
+void print_line(int number, const std::string& text);
+void print_empty_line(int number);
+
+/// Line reading: CR LF reads as LF, a byte 26 ends the file, a CR before the
+/// line end is dropped, any other CR stays. At the end it gives the empty text.
+/// Returns false, leaving `line` as it was, when the slot is not open for input.
+bool read_line(int number, std::string* line);
+
+/// Convenience form of read_line that gives the empty text for a closed slot.
+std::string read_line(int number);
+
+/// True once everything up to the length recorded at the open has been read
+/// (or a byte 26 met, in input mode). True for a closed slot.
+bool at_end(int number);
+
+/// The file's present length in bytes; 0 for a closed slot.
+uint64_t file_length(int number);
+
+/// Up to `count` bytes from the 1-based `position` of a read-write slot.
+std::string binary_read(int number, uint64_t position, uint64_t count);
+
+/// Writes `bytes` from the 1-based `position` on, beyond the end if need be.
+void binary_write(int number, uint64_t position, const std::string& bytes);
+
+/// The lowest closed slot number from 1 to 254; 0 when all are open.
+int free_file_number();
+
+/// Removes the file; a missing file or one that cannot be removed is left.
+void delete_file(const std::string& name);
+
+/// Flushes every open file and the console, so a child or an ending program
+/// finds everything that was written so far.
+void flush_all_files();
+
+}  // namespace common

@@ -1,0 +1,123 @@
+#include "common/file_table.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "testing/scoped_temp_dir.h"
+
+namespace common {
+namespace {
+
+using testing_support::read_file;
+using testing_support::ScopedTempDir;
+using testing_support::write_file;
+
+std::vector<std::string> all_lines(const std::string& name) {
+  std::vector<std::string> lines;
+  EXPECT_TRUE(open_file(name, OpenMode::input, 1));
+  while (!at_end(1)) lines.push_back(read_line(1));
+  close_file(1);
+  return lines;
+}
+
+TEST(LineReading, EveryLineEndForm) {
+  ScopedTempDir dir;
+  using Lines = std::vector<std::string>;
+  struct Case {
+    std::string bytes;
+    Lines lines;
+  } cases[] = {
+      {"a\r\nb\r\nc\r\n", {"a", "b", "c"}},
+      {"a\r\nb\r\nc", {"a", "b", "c"}},
+      {"a\nb\nc\n", {"a", "b", "c"}},
+      {"a\r\n\r\nc", {"a", "", "c"}},
+      {"a\rb\r\nc\r", {"a\rb", "c"}},
+      {"a\r\r\nb", {"a", "b"}},
+      {"ab\x1a" "cd\r\nef", {"ab"}},
+      {"\x1a", {""}},
+      {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    write_file("f.txt", c.bytes);
+    EXPECT_EQ(all_lines("f.txt"), c.lines) << c.bytes;
+  }
+}
+
+TEST(LineReading, LongLineAcrossBufferRefills) {
+  ScopedTempDir dir;
+  std::string long_line(300 * 1024, 'x');
+  long_line[64 * 1024 - 1] = '\r';  // a CR at a buffer boundary, not before LF
+  write_file("f.txt", long_line + "\r\nend");
+  EXPECT_EQ(all_lines("f.txt"), (std::vector<std::string>{long_line, "end"}));
+}
+
+TEST(LineReading, ClosedSlotLeavesTextAlone) {
+  std::string line = "kept";
+  EXPECT_FALSE(read_line(9, &line));
+  EXPECT_EQ(line, "kept");
+  EXPECT_TRUE(at_end(9));
+  EXPECT_EQ(file_length(9), 0u);
+}
+
+TEST(OpenModes, ReadWriteCreatesMissingAndRecordsLength) {
+  ScopedTempDir dir;
+  ASSERT_TRUE(open_file("new.bin", OpenMode::read_write, 3));
+  EXPECT_EQ(file_length(3), 0u);
+  EXPECT_TRUE(at_end(3));
+  binary_write(3, 1, "hello");
+  binary_write(3, 8, "!");
+  EXPECT_EQ(file_length(3), 8u);
+  EXPECT_EQ(binary_read(3, 2, 3), "ell");
+  EXPECT_EQ(binary_read(3, 7, 100), std::string("\0!", 2));
+  close_file(3);
+  EXPECT_EQ(read_file("new.bin"), std::string("hello\0\0!", 8));
+}
+
+TEST(OpenModes, OutputEmptiesAppendExtendsInputNeedsFile) {
+  ScopedTempDir dir;
+  write_file("log.txt", "old\r\n");
+  ASSERT_TRUE(open_file("log.txt", OpenMode::append, 5));
+  print_line(5, "new");
+  close_file(5);
+  EXPECT_EQ(read_file("log.txt"), "old\r\nnew\r\n");
+  ASSERT_TRUE(open_file("log.txt", OpenMode::output, 2));
+  print(2, "x");
+  print_empty_line(2);
+  close_file(2);
+  EXPECT_EQ(read_file("log.txt"), "x\r\n");
+  EXPECT_FALSE(open_file("missing.txt", OpenMode::input, 1));
+  EXPECT_FALSE(is_open(1));
+}
+
+TEST(OpenModes, NamesMatchWithoutRegardToCase) {
+  ScopedTempDir dir;
+  write_file("SIZETAGS.TMP", "line\r\n");
+  EXPECT_EQ(all_lines("sizetags.tmp"), std::vector<std::string>{"line"});
+  delete_file("Sizetags.Tmp");
+  EXPECT_FALSE(open_file("SIZETAGS.TMP", OpenMode::input, 1));
+}
+
+TEST(Slots, BusySlotRefusedAndFreeNumberIsLowest) {
+  ScopedTempDir dir;
+  for (int n = 1; n <= 3; ++n) ASSERT_TRUE(open_file("f" + std::to_string(n), OpenMode::output, n));
+  EXPECT_FALSE(open_file("other", OpenMode::output, 2));
+  EXPECT_EQ(free_file_number(), 4);
+  close_file(2);
+  EXPECT_EQ(free_file_number(), 2);
+  close_all_files();
+  EXPECT_EQ(free_file_number(), 1);
+  EXPECT_FALSE(open_file("f", OpenMode::output, 255));
+}
+
+TEST(DeleteFile, MissingFileAndDirectoryAreLeftAlone) {
+  ScopedTempDir dir;
+  delete_file("never-there");
+  std::filesystem::create_directory("folder");
+  delete_file("folder");
+  EXPECT_TRUE(std::filesystem::is_directory("folder"));
+}
+
+}  // namespace
+}  // namespace common

@@ -1,0 +1,36 @@
+// text -- 1-based byte-string operations shared by both programs.
+//
+// Positions start at 1; a search result of 0 means "not found". Only A to Z
+// have a letter case and trimming removes blanks (byte 32) only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace common {
+
+/// Position of the first `pattern` in `text` at or after `start`; 0 when there
+/// is none, when either text is empty, or when `start` lies outside `text`.
+int64_t position_of(int64_t start, const std::string& text, const std::string& pattern);
+
+/// Up to `count` bytes from `start` on; a negative count means "to the end".
+std::string part(const std::string& text, int64_t start, int64_t count = -1);
+
+std::string left_part(const std::string& text, int64_t n);
+std::string right_part(const std::string& text, int64_t n);
+
+std::string left_trimmed(const std::string& text);
+std::string right_trimmed(const std::string& text);
+std::string trimmed(const std::string& text);
+
+std::string lower_cased(const std::string& text);
+
+/// `n` blanks; empty when n is 0 or less.
+std::string blanks(int64_t n);
+
+inline int64_t length(const std::string& text) { return static_cast<int64_t>(text.size()); }
+
+/// True when `text` begins with `prefix`, compared byte for byte.
+bool starts_with(const std::string& text, const std::string& prefix);
+
+}  // namespace common

@@ -1,0 +1,44 @@
+// file_names -- names in the current directory matched without regard to case.
+#include "platform/file_names.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+bool same_ignoring_case(const std::string& a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i] != '\0'; ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return i == a.size() && b[i] == '\0';
+}
+
+}  // namespace
+
+std::string resolve_name(const std::string& name) {
+  if (name.empty()) return name;
+  struct stat info;
+  if (lstat(name.c_str(), &info) == 0) return name;
+
+  size_t slash = name.rfind('/');
+  std::string directory = slash == std::string::npos ? "." : name.substr(0, slash + 1);
+  std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+  std::string prefix = slash == std::string::npos ? "" : directory;
+
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.c_str()), closedir);
+  if (!dir) return name;
+  while (dirent* entry = readdir(dir.get())) {
+    if (same_ignoring_case(base, entry->d_name)) return prefix + entry->d_name;
+  }
+  return name;
+}
+
+}  // namespace platform

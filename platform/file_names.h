@@ -1,0 +1,16 @@
+// file_names -- names in the current directory matched without regard to case.
+//
+// The programs were written for a platform whose file names ignore letter
+// case (SIZETAGS.TMP and sizetags.tmp are one file) and rely on it.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// The name to use on disk for `name`: the name itself when such an entry
+/// exists, else the first entry of its directory that matches it without
+/// regard to A-Z case, else `name` unchanged (a new file gets that spelling).
+std::string resolve_name(const std::string& name);
+
+}  // namespace platform

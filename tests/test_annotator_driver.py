@@ -1,0 +1,96 @@
+"""The sizetags run from start to end, on pages without measurable links."""
+
+import unittest
+
+from e2e_support import WorkDirTest, banner, credit_note, crlf, mask_stamps
+
+PAGE = b"<html>\n<p>Size: <mb>MB?</mb></p>\n<a href=\"rel/file.zip\">MB?</a>\n</html>\n"
+
+
+class AnnotatorDriverTest(WorkDirTest):
+
+    def test_without_argument_the_page_is_missing(self):
+        result = self.sizetags()
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout, banner() + crlf('Datei "" existiert nicht.'))
+        self.assertEqual(self.read("sizetags.dat"), b"")
+        self.assertFalse(self.exists("SIZETAGS.OUT"))
+        self.assertFalse(self.exists("SIZETAGS.LOG"))
+
+    def test_missing_and_empty_pages_stop(self):
+        self.write("empty.htm", b"")
+        for name in ("nothere.htm", "empty.htm"):
+            result = self.sizetags(name)
+            self.assertEqual(result.returncode, 0)
+            self.assertEqual(result.stdout, banner() + crlf("", "Datei: " + name,
+                                                            f'Datei "{name}" existiert nicht.'))
+        self.assertFalse(self.exists("SIZETAGS.OUT"))
+
+    def test_joined_lower_cased_name_finds_the_page_and_copies_it(self):
+        self.write("My Page.HTM", PAGE)
+        result = self.sizetags("My", "Page.HTM")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout, banner() + crlf(
+            "", "Datei: my page.htm", "", "Platzhalter: MB?", "        1 Datei(en) kopiert."))
+        self.assertEqual(self.read("SIZETAGS.OUT"), PAGE.replace(b"\n", b"\r\n") + credit_note())
+        self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
+                         crlf("=====", "Datei: my page.htm"))
+        self.assertEqual(self.read("my page.htm.bytes"), PAGE)
+        self.assertEqual(self.read("My Page.HTM"), PAGE)
+        self.assertEqual(self.read("SIZETAGS.NUL"), b"")
+
+    def test_names_with_shell_characters_are_plain_data(self):
+        name = '-x;a&b $(touch pwned) "q".htm'
+        self.write(name, PAGE)
+        result = self.sizetags(name)
+        self.assertIn(b"Platzhalter: MB?", result.stdout)
+        self.assertEqual(self.read(name + ".bytes"), PAGE)
+        self.assertFalse(self.exists("pwned"))
+
+    def test_placeholder_discovery(self):
+        cases = [
+            ("last pair wins, own case kept",
+             b"<mb>?</mb>\r\n<p>?</p>\r\n<MB> Size </Mb>\r\n", "Size"),
+            ("only the first pair of a line counts", b"<mb>A</mb> <mb>B</mb>\n", "A"),
+            ("a blank pair last empties the text", b"<mb>A</mb>\n<mb>  </mb>\n", None),
+            ("a pair split over two lines", b"<mb>A\n</mb>\n", None),
+            ("an opening tag without a closing one", b"<mb>A\n", None),
+            ("a closing tag before the opening one", b"</mb>A<mb>\n", None),
+        ]
+        for label, page, placeholder in cases:
+            with self.subTest(label):
+                self.clear()
+                self.write("p.htm", page)
+                result = self.sizetags("p.htm")
+                self.assertEqual(result.returncode, 0)
+                if placeholder is None:
+                    self.assertEqual(result.stdout, banner() + crlf(
+                        "", "Datei: p.htm", "", "Kein Platzhalter gefunden!", "STOP"))
+                    self.assertFalse(self.exists("SIZETAGS.OUT"))
+                    self.assertFalse(self.exists("SIZETAGS.LOG"))
+                else:
+                    self.assertIn(crlf("Platzhalter: " + placeholder), result.stdout)
+                    self.assertEqual(self.read("SIZETAGS.OUT"),
+                                     page.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
+                                     + credit_note())
+
+    def test_second_run_appends_to_log_and_replaces_page(self):
+        self.write("a.htm", PAGE)
+        self.sizetags("a.htm")
+        self.write("a.htm", b"<mb>X</mb>\n")
+        self.sizetags("A.HTM")
+        self.assertEqual(self.read("SIZETAGS.OUT"), crlf("<mb>X</mb>") + credit_note())
+        self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
+                         crlf("=====", "Datei: a.htm", "=====", "Datei: a.htm"))
+
+    def test_bytes_pass_through_unchanged(self):
+        page = b"<mb>\xe4\xf6</mb>\r\nx\x00y\rz\r\n\xff\xfe"
+        self.write("b.htm", page)
+        self.sizetags("b.htm")
+        self.assertEqual(self.read("SIZETAGS.OUT"),
+                         crlf("<mb>\xe4\xf6</mb>", "x\x00y\rz", "\xff\xfe") + credit_note())
+        self.assertEqual(self.read("b.htm.bytes"), page)
+
+
+if __name__ == "__main__":
+    unittest.main()
