@@ -6,7 +6,7 @@
 namespace annotator {
 
 std::string probe_ftp_size(const std::string& /*link_target*/, double /*size*/,
-                            const std::string& output_line, const RunValues& /*run*/) {
+                           const std::string& output_line, const RunValues& /*run*/) {
   common::print_empty_line(common::kConsole);
   return output_line;
 }

@@ -36,8 +36,8 @@ std::string measure_link(const std::string& link_target, const std::string& outp
       common::starts_with(lower_target, "https://")) {
     return probe_http_size(link_target, size, output_line, run);
   }
-  std::string scheme = common::left_part(
-      lower_target, common::position_of(1, lower_target, "://") - 1);
+  std::string scheme =
+      common::left_part(lower_target, common::position_of(1, lower_target, "://") - 1);
   if (scheme == "ftp") return probe_ftp_size(link_target, size, output_line, run);
   report_unsupported_scheme(scheme, link_target);
   return output_line;
@@ -65,7 +65,8 @@ bool extract_link_target(const std::string& after_href, const std::string& quote
 std::string process_line(const std::string& current_line, const RunValues& run) {
   const std::string& output_line = current_line;
   std::string lower_line = common::lower_cased(current_line);
-  int64_t placeholder_hit = common::position_of(1, lower_line, common::lower_cased(run.placeholder));
+  int64_t placeholder_hit =
+      common::position_of(1, lower_line, common::lower_cased(run.placeholder));
   int64_t link_position = common::position_of(1, lower_line, " href=");
   if (placeholder_hit == 0 || link_position == 0) return output_line;
 

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "annotator/run_values.h"
 #include "common/file_table.h"
+#include "testing/mask_stamps.h"
 #include "testing/scoped_temp_dir.h"
 
 namespace annotator {
@@ -60,9 +59,7 @@ class ProcessLine : public ::testing::Test {
   }
 
   // Log lines with their date and time masked.
-  std::string masked_log() const {
-    return std::regex_replace(log_, std::regex(R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d)"), "D T");
-  }
+  std::string masked_log() const { return testing_support::mask_stamps(log_); }
 
   ScopedTempDir dir_;
   RunValues run_;

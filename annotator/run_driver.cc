@@ -33,8 +33,8 @@ bool work_copy_has_content(const RunValues& run) {
   common::open_file("sizetags.dat", OpenMode::read_write, kPageFile);
   bool has_content = common::file_length(kPageFile) > 0;
   if (!has_content) {
-    common::print_line(kConsole, "Datei " + run.quote + run.page_name + run.quote +
-                                     " existiert nicht.");
+    common::print_line(kConsole,
+                       "Datei " + run.quote + run.page_name + run.quote + " existiert nicht.");
   }
   common::close_file(kPageFile);
   return has_content;
