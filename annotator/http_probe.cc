@@ -23,6 +23,8 @@ using common::OpenMode;
 
 constexpr int kResponseFile = 7;
 constexpr int kDownloadFile = 26;
+// A notice quotes its Location line; an outside line may be any length.
+constexpr size_t kNoticeLineLimit = 64 * 1024;
 const char* const kFetcher = "pagefetch";
 const char* const kResponseName = "pagefetch.dummy";
 const char* const kFirstResponseName = "pagefetch.original";
@@ -104,7 +106,7 @@ void write_redirection_notices() {
   if (!common::open_file(kFirstResponseName, OpenMode::input, kResponseFile)) return;
   std::string line;
   while (!common::at_end(kResponseFile)) {
-    common::read_line(kResponseFile, &line);
+    common::read_line(kResponseFile, &line, kNoticeLineLimit);
     if (common::lower_cased(common::left_part(line, 9)) == "location:") {
       common::print_line(kLogFile, common::blanks(20) + "Redirection!" + common::part(line, 10));
     }

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kScanFile = 3;
 constexpr uint64_t kStatusLineLimit = 1024;
+// Only the ends of a header line matter; an outside line may be any length.
+constexpr size_t kLineLimit = 64 * 1024;
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -24,7 +26,7 @@ HeaderFacts read_header_facts(const std::string& response_file, double size) {
   if (!common::open_file(response_file, common::OpenMode::input, kScanFile)) return facts;
   std::string line;
   while (!common::at_end(kScanFile)) {
-    common::read_line(kScanFile, &line);
+    common::read_line(kScanFile, &line, kLineLimit);
     std::string lower = common::lower_cased(line);
     if (common::left_part(lower, 15) == "content-length:") {
       facts.size = common::read_number(common::part(line, 16));

@@ -31,7 +31,8 @@ TEST(ExtractLinkTarget, QuotedAndUnquotedEnds) {
   };
   for (const Case& c : cases) {
     std::string target = "unchanged";
-    EXPECT_EQ(extract_link_target(c.after_href, "\"", &target), c.found) << c.after_href;
+    std::string line = "<a href=" + c.after_href;
+    EXPECT_EQ(extract_link_target(line, 9, "\"", &target), c.found) << c.after_href;
     if (c.found) {
       EXPECT_EQ(target, c.target) << c.after_href;
     }

@@ -50,12 +50,11 @@ void read_settings(RunValues& run) {
 // The text between the first "<mb>" and the "</mb>" after it, trimmed, or
 // nothing when the line holds no such pair.
 bool placeholder_in_line(const std::string& line, std::string* placeholder) {
-  int64_t open_tag = common::position_of(1, common::lower_cased(line), "<mb>");
+  int64_t open_tag = common::position_of_ignoring_case(1, line, "<mb>");
   if (open_tag == 0) return false;
-  std::string after = common::part(line, open_tag + 4);
-  int64_t close_tag = common::position_of(1, common::lower_cased(after), "</mb>");
+  int64_t close_tag = common::position_of_ignoring_case(open_tag + 4, line, "</mb>");
   if (close_tag == 0) return false;
-  *placeholder = common::trimmed(common::left_part(after, close_tag - 1));
+  *placeholder = common::trimmed(common::part(line, open_tag + 4, close_tag - open_tag - 4));
   return true;
 }
 

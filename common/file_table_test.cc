@@ -55,6 +55,22 @@ TEST(LineReading, LongLineAcrossBufferRefills) {
   EXPECT_EQ(all_lines("f.txt"), (std::vector<std::string>{long_line, "end"}));
 }
 
+TEST(LineReading, ClippedLinesKeepTheirEnds) {
+  ScopedTempDir dir;
+  std::string head(1000, 'h'), middle(3 * 1024 * 1024, 'm'), tail(256, 't');
+  write_file("f.txt", head + middle + tail + "\r\nshort\r\n");
+  ASSERT_TRUE(open_file("f.txt", OpenMode::input, 1));
+  std::string line;
+  ASSERT_TRUE(read_line(1, &line, 2000));
+  EXPECT_EQ(line.size(), 2000u);
+  EXPECT_EQ(line.substr(0, 1000), head);
+  EXPECT_EQ(line.substr(2000 - 256), tail);
+  ASSERT_TRUE(read_line(1, &line, 2000));
+  EXPECT_EQ(line, "short");
+  EXPECT_TRUE(at_end(1));
+  close_file(1);
+}
+
 TEST(LineReading, ClosedSlotLeavesTextAlone) {
   std::string line = "kept";
   EXPECT_FALSE(read_line(9, &line));
