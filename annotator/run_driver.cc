@@ -4,6 +4,7 @@
 #include "annotator/link_line.h"
 #include "annotator/run_values.h"
 #include "annotator/settings.h"
+#include "annotator/work_files.h"
 #include "common/commands.h"
 #include "common/file_table.h"
 #include "common/text.h"
@@ -105,8 +106,15 @@ int run_sizetags(const std::string& joined_arguments) {
   RunValues run;
   platform::console_clear();
   print_banner();
-  common::delete_file("sizetags.dat");
   run.page_name = common::trimmed(common::lower_cased(joined_arguments));
+  if (is_work_file(run.page_name)) {
+    common::print_empty_line(kConsole);
+    common::print_line(kConsole, "Datei " + run.quote + run.page_name + run.quote +
+                                     " ist eine Arbeitsdatei von SIZETAGS.");
+    common::print_line(kConsole, "STOP");
+    return 0;
+  }
+  common::delete_file("sizetags.dat");
   if (!run.page_name.empty()) {
     common::print_empty_line(kConsole);
     common::print_line(kConsole, "Datei: " + run.page_name);

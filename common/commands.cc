@@ -29,7 +29,7 @@ void copy_page_to_bytes_file(const std::string& page_name) {
   std::string error;
   bool ok = platform::copy_files(
       {platform::resolve_name("sizetags.nul"), platform::resolve_name(page_name)},
-      platform::resolve_name(page_name + ".bytes"), &error);
+      platform::resolve_name(platform::base_name(page_name) + ".bytes"), &error);
   print_line(kConsole, ok ? "        1 Datei(en) kopiert." : "Fehler beim Kopieren: " + error);
 }
 
