@@ -56,8 +56,8 @@ void report_problem(FtpProblem problem, const std::string& listing_line,
   if (problem == FtpProblem::ftp_problem) copy_transcript_to_log();
 }
 
-std::string report_size(double size, const std::string& link_target,
-                        const std::string& output_line, const RunValues& run) {
+std::string report_size(double size, const std::string& link_target, const std::string& output_line,
+                        const RunValues& run) {
   int64_t position = placeholder_position(output_line, run.placeholder);
   // The line holds the placeholder only in another letter case: it stays as
   // it is, and so does the console line.

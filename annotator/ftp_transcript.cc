@@ -13,7 +13,9 @@ bool contains(const std::string& text, const std::string& pattern) {
   return common::position_of(1, text, pattern) > 0;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 

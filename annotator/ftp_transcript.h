@@ -16,8 +16,8 @@ constexpr int32_t kReplyHostNotFound = -1;
 constexpr int32_t kReplyNoConnection = -2;
 
 struct TranscriptReading {
-  double size = -1;           // -1 until a listing line was read
-  std::string listing_line;   // the last listing line read, trimmed
+  double size = -1;          // -1 until a listing line was read
+  std::string listing_line;  // the last listing line read, trimmed
   int32_t reply_state = kReplyNone;
 };
 

@@ -9,8 +9,7 @@
 namespace annotator {
 namespace {
 
-constexpr const char* kListing =
-    "-rw-r--r--    1 owner    group     1234567 Dec 20 12:00 file.zip";
+constexpr const char* kListing = "-rw-r--r--    1 owner    group     1234567 Dec 20 12:00 file.zip";
 
 // Feeds the lines as the probe does, stopping when the reader says so, and
 // tells how many lines were taken.
@@ -54,14 +53,10 @@ TEST(TranscriptReader, SizesFromListingLines) {
        "ftp://h/dir/file.zip",
        {"dir \"/dir/file.zip\"", "file.zip has no size"},
        0},
-      {"fewer than five fields give 0",
-       "ftp://h/x.zip",
-       {"dir \"/x.zip\"", "x.zip"},
-       0},
+      {"fewer than five fields give 0", "ftp://h/x.zip", {"dir \"/x.zip\"", "x.zip"}, 0},
       {"file name matched with its letter case",
        "FTP://Host.Example/Pub/A.ZIP",
-       {"dir \"/Pub/A.ZIP\"", "-rw-r--r-- 1 o g 5 Dec 20 a.zip",
-        "-rw-r--r-- 1 o g 6 Dec 20 A.ZIP"},
+       {"dir \"/Pub/A.ZIP\"", "-rw-r--r-- 1 o g 5 Dec 20 a.zip", "-rw-r--r-- 1 o g 6 Dec 20 A.ZIP"},
        6},
       {"no path: the host names the listing line",
        "ftp://host.example",
@@ -95,26 +90,39 @@ TEST(TranscriptReader, ProblemClassesWithoutASize) {
     FtpProblem problem;
   } cases[] = {
       {"empty transcript", "ftp://h/f.zip", {}, FtpProblem::ftp_problem},
-      {"nothing recognised", "ftp://h/f.zip", {"220 hi", "dir \"/f.zip\""},
+      {"nothing recognised",
+       "ftp://h/f.zip",
+       {"220 hi", "dir \"/f.zip\""},
        FtpProblem::ftp_problem},
-      {"logged in, nothing listed", "ftp://h/f.zip",
+      {"logged in, nothing listed",
+       "ftp://h/f.zip",
        {"220 hi", "230 Login successful.", "dir \"/f.zip\"", "226 Done", "quit"},
        FtpProblem::no_access},
       {"refused login", "ftp://h/f.zip", {"331 pw", "530 Login incorrect."}, FtpProblem::busy},
-      {"230 then 530 before the echo: the later wins", "ftp://h/f.zip",
-       {"230 ok", "530 no", "dir \"/f.zip\""}, FtpProblem::busy},
+      {"230 then 530 before the echo: the later wins",
+       "ftp://h/f.zip",
+       {"230 ok", "530 no", "dir \"/f.zip\""},
+       FtpProblem::busy},
       {"530 then 230", "ftp://h/f.zip", {"530 no", "230 ok"}, FtpProblem::no_access},
-      {"replies after the echo change nothing", "ftp://h/f.zip",
-       {"230 ok", "dir \"/f.zip\"", "530 no", "Keine Verbindung mehr"}, FtpProblem::no_access},
+      {"replies after the echo change nothing",
+       "ftp://h/f.zip",
+       {"230 ok", "dir \"/f.zip\"", "530 no", "Keine Verbindung mehr"},
+       FtpProblem::no_access},
       {"host not found", "ftp://h/f.zip", {"Unbekannter Host h."}, FtpProblem::host_not_found},
-      {"no connection, indented", "ftp://h/f.zip", {"  Keine Verbindung mit h: refused"},
+      {"no connection, indented",
+       "ftp://h/f.zip",
+       {"  Keine Verbindung mit h: refused"},
        FtpProblem::no_connection},
-      {"texts must match in case and with their blank", "ftp://h/f.zip",
+      {"texts must match in case and with their blank",
+       "ftp://h/f.zip",
        {"230", "unbekannter Host h", "Keine Verbindung", "DIR \"/f.zip\"", "530-multi"},
        FtpProblem::ftp_problem},
-      {"lines before the echo are never listing lines", "ftp://h/f.zip",
-       {"230 ok", "-rw-r--r-- 1 o g 5 Dec 20 f.zip", "dir \"/f.zip\""}, FtpProblem::no_access},
-      {"a missing-file reply naming the path is no listing line", "ftp://h/pub/x.zip",
+      {"lines before the echo are never listing lines",
+       "ftp://h/f.zip",
+       {"230 ok", "-rw-r--r-- 1 o g 5 Dec 20 f.zip", "dir \"/f.zip\""},
+       FtpProblem::no_access},
+      {"a missing-file reply naming the path is no listing line",
+       "ftp://h/pub/x.zip",
        {"230 ok", "dir \"/pub/x.zip\"", "550 /pub/x.zip: No such file or directory",
         "550-/pub/x.zip", "quit"},
        FtpProblem::no_access},
@@ -150,8 +158,8 @@ TEST(FtpProblem, TextsAndTags) {
     const char* console;
     const char* tag;
   } cases[] = {
-      {0, "FTP problem ", "  FTP problem "},   {-2, "FTP without connection ", "  No Connect "},
-      {-1, "Unkown host ", " Unknown host "},  {230, "No access ", "    no access "},
+      {0, "FTP problem ", "  FTP problem "},    {-2, "FTP without connection ", "  No Connect "},
+      {-1, "Unkown host ", " Unknown host "},   {230, "No access ", "    no access "},
       {530, "FTP too busy ", "     FTP busy "}, {7, "Unkown error ", "Unknown error "},
   };
   for (const Case& c : cases) {

@@ -35,10 +35,12 @@ void copy_page_to_bytes_file(const std::string& page_name) {
 }
 
 void run_ftp_client(const std::string& host) {
-  platform::run_ftp_client(platform::resolve_name("sizetags.ftp"), host, 21,
-                           platform::resolve_name("sizetags.tmp"), platform::ftp_limits());
+  platform::run_ftp_client(platform::resolve_name("SIZETAGS.FTP"), host, 21,
+                           platform::resolve_name("SIZETAGS.TMP"), platform::ftp_limits());
 }
 
-void copy_first_response() { copy_quietly("pagefetch.dummy", "pagefetch.original"); }
+void copy_first_response() {
+  copy_quietly("pagefetch.dummy", "pagefetch.original");
+}
 
 }  // namespace common

@@ -50,7 +50,7 @@ class ScriptedServer {
  public:
   std::string greeting = "220 ready\r\n";
   std::map<std::string, std::string> replies = {
-      {"USER", "331 Password please\r\n"}, {"PASS", "230 Logged in\r\n"},
+      {"USER", "331 Password please\r\n"},   {"PASS", "230 Logged in\r\n"},
       {"EPSV", "229 Extended (|||%P|)\r\n"}, {"PASV", "227 Passive (127,0,0,1,%H,%L)\r\n"},
       {"LIST", "150 Here it comes\r\n"},     {"QUIT", "221 Bye\r\n"}};
   std::string listing;
@@ -153,17 +153,17 @@ TEST(FtpClient, LogsInListsAndQuitsWithTheDialogueInTheTranscript) {
   uint16_t port = server.start();
   write_file("sizetags.tmp", "an older transcript, longer than the new one will be ......");
   std::string transcript = run(kScript, port);
-  EXPECT_EQ(server.finish(),
-            (std::vector<std::string>{"USER anonymous", "PASS secret@pw.example", "EPSV",
-                                      "LIST /a b/c.zip", "QUIT"}));
-  EXPECT_EQ(transcript, "220-Welcome\r\n220-  second line\r\n220 ready\r\n"
-                        "331 Password please\r\n230-Hello\r\n230 Logged in\r\n"
-                        "dir \"/a b/c.zip\"\r\n"
-                        "229 Extended (|||" +
-                            std::to_string(server.data_port()) +
-                            "|)\r\n150 Here it comes\r\n"
-                            "-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\nbare lf\r\nlast\rline\r\n"
-                            "226 Done\r\nquit\r\n221 Bye\r\n");
+  EXPECT_EQ(server.finish(), (std::vector<std::string>{"USER anonymous", "PASS secret@pw.example",
+                                                       "EPSV", "LIST /a b/c.zip", "QUIT"}));
+  EXPECT_EQ(transcript,
+            "220-Welcome\r\n220-  second line\r\n220 ready\r\n"
+            "331 Password please\r\n230-Hello\r\n230 Logged in\r\n"
+            "dir \"/a b/c.zip\"\r\n"
+            "229 Extended (|||" +
+                std::to_string(server.data_port()) +
+                "|)\r\n150 Here it comes\r\n"
+                "-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\nbare lf\r\nlast\rline\r\n"
+                "226 Done\r\nquit\r\n221 Bye\r\n");
 }
 
 TEST(FtpClient, PassiveFallbackConnectsToTheControlPeerWhateverTheReplyNames) {

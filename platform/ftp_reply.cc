@@ -8,7 +8,9 @@ namespace platform {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The code of a line that starts with three digits followed by the end, a
 // blank or a hyphen; 0 for any other line.

@@ -34,7 +34,9 @@ bool holds_line_break_or_nul(const std::string& command) {
 FtpTranscript::FtpTranscript(const std::string& path)
     : out_(path, std::ios::binary | std::ios::trunc) {}
 
-void FtpTranscript::line(const std::string& text) { out_ << text << "\r\n"; }
+void FtpTranscript::line(const std::string& text) {
+  out_ << text << "\r\n";
+}
 
 void FtpTranscript::listing_bytes(const std::string& bytes) {
   for (char c : bytes) {
