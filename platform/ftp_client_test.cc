@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ftp_limits.h"
 #include "testing/scoped_temp_dir.h"
 
 namespace platform {
@@ -55,7 +56,8 @@ class ScriptedServer {
       {"LIST", "150 Here it comes\r\n"},     {"QUIT", "221 Bye\r\n"}};
   std::string listing;
   bool stall_after_greeting = false;
-  std::string hang_up_on;  // a verb after which the server closes, unanswered
+  std::string hang_up_on;      // a verb after which the server closes, unanswered
+  bool stall_listing = false;  // the data connection is opened but stays silent
 
   uint16_t start() {
     listener_ = listen_on_loopback(&port_);
@@ -104,6 +106,8 @@ class ScriptedServer {
     send_text(control, reply);
     if (verb == "LIST" && reply[0] == '1' && data_listener_ >= 0) {
       int data = accept(data_listener_, nullptr, nullptr);
+      // Held open until the client gives up and closes the control connection.
+      if (stall_listing) read_command(control, &reply);
       send_text(data, listing);
       close(data);
       send_text(control, "226 Done\r\n");
@@ -223,6 +227,32 @@ TEST(FtpClient, ASilentServerIsGivenUpAfterTheIdleLimit) {
   EXPECT_EQ(transcript, "220 ready\r\nKeine Antwort seit 300 Millisekunden, Abbruch.\r\n");
   EXPECT_GE(took, std::chrono::milliseconds(300));
   EXPECT_LT(took, std::chrono::seconds(5));
+}
+
+TEST(FtpClient, ASilentDataConnectionIsGivenUpAfterTheIdleLimit) {
+  ScopedTempDir dir;
+  ScriptedServer server;
+  server.stall_listing = true;
+  uint16_t port = server.start();
+  std::string transcript = run(kScript, port, FtpLimits{2000, 300});
+  server.finish();
+  std::string end = "150 Here it comes\r\nKeine Antwort seit 300 Millisekunden, Abbruch.\r\n";
+  ASSERT_GE(transcript.size(), end.size());
+  EXPECT_EQ(transcript.substr(transcript.size() - end.size()), end) << transcript;
+}
+
+TEST(FtpLimits, EnvironmentOverridesOnlyWithAPositiveNumber) {
+  setenv("SIZETAGS_FTP_IDLE_TIMEOUT_MS", "250", 1);
+  setenv("SIZETAGS_FTP_CONNECT_TIMEOUT_MS", "-5", 1);
+  FtpLimits limits = ftp_limits();
+  EXPECT_EQ(limits.idle_timeout_ms, 250);
+  EXPECT_EQ(limits.connect_timeout_ms, kFtpConnectTimeoutMs);
+  setenv("SIZETAGS_FTP_IDLE_TIMEOUT_MS", "12x", 1);
+  unsetenv("SIZETAGS_FTP_CONNECT_TIMEOUT_MS");
+  limits = ftp_limits();
+  EXPECT_EQ(limits.idle_timeout_ms, kFtpIdleTimeoutMs);
+  EXPECT_EQ(limits.connect_timeout_ms, kFtpConnectTimeoutMs);
+  unsetenv("SIZETAGS_FTP_IDLE_TIMEOUT_MS");
 }
 
 TEST(FtpClient, NoListenerMeansNoConnection) {
