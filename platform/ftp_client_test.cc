@@ -189,6 +189,15 @@ TEST(FtpClient, PassiveFallbackConnectsToTheControlPeerWhateverTheReplyNames) {
       << transcript;
 }
 
+TEST(FtpClient, AnEmptyPathListsWithoutArgument) {
+  ScopedTempDir dir;
+  ScriptedServer server;
+  uint16_t port = server.start();
+  run("anonymous\r\npw\r\n  DIR \"\"\r\nbye\r\n", port);
+  EXPECT_EQ(server.finish(),
+            (std::vector<std::string>{"USER anonymous", "PASS pw", "EPSV", "LIST", "QUIT"}));
+}
+
 TEST(FtpClient, RefusesCommandsWithLineBreaksOrNul) {
   for (std::string path : {std::string("/a\rDELE b"), std::string("/a\0b", 4)}) {
     ScopedTempDir dir;

@@ -2,6 +2,8 @@
 // login, passive listings and the goodbye.
 #include "platform/ftp_session.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
