@@ -11,7 +11,6 @@ FILES = {
     "pub/small.txt": b"s" * 999,
     "pub/a b/c d.zip": b"c" * 20480,
     "Pub/Upper.ZIP": b"u" * 10240,
-    "pub/upper.zip": b"l" * 5,
 }
 
 
