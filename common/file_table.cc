@@ -1,6 +1,7 @@
 // file_table -- the program-wide table of numbered files (slots 1 to 254).
 #include "common/file_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -14,6 +15,7 @@ namespace common {
 namespace {
 
 constexpr size_t kReadBufferSize = 64 * 1024;
+constexpr uint64_t kCopyChunkSize = 1024 * 1024;
 constexpr char kEndOfFileMark = 26;
 
 struct Slot {
@@ -67,7 +69,9 @@ bool fill_buffer(Slot& slot) {
   return slot.buffer_end > 0;
 }
 
-bool is_line_stop(char c) { return c == '\n' || c == '\r' || c == kEndOfFileMark; }
+bool is_line_stop(char c) {
+  return c == '\n' || c == '\r' || c == kEndOfFileMark;
+}
 
 // Appends bytes up to the next LF, CR or byte 26 and leaves that byte unread.
 void take_plain_bytes(Slot& slot, std::string* line) {
@@ -140,7 +144,9 @@ void close_all_files() {
   for (int n = 1; n <= kHighestFileNumber; ++n) close_file(n);
 }
 
-bool is_open(int number) { return open_slot(number) != nullptr; }
+bool is_open(int number) {
+  return open_slot(number) != nullptr;
+}
 
 void print(int number, const std::string& text) {
   if (number == kConsole) {
@@ -153,9 +159,13 @@ void print(int number, const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), slot->file);
 }
 
-void print_line(int number, const std::string& text) { print(number, text + "\r\n"); }
+void print_line(int number, const std::string& text) {
+  print(number, text + "\r\n");
+}
 
-void print_empty_line(int number) { print(number, "\r\n"); }
+void print_empty_line(int number) {
+  print(number, "\r\n");
+}
 
 bool read_line(int number, std::string* line) {
   Slot* slot = open_slot(number);
@@ -206,6 +216,17 @@ void binary_write(int number, uint64_t position, const std::string& bytes) {
   std::fflush(slot->file);
 }
 
+void binary_copy(int from, uint64_t from_position, uint64_t count, int to, uint64_t to_position) {
+  while (count > 0) {
+    std::string chunk = binary_read(from, from_position, std::min(count, kCopyChunkSize));
+    if (chunk.empty()) return;
+    binary_write(to, to_position, chunk);
+    from_position += chunk.size();
+    to_position += chunk.size();
+    count -= chunk.size();
+  }
+}
+
 int free_file_number() {
   for (int n = 1; n <= kHighestFileNumber; ++n) {
     if (slots[n].file == nullptr) return n;
@@ -213,7 +234,9 @@ int free_file_number() {
   return 0;
 }
 
-void delete_file(const std::string& name) { platform::remove_file(platform::resolve_name(name)); }
+void delete_file(const std::string& name) {
+  platform::remove_file(platform::resolve_name(name));
+}
 
 void flush_all_files() {
   for (int n = 1; n <= kHighestFileNumber; ++n) {

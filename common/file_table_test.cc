@@ -34,7 +34,9 @@ TEST(LineReading, EveryLineEndForm) {
       {"a\r\n\r\nc", {"a", "", "c"}},
       {"a\rb\r\nc\r", {"a\rb", "c"}},
       {"a\r\r\nb", {"a", "b"}},
-      {"ab\x1a" "cd\r\nef", {"ab"}},
+      {"ab\x1a"
+       "cd\r\nef",
+       {"ab"}},
       {"\x1a", {""}},
       {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
       {"", {}},
@@ -73,6 +75,19 @@ TEST(OpenModes, ReadWriteCreatesMissingAndRecordsLength) {
   EXPECT_EQ(binary_read(3, 7, 100), std::string("\0!", 2));
   close_file(3);
   EXPECT_EQ(read_file("new.bin"), std::string("hello\0\0!", 8));
+}
+
+TEST(OpenModes, BinaryCopySpansChunksAndStopsAtTheSourceEnd) {
+  ScopedTempDir dir;
+  std::string source;
+  for (int i = 0; source.size() < 2500 * 1000; ++i) source += std::to_string(i) + ",";
+  write_file("from.bin", source);
+  ASSERT_TRUE(open_file("from.bin", OpenMode::read_write, 1));
+  ASSERT_TRUE(open_file("to.bin", OpenMode::read_write, 2));
+  binary_copy(1, 5, source.size(), 2, 1);  // asks for 4 bytes more than there are
+  binary_copy(1, 1, 0, 2, 1);
+  close_all_files();
+  EXPECT_EQ(read_file("to.bin"), source.substr(4));
 }
 
 TEST(OpenModes, OutputEmptiesAppendExtendsInputNeedsFile) {
