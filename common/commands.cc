@@ -33,8 +33,6 @@ void copy_page_to_bytes_file(const std::string& page_name) {
   print_line(kConsole, ok ? "        1 Datei(en) kopiert." : "Fehler beim Kopieren: " + error);
 }
 
-void copy_first_response() {
-  copy_quietly("pagefetch.dummy", "pagefetch.original");
-}
+void copy_first_response() { copy_quietly("pagefetch.dummy", "pagefetch.original"); }
 
 }  // namespace common

@@ -69,9 +69,7 @@ bool fill_buffer(Slot& slot) {
   return slot.buffer_end > 0;
 }
 
-bool is_line_stop(char c) {
-  return c == '\n' || c == '\r' || c == kEndOfFileMark;
-}
+bool is_line_stop(char c) { return c == '\n' || c == '\r' || c == kEndOfFileMark; }
 
 // Appends bytes up to the next LF, CR or byte 26 and leaves that byte unread.
 void take_plain_bytes(Slot& slot, std::string* line) {
@@ -144,9 +142,7 @@ void close_all_files() {
   for (int n = 1; n <= kHighestFileNumber; ++n) close_file(n);
 }
 
-bool is_open(int number) {
-  return open_slot(number) != nullptr;
-}
+bool is_open(int number) { return open_slot(number) != nullptr; }
 
 void print(int number, const std::string& text) {
   if (number == kConsole) {
@@ -159,13 +155,9 @@ void print(int number, const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), slot->file);
 }
 
-void print_line(int number, const std::string& text) {
-  print(number, text + "\r\n");
-}
+void print_line(int number, const std::string& text) { print(number, text + "\r\n"); }
 
-void print_empty_line(int number) {
-  print(number, "\r\n");
-}
+void print_empty_line(int number) { print(number, "\r\n"); }
 
 bool read_line(int number, std::string* line) {
   Slot* slot = open_slot(number);
@@ -234,9 +226,7 @@ int free_file_number() {
   return 0;
 }
 
-void delete_file(const std::string& name) {
-  platform::remove_file(platform::resolve_name(name));
-}
+void delete_file(const std::string& name) { platform::remove_file(platform::resolve_name(name)); }
 
 void flush_all_files() {
   for (int n = 1; n <= kHighestFileNumber; ++n) {

@@ -34,9 +34,7 @@ TEST(LineReading, EveryLineEndForm) {
       {"a\r\n\r\nc", {"a", "", "c"}},
       {"a\rb\r\nc\r", {"a\rb", "c"}},
       {"a\r\r\nb", {"a", "b"}},
-      {"ab\x1a"
-       "cd\r\nef",
-       {"ab"}},
+      {"ab\x1a" "cd\r\nef", {"ab"}},
       {"\x1a", {""}},
       {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
       {"", {}},

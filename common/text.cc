@@ -36,9 +36,7 @@ std::string right_trimmed(const std::string& text) {
   return last == std::string::npos ? "" : text.substr(0, last + 1);
 }
 
-std::string trimmed(const std::string& text) {
-  return left_trimmed(right_trimmed(text));
-}
+std::string trimmed(const std::string& text) { return left_trimmed(right_trimmed(text)); }
 
 std::string lower_cased(const std::string& text) {
   std::string result = text;
@@ -48,9 +46,7 @@ std::string lower_cased(const std::string& text) {
   return result;
 }
 
-std::string blanks(int64_t n) {
-  return n <= 0 ? "" : std::string(static_cast<size_t>(n), ' ');
-}
+std::string blanks(int64_t n) { return n <= 0 ? "" : std::string(static_cast<size_t>(n), ' '); }
 
 bool starts_with(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;

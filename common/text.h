@@ -28,9 +28,7 @@ std::string lower_cased(const std::string& text);
 /// `n` blanks; empty when n is 0 or less.
 std::string blanks(int64_t n);
 
-inline int64_t length(const std::string& text) {
-  return static_cast<int64_t>(text.size());
-}
+inline int64_t length(const std::string& text) { return static_cast<int64_t>(text.size()); }
 
 /// True when `text` begins with `prefix`, compared byte for byte.
 bool starts_with(const std::string& text, const std::string& prefix);
