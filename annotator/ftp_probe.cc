@@ -1,13 +1,88 @@
-// ftp_probe -- placeholder until the probe is built: the line stays as it is.
+// ftp_probe -- the size of an ftp download, from the FTP client's listing.
 #include "annotator/ftp_probe.h"
 
+#include "annotator/ftp_problem.h"
+#include "annotator/ftp_split.h"
+#include "annotator/ftp_transcript.h"
+#include "annotator/link_line.h"
+#include "annotator/report_line.h"
+#include "annotator/settings.h"
+#include "annotator/size_text.h"
+#include "common/commands.h"
 #include "common/file_table.h"
 
 namespace annotator {
 
-std::string probe_ftp_size(const std::string& /*link_target*/, double /*size*/,
-                            const std::string& output_line, const RunValues& /*run*/) {
-  common::print_empty_line(common::kConsole);
+namespace {
+
+constexpr int kWorkFile = 13;
+constexpr const char* kScriptFile = "SIZETAGS.FTP";
+constexpr const char* kTranscriptFile = "SIZETAGS.TMP";
+
+void write_script(const FtpLink& link) {
+  common::open_file(kScriptFile, common::OpenMode::output, kWorkFile);
+  for (const std::string& line : script_lines(link, kFtpPassword)) {
+    common::print_line(kWorkFile, line);
+  }
+  common::close_file(kWorkFile);
+}
+
+TranscriptReading read_transcript(const FtpLink& link) {
+  TranscriptReader reader(link);
+  common::open_file(kTranscriptFile, common::OpenMode::input, kWorkFile);
+  while (!common::at_end(kWorkFile) && reader.take_line(common::read_line(kWorkFile))) {
+  }
+  common::close_file(kWorkFile);
+  return reader.reading();
+}
+
+// The transcript goes into the log as it is, so the reader of the log can
+// see what the server said.
+void copy_transcript_to_log() {
+  common::open_file(kTranscriptFile, common::OpenMode::input, kWorkFile);
+  common::print_line(kLogFile, "FTP Problem session log:");
+  while (!common::at_end(kWorkFile)) {
+    common::print_line(kLogFile, common::read_line(kWorkFile));
+  }
+  common::close_file(kWorkFile);
+}
+
+void report_problem(FtpProblem problem, const std::string& listing_line,
+                    const std::string& link_target) {
+  std::string console_text = problem_console_text(problem);
+  if (problem == FtpProblem::ftp_problem) console_text += listing_line;
+  common::print_line(common::kConsole, console_text);
+  write_log_line(problem_log_tag(problem), link_target);
+  if (problem == FtpProblem::ftp_problem) copy_transcript_to_log();
+}
+
+std::string report_size(double size, const std::string& link_target, const std::string& output_line,
+                        const RunValues& run) {
+  int64_t position = placeholder_position(output_line, run.placeholder);
+  // The line holds the placeholder only in another letter case: it stays as
+  // it is, and so does the console line.
+  if (position == 0) return output_line;
+  std::string text = size_text(size);
+  print_size_number(size);
+  print_size_text(text);
+  write_report_line(size, link_target, text, "");
+  return rewrite(output_line, position, run, text);
+}
+
+}  // namespace
+
+std::string probe_ftp_size(const std::string& link_target, double /*size*/,
+                           const std::string& output_line, const RunValues& run) {
+  FtpLink link = split_ftp_link(link_target);
+  write_script(link);
+  if (!host_is_acceptable(link.host)) {
+    report_problem(FtpProblem::host_not_found, "", link_target);
+    return output_line;
+  }
+  common::run_ftp_client(link.host);
+  TranscriptReading reading = read_transcript(link);
+  if (reading.size != -1) return report_size(reading.size, link_target, output_line, run);
+  report_problem(problem_for_reply_state(reading.reply_state), reading.listing_line, link_target);
   return output_line;
 }
 

@@ -36,8 +36,8 @@ std::string measure_link(const std::string& link_target, const std::string& outp
       common::starts_with(lower_target, "https://")) {
     return probe_http_size(link_target, size, output_line, run);
   }
-  std::string scheme = common::left_part(
-      lower_target, common::position_of(1, lower_target, "://") - 1);
+  std::string scheme =
+      common::left_part(lower_target, common::position_of(1, lower_target, "://") - 1);
   if (scheme == "ftp") return probe_ftp_size(link_target, size, output_line, run);
   report_unsupported_scheme(scheme, link_target);
   return output_line;
@@ -45,33 +45,30 @@ std::string measure_link(const std::string& link_target, const std::string& outp
 
 }  // namespace
 
-bool extract_link_target(const std::string& after_href, const std::string& quote,
+bool extract_link_target(const std::string& line, int64_t start, const std::string& quote,
                          std::string* link_target) {
-  std::string rest = after_href;
-  int64_t target_end;
-  if (common::starts_with(rest, quote)) {
-    rest = common::part(rest, 2);
-    target_end = common::position_of(1, rest, quote);
-  } else {
-    int64_t blank = common::position_of(1, rest, " ");
-    int64_t bracket = common::position_of(1, rest, ">");
-    target_end = blank == 0 ? bracket : (bracket == 0 ? blank : std::min(blank, bracket));
+  if (common::position_of(start, line, quote) == start) {
+    int64_t closing = common::position_of(start + 1, line, quote);
+    if (closing == 0) return false;
+    *link_target = common::part(line, start + 1, closing - start - 1);
+    return true;
   }
-  if (target_end == 0) return false;
-  *link_target = common::left_part(rest, target_end - 1);
+  int64_t blank = common::position_of(start, line, " ");
+  int64_t bracket = common::position_of(start, line, ">");
+  int64_t end = blank == 0 ? bracket : (bracket == 0 ? blank : std::min(blank, bracket));
+  if (end == 0) return false;
+  *link_target = common::part(line, start, end - start);
   return true;
 }
 
 std::string process_line(const std::string& current_line, const RunValues& run) {
   const std::string& output_line = current_line;
-  std::string lower_line = common::lower_cased(current_line);
-  int64_t placeholder_hit = common::position_of(1, lower_line, common::lower_cased(run.placeholder));
-  int64_t link_position = common::position_of(1, lower_line, " href=");
+  int64_t placeholder_hit = common::position_of_ignoring_case(1, current_line, run.placeholder);
+  int64_t link_position = common::position_of_ignoring_case(1, current_line, " href=");
   if (placeholder_hit == 0 || link_position == 0) return output_line;
 
   std::string link_target;
-  if (!extract_link_target(common::part(current_line, link_position + 6), run.quote,
-                           &link_target)) {
+  if (!extract_link_target(current_line, link_position + 6, run.quote, &link_target)) {
     return output_line;
   }
   if (common::position_of(1, link_target, "://") == 0) return output_line;

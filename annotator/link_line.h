@@ -14,10 +14,10 @@ namespace annotator {
 /// measured; every other line comes back unchanged and silently.
 std::string process_line(const std::string& current_line, const RunValues& run);
 
-/// The link target of a line from the text right after " href=": up to the
-/// closing quote when quoted, else up to the first blank or ">". False when
-/// the target has no end on the line.
-bool extract_link_target(const std::string& after_href, const std::string& quote,
+/// The link target that starts at `start` (right after " href=") in `line`:
+/// up to the closing quote when quoted, else up to the first blank or ">".
+/// False when the target has no end on the line.
+bool extract_link_target(const std::string& line, int64_t start, const std::string& quote,
                          std::string* link_target);
 
 /// First position of the placeholder, exact letter case, in `output_line`.

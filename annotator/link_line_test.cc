@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "annotator/run_values.h"
 #include "common/file_table.h"
+#include "testing/mask_stamps.h"
 #include "testing/scoped_temp_dir.h"
 
 namespace annotator {
@@ -32,7 +31,8 @@ TEST(ExtractLinkTarget, QuotedAndUnquotedEnds) {
   };
   for (const Case& c : cases) {
     std::string target = "unchanged";
-    EXPECT_EQ(extract_link_target(c.after_href, "\"", &target), c.found) << c.after_href;
+    std::string line = "<a href=" + c.after_href;
+    EXPECT_EQ(extract_link_target(line, 9, "\"", &target), c.found) << c.after_href;
     if (c.found) {
       EXPECT_EQ(target, c.target) << c.after_href;
     }
@@ -60,9 +60,7 @@ class ProcessLine : public ::testing::Test {
   }
 
   // Log lines with their date and time masked.
-  std::string masked_log() const {
-    return std::regex_replace(log_, std::regex(R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d)"), "D T");
-  }
+  std::string masked_log() const { return testing_support::mask_stamps(log_); }
 
   ScopedTempDir dir_;
   RunValues run_;

@@ -8,7 +8,9 @@
 
 namespace annotator {
 
-std::string log_stamp() { return common::date_text() + " " + common::time_text(); }
+std::string log_stamp() {
+  return common::date_text() + " " + common::time_text();
+}
 
 void write_log_line(const std::string& tag, const std::string& link_target) {
   common::print_line(kLogFile, log_stamp() + tag + link_target);

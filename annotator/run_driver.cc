@@ -4,6 +4,7 @@
 #include "annotator/link_line.h"
 #include "annotator/run_values.h"
 #include "annotator/settings.h"
+#include "annotator/work_files.h"
 #include "common/commands.h"
 #include "common/file_table.h"
 #include "common/text.h"
@@ -33,8 +34,8 @@ bool work_copy_has_content(const RunValues& run) {
   common::open_file("sizetags.dat", OpenMode::read_write, kPageFile);
   bool has_content = common::file_length(kPageFile) > 0;
   if (!has_content) {
-    common::print_line(kConsole, "Datei " + run.quote + run.page_name + run.quote +
-                                     " existiert nicht.");
+    common::print_line(kConsole,
+                       "Datei " + run.quote + run.page_name + run.quote + " existiert nicht.");
   }
   common::close_file(kPageFile);
   return has_content;
@@ -50,12 +51,11 @@ void read_settings(RunValues& run) {
 // The text between the first "<mb>" and the "</mb>" after it, trimmed, or
 // nothing when the line holds no such pair.
 bool placeholder_in_line(const std::string& line, std::string* placeholder) {
-  int64_t open_tag = common::position_of(1, common::lower_cased(line), "<mb>");
+  int64_t open_tag = common::position_of_ignoring_case(1, line, "<mb>");
   if (open_tag == 0) return false;
-  std::string after = common::part(line, open_tag + 4);
-  int64_t close_tag = common::position_of(1, common::lower_cased(after), "</mb>");
+  int64_t close_tag = common::position_of_ignoring_case(open_tag + 4, line, "</mb>");
   if (close_tag == 0) return false;
-  *placeholder = common::trimmed(common::left_part(after, close_tag - 1));
+  *placeholder = common::trimmed(common::part(line, open_tag + 4, close_tag - open_tag - 4));
   return true;
 }
 
@@ -106,8 +106,15 @@ int run_sizetags(const std::string& joined_arguments) {
   RunValues run;
   platform::console_clear();
   print_banner();
-  common::delete_file("sizetags.dat");
   run.page_name = common::trimmed(common::lower_cased(joined_arguments));
+  if (is_work_file(run.page_name)) {
+    common::print_empty_line(kConsole);
+    common::print_line(kConsole, "Datei " + run.quote + run.page_name + run.quote +
+                                     " ist eine Arbeitsdatei von SIZETAGS.");
+    common::print_line(kConsole, "STOP");
+    return 0;
+  }
+  common::delete_file("sizetags.dat");
   if (!run.page_name.empty()) {
     common::print_empty_line(kConsole);
     common::print_line(kConsole, "Datei: " + run.page_name);

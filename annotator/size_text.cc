@@ -20,8 +20,8 @@ constexpr double kKilo = 1024.0;
 constexpr Rung kLadder[] = {
     {10 * kKilo, 0, " Bytes"},
     {10 * kKilo * kKilo, kKilo, " KB"},
-    {10 * kKilo * kKilo * kKilo, kKilo * kKilo, " MB"},
-    {10 * kKilo * kKilo * kKilo * kKilo, kKilo * kKilo * kKilo, " GB"},
+    {10 * kKilo * kKilo * kKilo, kKilo* kKilo, " MB"},
+    {10 * kKilo * kKilo * kKilo * kKilo, kKilo* kKilo* kKilo, " GB"},
 };
 constexpr double kTera = kKilo * kKilo * kKilo * kKilo;
 

@@ -4,6 +4,7 @@
 #include "common/file_table.h"
 #include "platform/file_copy.h"
 #include "platform/file_names.h"
+#include "platform/ftp_client.h"
 
 namespace common {
 
@@ -29,10 +30,17 @@ void copy_page_to_bytes_file(const std::string& page_name) {
   std::string error;
   bool ok = platform::copy_files(
       {platform::resolve_name("sizetags.nul"), platform::resolve_name(page_name)},
-      platform::resolve_name(page_name + ".bytes"), &error);
+      platform::resolve_name(platform::base_name(page_name) + ".bytes"), &error);
   print_line(kConsole, ok ? "        1 Datei(en) kopiert." : "Fehler beim Kopieren: " + error);
 }
 
-void copy_first_response() { copy_quietly("pagefetch.dummy", "pagefetch.original"); }
+void run_ftp_client(const std::string& host) {
+  platform::run_ftp_client(platform::resolve_name("SIZETAGS.FTP"), host, 21,
+                           platform::resolve_name("SIZETAGS.TMP"), platform::ftp_limits());
+}
+
+void copy_first_response() {
+  copy_quietly("pagefetch.dummy", "pagefetch.original");
+}
 
 }  // namespace common

@@ -16,7 +16,13 @@ void convert_work_copy_line_ends();
 
 /// "copy sizetags.nul + <page> <page>.bytes /b": the destination holds the
 /// empty SIZETAGS.NUL followed by the page; the outcome shows on the console.
+/// The copy is made in the current directory even when the page lies elsewhere.
 void copy_page_to_bytes_file(const std::string& page_name);
+
+/// "ftp.exe -s:sizetags.ftp <host> >sizetags.tmp": the FTP client runs the
+/// script SIZETAGS.FTP against `host` on port 21 and leaves its transcript in
+/// SIZETAGS.TMP, which it creates or empties first.
+void run_ftp_client(const std::string& host);
 
 /// "copy pagefetch.dummy pagefetch.original >nul": silent byte-exact copy.
 void copy_first_response();

@@ -17,6 +17,7 @@ namespace {
 constexpr size_t kReadBufferSize = 64 * 1024;
 constexpr uint64_t kCopyChunkSize = 1024 * 1024;
 constexpr char kEndOfFileMark = 26;
+constexpr size_t kClippedTail = 256;
 
 struct Slot {
   std::FILE* file = nullptr;
@@ -69,15 +70,29 @@ bool fill_buffer(Slot& slot) {
   return slot.buffer_end > 0;
 }
 
-bool is_line_stop(char c) { return c == '\n' || c == '\r' || c == kEndOfFileMark; }
+bool is_line_stop(char c) {
+  return c == '\n' || c == '\r' || c == kEndOfFileMark;
+}
+
+// Cuts the middle out of a line longer than `limit`: its first bytes and its
+// last kClippedTail bytes stay, so tests on either end still see them.
+void clip_to(std::string* line, size_t limit) {
+  if (line->size() <= limit) return;
+  size_t tail = std::min(kClippedTail, limit / 2);
+  line->erase(limit - tail, line->size() - limit);
+}
 
 // Appends bytes up to the next LF, CR or byte 26 and leaves that byte unread.
-void take_plain_bytes(Slot& slot, std::string* line) {
+// A line growing far beyond `limit` is clipped on the way.
+void take_plain_bytes(Slot& slot, std::string* line, size_t limit) {
   while (fill_buffer(slot)) {
     const char* data = slot.buffer.data();
     size_t stop = slot.buffer_start;
     while (stop < slot.buffer_end && !is_line_stop(data[stop])) ++stop;
     line->append(data + slot.buffer_start, stop - slot.buffer_start);
+    if (line->size() > limit && line->size() - limit > limit / 2 + kReadBufferSize) {
+      clip_to(line, limit);
+    }
     slot.read_position += stop - slot.buffer_start;
     slot.buffer_start = stop;
     if (stop < slot.buffer_end) return;
@@ -95,10 +110,10 @@ int next_byte(Slot& slot, bool consume) {
   return c;
 }
 
-void read_line_from(Slot& slot, std::string* line) {
+void read_line_from(Slot& slot, std::string* line, size_t limit) {
   line->clear();
   while (!slot.met_end_mark) {
-    take_plain_bytes(slot, line);
+    take_plain_bytes(slot, line, limit);
     int c = next_byte(slot, true);
     if (c < 0 || c == '\n') break;
     if (c == kEndOfFileMark) {
@@ -112,6 +127,7 @@ void read_line_from(Slot& slot, std::string* line) {
     line->push_back('\r');
   }
   if (!line->empty() && line->back() == '\r') line->pop_back();
+  clip_to(line, limit);
 }
 
 }  // namespace
@@ -142,7 +158,9 @@ void close_all_files() {
   for (int n = 1; n <= kHighestFileNumber; ++n) close_file(n);
 }
 
-bool is_open(int number) { return open_slot(number) != nullptr; }
+bool is_open(int number) {
+  return open_slot(number) != nullptr;
+}
 
 void print(int number, const std::string& text) {
   if (number == kConsole) {
@@ -155,14 +173,19 @@ void print(int number, const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), slot->file);
 }
 
-void print_line(int number, const std::string& text) { print(number, text + "\r\n"); }
+void print_line(int number, const std::string& text) {
+  print(number, text);
+  print(number, "\r\n");
+}
 
-void print_empty_line(int number) { print(number, "\r\n"); }
+void print_empty_line(int number) {
+  print(number, "\r\n");
+}
 
-bool read_line(int number, std::string* line) {
+bool read_line(int number, std::string* line, size_t limit) {
   Slot* slot = open_slot(number);
   if (slot == nullptr || slot->mode != OpenMode::input) return false;
-  read_line_from(*slot, line);
+  read_line_from(*slot, line, limit);
   return true;
 }
 
@@ -226,7 +249,9 @@ int free_file_number() {
   return 0;
 }
 
-void delete_file(const std::string& name) { platform::remove_file(platform::resolve_name(name)); }
+void delete_file(const std::string& name) {
+  platform::remove_file(platform::resolve_name(name));
+}
 
 void flush_all_files() {
   for (int n = 1; n <= kHighestFileNumber; ++n) {

@@ -5,6 +5,7 @@
 // the slot closed, and the other operations treat a closed slot as empty.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -31,7 +32,9 @@ void print_empty_line(int number);
 /// Line reading: CR LF reads as LF, a byte 26 ends the file, a CR before the
 /// line end is dropped, any other CR stays. At the end it gives the empty text.
 /// Returns false, leaving `line` as it was, when the slot is not open for input.
-bool read_line(int number, std::string* line);
+/// A line longer than `limit` is clipped to its first bytes and its last 256
+/// (for readers that only look at the ends of outside lines).
+bool read_line(int number, std::string* line, size_t limit = SIZE_MAX);
 
 /// Convenience form of read_line that gives the empty text for a closed slot.
 std::string read_line(int number);

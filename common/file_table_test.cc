@@ -34,7 +34,9 @@ TEST(LineReading, EveryLineEndForm) {
       {"a\r\n\r\nc", {"a", "", "c"}},
       {"a\rb\r\nc\r", {"a\rb", "c"}},
       {"a\r\r\nb", {"a", "b"}},
-      {"ab\x1a" "cd\r\nef", {"ab"}},
+      {"ab\x1a"
+       "cd\r\nef",
+       {"ab"}},
       {"\x1a", {""}},
       {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
       {"", {}},
@@ -51,6 +53,22 @@ TEST(LineReading, LongLineAcrossBufferRefills) {
   long_line[64 * 1024 - 1] = '\r';  // a CR at a buffer boundary, not before LF
   write_file("f.txt", long_line + "\r\nend");
   EXPECT_EQ(all_lines("f.txt"), (std::vector<std::string>{long_line, "end"}));
+}
+
+TEST(LineReading, ClippedLinesKeepTheirEnds) {
+  ScopedTempDir dir;
+  std::string head(1000, 'h'), middle(3 * 1024 * 1024, 'm'), tail(256, 't');
+  write_file("f.txt", head + middle + tail + "\r\nshort\r\n");
+  ASSERT_TRUE(open_file("f.txt", OpenMode::input, 1));
+  std::string line;
+  ASSERT_TRUE(read_line(1, &line, 2000));
+  EXPECT_EQ(line.size(), 2000u);
+  EXPECT_EQ(line.substr(0, 1000), head);
+  EXPECT_EQ(line.substr(2000 - 256), tail);
+  ASSERT_TRUE(read_line(1, &line, 2000));
+  EXPECT_EQ(line, "short");
+  EXPECT_TRUE(at_end(1));
+  close_file(1);
 }
 
 TEST(LineReading, ClosedSlotLeavesTextAlone) {

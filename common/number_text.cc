@@ -26,7 +26,9 @@ std::string printed_integer(int64_t value) {
   return (value >= 0 ? " " : "") + std::to_string(value);
 }
 
-std::string printed_unsigned(uint64_t value) { return std::to_string(value); }
+std::string printed_unsigned(uint64_t value) {
+  return std::to_string(value);
+}
 
 namespace {
 
@@ -47,12 +49,12 @@ std::string whole_digits(double whole_value) {
 }  // namespace
 
 std::string thirteen_digit_field(double value) {
-  if (!std::isfinite(value) || value < 0) return blanks(13 - length(number_text(value))) +
-                                                   number_text(value) + " ";
+  if (!std::isfinite(value) || value < 0)
+    return blanks(13 - length(number_text(value))) + number_text(value) + " ";
   if (value > 0 && value < 0.1) {
     int g = 12 - static_cast<int>(std::floor(std::log10(value)));
-    return whole_digits(round_half_down(value * std::pow(10.0, g))) + "%e-" +
-           std::to_string(g) + " ";
+    return whole_digits(round_half_down(value * std::pow(10.0, g))) + "%e-" + std::to_string(g) +
+           " ";
   }
   std::string whole = whole_digits(std::floor(value));
   std::string digits = whole_digits(round_half_down(value));
@@ -65,7 +67,9 @@ std::string thirteen_digit_field(double value) {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Length of the longest decimal number at the start of `s`: sign, digits with
 // an optional point and fraction (one digit at least), optional exponent.

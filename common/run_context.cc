@@ -38,9 +38,13 @@ std::string format_now(const char* format) {
 
 }  // namespace
 
-std::string date_text() { return format_now("%m-%d-%Y"); }
+std::string date_text() {
+  return format_now("%m-%d-%Y");
+}
 
-std::string time_text() { return format_now("%H:%M:%S"); }
+std::string time_text() {
+  return format_now("%H:%M:%S");
+}
 
 void end_program(int exit_code) {
   close_all_files();

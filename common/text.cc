@@ -1,12 +1,30 @@
 // text -- 1-based byte-string operations shared by both programs.
 #include "common/text.h"
 
+#include <algorithm>
+
 namespace common {
 
 int64_t position_of(int64_t start, const std::string& text, const std::string& pattern) {
   if (text.empty() || pattern.empty() || start < 1 || start > length(text)) return 0;
   size_t found = text.find(pattern, static_cast<size_t>(start - 1));
   return found == std::string::npos ? 0 : static_cast<int64_t>(found) + 1;
+}
+
+namespace {
+
+char lower_byte(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+int64_t position_of_ignoring_case(int64_t start, const std::string& text,
+                                  const std::string& pattern) {
+  if (text.empty() || pattern.empty() || start < 1 || start > length(text)) return 0;
+  auto found = std::search(text.begin() + (start - 1), text.end(), pattern.begin(), pattern.end(),
+                           [](char a, char b) { return lower_byte(a) == lower_byte(b); });
+  return found == text.end() ? 0 : (found - text.begin()) + 1;
 }
 
 std::string part(const std::string& text, int64_t start, int64_t count) {
@@ -36,17 +54,19 @@ std::string right_trimmed(const std::string& text) {
   return last == std::string::npos ? "" : text.substr(0, last + 1);
 }
 
-std::string trimmed(const std::string& text) { return left_trimmed(right_trimmed(text)); }
+std::string trimmed(const std::string& text) {
+  return left_trimmed(right_trimmed(text));
+}
 
 std::string lower_cased(const std::string& text) {
   std::string result = text;
-  for (char& c : result) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : result) c = lower_byte(c);
   return result;
 }
 
-std::string blanks(int64_t n) { return n <= 0 ? "" : std::string(static_cast<size_t>(n), ' '); }
+std::string blanks(int64_t n) {
+  return n <= 0 ? "" : std::string(static_cast<size_t>(n), ' ');
+}
 
 bool starts_with(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;

@@ -13,6 +13,10 @@ namespace common {
 /// is none, when either text is empty, or when `start` lies outside `text`.
 int64_t position_of(int64_t start, const std::string& text, const std::string& pattern);
 
+/// Same as position_of on both texts lower-cased, without copying them.
+int64_t position_of_ignoring_case(int64_t start, const std::string& text,
+                                  const std::string& pattern);
+
 /// Up to `count` bytes from `start` on; a negative count means "to the end".
 std::string part(const std::string& text, int64_t start, int64_t count = -1);
 
@@ -28,7 +32,9 @@ std::string lower_cased(const std::string& text);
 /// `n` blanks; empty when n is 0 or less.
 std::string blanks(int64_t n);
 
-inline int64_t length(const std::string& text) { return static_cast<int64_t>(text.size()); }
+inline int64_t length(const std::string& text) {
+  return static_cast<int64_t>(text.size());
+}
 
 /// True when `text` begins with `prefix`, compared byte for byte.
 bool starts_with(const std::string& text, const std::string& prefix);

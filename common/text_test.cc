@@ -21,6 +21,20 @@ TEST(PositionOf, BoundariesGiveZero) {
   }
 }
 
+TEST(PositionOfIgnoringCase, SameAsLowerCasedSearch) {
+  const char* texts[] = {"<MB>Size</Mb>", "x HREF=y", "\xC4<mb>", "", "abc"};
+  const char* patterns[] = {"<mb>", "</mb>", " href=", "SIZE", "", "\xE4<MB>"};
+  for (const char* text : texts) {
+    for (const char* pattern : patterns) {
+      for (int64_t start : {0, 1, 2, 6}) {
+        EXPECT_EQ(position_of_ignoring_case(start, text, pattern),
+                  position_of(start, lower_cased(text), lower_cased(pattern)))
+            << text << " " << pattern << " " << start;
+      }
+    }
+  }
+}
+
 TEST(Part, OneBasedWithCountAndEnd) {
   EXPECT_EQ(part("abcdef", 2, 3), "bcd");
   EXPECT_EQ(part("abcdef", 4), "def");

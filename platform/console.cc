@@ -14,7 +14,9 @@ void console_write(const std::string& bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
-void console_flush() { std::fflush(stdout); }
+void console_flush() {
+  std::fflush(stdout);
+}
 
 void console_clear() {
   if (isatty(STDOUT_FILENO)) console_write("\x1b[H\x1b[2J");

@@ -41,8 +41,12 @@ TEST(ConvertToCrlf, OnlyBareLineFeedsChange) {
   struct Case {
     std::string in, out;
   } cases[] = {
-      {"a\nb\n", "a\r\nb\r\n"},     {"a\r\nb", "a\r\nb"}, {"a\rb\n", "a\rb\r\n"},
-      {"\n\n", "\r\n\r\n"},         {"", ""},             {"\r\r\n", "\r\r\n"},
+      {"a\nb\n", "a\r\nb\r\n"},
+      {"a\r\nb", "a\r\nb"},
+      {"a\rb\n", "a\rb\r\n"},
+      {"\n\n", "\r\n\r\n"},
+      {"", ""},
+      {"\r\r\n", "\r\r\n"},
       {std::string(300000, 'x') + "\n", std::string(300000, 'x') + "\r\n"},
   };
   for (const Case& c : cases) {

@@ -42,3 +42,19 @@ std::string resolve_name(const std::string& name) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  return stat(resolve_name(a).c_str(), &first) == 0 &&
+         stat(resolve_name(b).c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+std::string base_name(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace platform

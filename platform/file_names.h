@@ -14,3 +14,13 @@ namespace platform {
 std::string resolve_name(const std::string& name);
 
 }  // namespace platform
+
+namespace platform {
+
+/// True when both names lead to one existing file (links and case followed).
+bool same_file(const std::string& a, const std::string& b);
+
+/// The last component of a path: the name a copy gets in the current directory.
+std::string base_name(const std::string& path);
+
+}  // namespace platform

@@ -1,5 +1,6 @@
 """The sizetags run from start to end, on pages without measurable links."""
 
+import os
 import unittest
 
 from e2e_support import WorkDirTest, banner, credit_note, crlf, mask_stamps
@@ -46,6 +47,32 @@ class AnnotatorDriverTest(WorkDirTest):
         self.assertIn(b"Platzhalter: MB?", result.stdout)
         self.assertEqual(self.read(name + ".bytes"), PAGE)
         self.assertFalse(self.exists("pwned"))
+
+    def test_work_file_names_are_refused_before_anything_is_touched(self):
+        self.write("SIZETAGS.LOG", PAGE)
+        os.symlink("SIZETAGS.LOG", self.path("link.htm"))
+        for name in ("sizetags.dat", "Unix2Dos.OUT", "SIZETAGS.OUT", "sizetags.log",
+                     "pagefetch.dummy", "link.htm", "./sizetags.fnt"):
+            with self.subTest(name):
+                self.write("sizetags.dat", b"work copy")
+                result = self.sizetags(name)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.stdout, banner() + crlf(
+                    "", f'Datei "{name.lower()}" ist eine Arbeitsdatei von SIZETAGS.', "STOP"))
+                self.assertEqual(self.read("sizetags.dat"), b"work copy")
+                self.assertEqual(self.read("SIZETAGS.LOG"), PAGE)
+
+    def test_page_elsewhere_is_read_and_its_copy_made_here(self):
+        os.mkdir(self.path("sub"))
+        self.write("sub/Page.htm", PAGE)
+        self.sizetags("sub/Page.htm")
+        self.assertEqual(self.read("page.htm.bytes"), PAGE)
+        self.assertEqual(sorted(os.listdir(self.path("sub"))), ["Page.htm"])
+
+    def test_directory_as_page_is_missing(self):
+        os.mkdir(self.path("dir.htm"))
+        result = self.sizetags("dir.htm")
+        self.assertTrue(result.stdout.endswith(crlf('Datei "dir.htm" existiert nicht.')))
 
     def test_placeholder_discovery(self):
         cases = [

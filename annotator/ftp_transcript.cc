@@ -1,0 +1,61 @@
+// ftp_transcript -- reading the size, or the reason there is none, from the
+// FTP client's transcript.
+#include "annotator/ftp_transcript.h"
+
+#include "common/number_text.h"
+#include "common/text.h"
+
+namespace annotator {
+
+namespace {
+
+bool contains(const std::string& text, const std::string& pattern) {
+  return common::position_of(1, text, pattern) > 0;
+}
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+bool is_server_reply(const std::string& line) {
+  return line.size() >= 4 && is_digit(line[0]) && is_digit(line[1]) && is_digit(line[2]) &&
+         (line[3] == ' ' || line[3] == '-');
+}
+
+double listing_size(const std::string& line) {
+  std::string rest = line;
+  for (int field = 0; field < 4; ++field) {
+    int64_t blank = common::position_of(1, rest + " ", " ");
+    rest = common::left_trimmed(common::part(rest, blank + 1));
+  }
+  return common::read_number(rest);
+}
+
+bool TranscriptReader::take_line(const std::string& line) {
+  std::string trimmed = common::trimmed(line);
+  if (listing_mode_) return take_listing_line(trimmed);
+  take_reply_line(trimmed);
+  return true;
+}
+
+void TranscriptReader::take_reply_line(const std::string& line) {
+  if (common::starts_with(line, "dir ")) listing_mode_ = true;
+  if (common::starts_with(line, "530 ")) reading_.reply_state = kReplyNotLoggedIn;
+  if (common::starts_with(line, "Unbekannter Host ")) reading_.reply_state = kReplyHostNotFound;
+  if (common::starts_with(line, "Keine Verbindung ")) reading_.reply_state = kReplyNoConnection;
+  if (common::starts_with(line, "230 ")) reading_.reply_state = kReplyLoggedIn;
+}
+
+bool TranscriptReader::take_listing_line(const std::string& line) {
+  // A missing-file reply names the path too; read as a listing it would
+  // report "0 Bytes" for a file that does not exist.
+  if (is_server_reply(line)) return true;
+  if (!contains(line, link_.path) && !contains(line, link_.file_name)) return true;
+  reading_.listing_line = line;
+  reading_.size = listing_size(line);
+  return reading_.size <= 0;
+}
+
+}  // namespace annotator

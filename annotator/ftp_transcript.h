@@ -1,0 +1,53 @@
+// ftp_transcript -- reading the size, or the reason there is none, from the
+// FTP client's transcript.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "annotator/ftp_split.h"
+
+namespace annotator {
+
+constexpr int32_t kReplyNone = 0;
+constexpr int32_t kReplyLoggedIn = 230;
+constexpr int32_t kReplyNotLoggedIn = 530;
+constexpr int32_t kReplyHostNotFound = -1;
+constexpr int32_t kReplyNoConnection = -2;
+
+struct TranscriptReading {
+  double size = -1;          // -1 until a listing line was read
+  std::string listing_line;  // the last listing line read, trimmed
+  int32_t reply_state = kReplyNone;
+};
+
+/// Fed the transcript line by line. Before the echo of the listing command
+/// it notes the replies and client messages that tell why there is no size;
+/// after it, it reads the size from lines that name the path or the file.
+class TranscriptReader {
+ public:
+  explicit TranscriptReader(const FtpLink& link) : link_(link) {}
+
+  /// Takes the next line as read from the transcript; false once a size above
+  /// 0 was read and nothing more needs to be read.
+  bool take_line(const std::string& line);
+
+  const TranscriptReading& reading() const { return reading_; }
+
+ private:
+  void take_reply_line(const std::string& line);
+  bool take_listing_line(const std::string& line);
+
+  FtpLink link_;
+  bool listing_mode_ = false;
+  TranscriptReading reading_;
+};
+
+/// True for a line that starts like a server reply: three digits, then a
+/// blank or a hyphen.
+bool is_server_reply(const std::string& line);
+
+/// The number in the fifth blank-separated field of a listing line.
+double listing_size(const std::string& line);
+
+}  // namespace annotator

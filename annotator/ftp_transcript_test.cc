@@ -1,0 +1,173 @@
+#include "annotator/ftp_transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "annotator/ftp_problem.h"
+
+namespace annotator {
+namespace {
+
+constexpr const char* kListing = "-rw-r--r--    1 owner    group     1234567 Dec 20 12:00 file.zip";
+
+// Feeds the lines as the probe does, stopping when the reader says so, and
+// tells how many lines were taken.
+TranscriptReading read(const std::string& target, const std::vector<std::string>& lines,
+                       size_t* taken = nullptr) {
+  TranscriptReader reader(split_ftp_link(target));
+  size_t count = 0;
+  for (const std::string& line : lines) {
+    ++count;
+    if (!reader.take_line(line)) break;
+  }
+  if (taken != nullptr) *taken = count;
+  return reader.reading();
+}
+
+TEST(TranscriptReader, SizesFromListingLines) {
+  struct Case {
+    const char* label;
+    std::string target;
+    std::vector<std::string> lines;
+    double size;
+  } cases[] = {
+      {"worked example",
+       "ftp://host.example/dir/file.zip",
+       {"220 ready", "230 Login successful.", "dir \"/dir/file.zip\"", kListing, "226 Done"},
+       1234567},
+      {"runs of blanks and blanks around the line",
+       "ftp://h/dir/file.zip",
+       {"dir \"/dir/file.zip\"", "   -rw-r--r--  1  o   g   42   Dec 20 12:00 file.zip  "},
+       42},
+      {"a first line reading 0 is overridden",
+       "ftp://h/dir/file.zip",
+       {"dir \"/dir/file.zip\"", "-rw-r--r-- 1 o g 0 Dec 20 file.zip",
+        "-rw-r--r-- 1 o g 77 Dec 20 /dir/file.zip"},
+       77},
+      {"a line only reading 0 gives 0",
+       "ftp://h/dir/file.zip",
+       {"230 in", "dir \"/dir/file.zip\"", "-rw-r--r-- 1 o g 0 Dec 20 file.zip"},
+       0},
+      {"a fifth field that is no number gives 0",
+       "ftp://h/dir/file.zip",
+       {"dir \"/dir/file.zip\"", "file.zip has no size"},
+       0},
+      {"fewer than five fields give 0", "ftp://h/x.zip", {"dir \"/x.zip\"", "x.zip"}, 0},
+      {"file name matched with its letter case",
+       "FTP://Host.Example/Pub/A.ZIP",
+       {"dir \"/Pub/A.ZIP\"", "-rw-r--r-- 1 o g 5 Dec 20 a.zip", "-rw-r--r-- 1 o g 6 Dec 20 A.ZIP"},
+       6},
+      {"no path: the host names the listing line",
+       "ftp://host.example",
+       {"dir \"\"", "-rw-r--r-- 1 o g 9 Dec 20 other", "-rw-r--r-- 1 o g 8 Dec 20 host.example"},
+       8},
+      {"a tab is not trimmed and not a field separator",
+       "ftp://h/f.zip",
+       {"dir \"/f.zip\"", "\t-rw-r--r-- 1 o g\t12 f.zip"},
+       0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(read(c.target, c.lines).size, c.size) << c.label;
+  }
+}
+
+TEST(TranscriptReader, StopsAtTheFirstSizeAboveZero) {
+  size_t taken = 0;
+  TranscriptReading reading =
+      read("ftp://h/dir/file.zip",
+           {"dir \"/dir/file.zip\"", kListing, "-rw-r--r-- 1 o g 9 Dec 20 file.zip"}, &taken);
+  EXPECT_EQ(taken, 2u);
+  EXPECT_EQ(reading.size, 1234567);
+  EXPECT_EQ(reading.listing_line, kListing);
+}
+
+TEST(TranscriptReader, ProblemClassesWithoutASize) {
+  struct Case {
+    const char* label;
+    std::string target;
+    std::vector<std::string> lines;
+    FtpProblem problem;
+  } cases[] = {
+      {"empty transcript", "ftp://h/f.zip", {}, FtpProblem::ftp_problem},
+      {"nothing recognised",
+       "ftp://h/f.zip",
+       {"220 hi", "dir \"/f.zip\""},
+       FtpProblem::ftp_problem},
+      {"logged in, nothing listed",
+       "ftp://h/f.zip",
+       {"220 hi", "230 Login successful.", "dir \"/f.zip\"", "226 Done", "quit"},
+       FtpProblem::no_access},
+      {"refused login", "ftp://h/f.zip", {"331 pw", "530 Login incorrect."}, FtpProblem::busy},
+      {"230 then 530 before the echo: the later wins",
+       "ftp://h/f.zip",
+       {"230 ok", "530 no", "dir \"/f.zip\""},
+       FtpProblem::busy},
+      {"530 then 230", "ftp://h/f.zip", {"530 no", "230 ok"}, FtpProblem::no_access},
+      {"replies after the echo change nothing",
+       "ftp://h/f.zip",
+       {"230 ok", "dir \"/f.zip\"", "530 no", "Keine Verbindung mehr"},
+       FtpProblem::no_access},
+      {"host not found", "ftp://h/f.zip", {"Unbekannter Host h."}, FtpProblem::host_not_found},
+      {"no connection, indented",
+       "ftp://h/f.zip",
+       {"  Keine Verbindung mit h: refused"},
+       FtpProblem::no_connection},
+      {"texts must match in case and with their blank",
+       "ftp://h/f.zip",
+       {"230", "unbekannter Host h", "Keine Verbindung", "DIR \"/f.zip\"", "530-multi"},
+       FtpProblem::ftp_problem},
+      {"lines before the echo are never listing lines",
+       "ftp://h/f.zip",
+       {"230 ok", "-rw-r--r-- 1 o g 5 Dec 20 f.zip", "dir \"/f.zip\""},
+       FtpProblem::no_access},
+      {"a missing-file reply naming the path is no listing line",
+       "ftp://h/pub/x.zip",
+       {"230 ok", "dir \"/pub/x.zip\"", "550 /pub/x.zip: No such file or directory",
+        "550-/pub/x.zip", "quit"},
+       FtpProblem::no_access},
+  };
+  for (const Case& c : cases) {
+    TranscriptReading reading = read(c.target, c.lines);
+    EXPECT_EQ(reading.size, -1) << c.label;
+    EXPECT_EQ(problem_for_reply_state(reading.reply_state), c.problem) << c.label;
+  }
+}
+
+TEST(TranscriptReader, ReplyRuleKeepsListingsThatStartWithDigits) {
+  // Only three digits and a blank or hyphen make a reply; other listing forms stay.
+  EXPECT_EQ(read("ftp://h/f.zip", {"dir \"/f.zip\"", "12-20-06  12:00PM  a b 300 f.zip"}).size,
+            300);
+  EXPECT_EQ(read("ftp://h/f.zip", {"dir \"/f.zip\"", "1234 x y z 55 f.zip"}).size, 55);
+  EXPECT_TRUE(is_server_reply("550-x"));
+  EXPECT_FALSE(is_server_reply("550"));
+  EXPECT_FALSE(is_server_reply("55 x"));
+}
+
+TEST(TranscriptReader, ListingLineReadingMinusOneIsKeptForTheReport) {
+  TranscriptReading reading =
+      read("ftp://h/f.zip", {"220 hi", "dir \"/f.zip\"", "  a b c d -1 f.zip  ", "x"});
+  EXPECT_EQ(reading.size, -1);
+  EXPECT_EQ(reading.listing_line, "a b c d -1 f.zip");
+  EXPECT_EQ(problem_for_reply_state(reading.reply_state), FtpProblem::ftp_problem);
+}
+
+TEST(FtpProblem, TextsAndTags) {
+  struct Case {
+    int32_t reply_state;
+    const char* console;
+    const char* tag;
+  } cases[] = {
+      {0, "FTP problem ", "  FTP problem "},    {-2, "FTP without connection ", "  No Connect "},
+      {-1, "Unkown host ", " Unknown host "},   {230, "No access ", "    no access "},
+      {530, "FTP too busy ", "     FTP busy "}, {7, "Unkown error ", "Unknown error "},
+  };
+  for (const Case& c : cases) {
+    FtpProblem problem = problem_for_reply_state(c.reply_state);
+    EXPECT_EQ(problem_console_text(problem), c.console);
+    EXPECT_EQ(problem_log_tag(problem), c.tag);
+  }
+}
+
+}  // namespace
+}  // namespace annotator

@@ -1,0 +1,26 @@
+// http_response -- what the HTTP size probe reads from pagefetch's result files.
+#pragma once
+
+#include <string>
+
+namespace annotator {
+
+/// What the header lines of a stored response say.
+struct HeaderFacts {
+  double size = -1;  // the last content length; below 0 when there is none
+  int verdict = 0;   // 1: a line ends in " 200 ok"; -1: in " 404 not found"
+};
+
+/// Reads every line of the response file (on file number 3): the last
+/// "content-length:" line gives the size, the last status-like line the verdict.
+HeaderFacts read_header_facts(const std::string& response_file, double size);
+
+/// The three-digit status of a first line "HTTP/<version> <ddd>"; 0 when the
+/// line has another form.
+int status_code_of(const std::string& first_line);
+
+/// The status code of the response stored in the file open on `file_number`
+/// (read-write mode); reads no more than the start of the file.
+int stored_status_code(int file_number);
+
+}  // namespace annotator

@@ -1,0 +1,28 @@
+// work_files -- the files a sizetags run writes or deletes besides its page.
+#include "annotator/work_files.h"
+
+#include "common/text.h"
+#include "platform/file_names.h"
+
+namespace annotator {
+
+namespace {
+
+const char* const kWorkFiles[] = {
+    "sizetags.dat",         "sizetags.fnt",       "unix2dos.out",       "sizetags.out",
+    "sizetags.log",         "sizetags.nul",       "sizetags.ftp",       "sizetags.tmp",
+    "pagefetch.dummy",      "pagefetch.dummys",   "pagefetch.original", "pagefetch.out",
+    "pagefetch.redirected", "pagefetch.modified",
+};
+
+}  // namespace
+
+bool is_work_file(const std::string& page_name) {
+  std::string name = common::lower_cased(platform::base_name(page_name));
+  for (const char* work_file : kWorkFiles) {
+    if (name == work_file || platform::same_file(page_name, work_file)) return true;
+  }
+  return false;
+}
+
+}  // namespace annotator

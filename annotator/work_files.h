@@ -1,0 +1,12 @@
+// work_files -- the files a sizetags run writes or deletes besides its page.
+#pragma once
+
+#include <string>
+
+namespace annotator {
+
+/// True when `page_name` is, or leads to, one of the run's own work files,
+/// which the run would overwrite or delete while reading the page.
+bool is_work_file(const std::string& page_name);
+
+}  // namespace annotator

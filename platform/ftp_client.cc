@@ -1,0 +1,111 @@
+// ftp_client -- a command-line FTP client run in-process: a script of login
+// lines and commands in, a transcript of the dialogue out.
+#include "platform/ftp_client.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "platform/ftp_limits.h"
+#include "platform/ftp_session.h"
+
+namespace platform {
+
+namespace {
+
+int limit_from_environment(const char* name, int built_in) {
+  const char* text = std::getenv(name);
+  if (text == nullptr) return built_in;
+  char* end = nullptr;
+  long value = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || value <= 0 || value > 24L * 3600 * 1000) return built_in;
+  return static_cast<int>(value);
+}
+
+bool read_script(const std::string& path, std::vector<std::string>* lines) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines->push_back(line);
+  }
+  return true;
+}
+
+std::string lower_ascii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+std::string without_quotes(const std::string& argument) {
+  if (argument.size() >= 2 && argument.front() == '"' && argument.back() == '"') {
+    return argument.substr(1, argument.size() - 2);
+  }
+  return argument;
+}
+
+// Runs one script command; false once the session is over.
+bool run_command(const std::string& line, FtpSession* session, FtpTranscript* transcript) {
+  size_t start = line.find_first_not_of(' ');
+  if (start == std::string::npos) return true;
+  // Refused before the echo, so nothing of it can pass for a listing line.
+  if (holds_line_break_or_nul(line)) {
+    transcript->line(kRefusedCommand);
+    return true;
+  }
+  transcript->line(line);
+  size_t word_end = line.find(' ', start);
+  std::string word = lower_ascii(line.substr(start, word_end - start));
+  size_t argument_start = line.find_first_not_of(' ', word_end);
+  std::string argument = argument_start == std::string::npos ? "" : line.substr(argument_start);
+  if (word == "dir") {
+    session->list(without_quotes(argument));
+    return !session->stopped();
+  }
+  if (word == "quit" || word == "bye") {
+    session->quit();
+    return false;
+  }
+  transcript->line("Unbekannter Befehl.");
+  return true;
+}
+
+void run_script(const std::vector<std::string>& script, FtpSession* session,
+                FtpTranscript* transcript) {
+  std::string user = script.size() > 0 ? script[0] : "";
+  std::string password = script.size() > 1 ? script[1] : "";
+  if (!session->log_in(user, password)) {
+    if (session->stopped()) return;
+    transcript->line("Anmeldung fehlgeschlagen.");
+    session->quit();
+    return;
+  }
+  for (size_t i = 2; i < script.size(); ++i) {
+    if (!run_command(script[i], session, transcript)) return;
+  }
+  session->quit();
+}
+
+}  // namespace
+
+FtpLimits ftp_limits() {
+  return {limit_from_environment("SIZETAGS_FTP_CONNECT_TIMEOUT_MS", kFtpConnectTimeoutMs),
+          limit_from_environment("SIZETAGS_FTP_IDLE_TIMEOUT_MS", kFtpIdleTimeoutMs)};
+}
+
+void run_ftp_client(const std::string& script_path, const std::string& host, uint16_t port,
+                    const std::string& transcript_path, const FtpLimits& limits) {
+  FtpTranscript transcript(transcript_path);
+  std::vector<std::string> script;
+  if (!read_script(script_path, &script)) {
+    transcript.line("Skriptdatei nicht lesbar.");
+    return;
+  }
+  FtpSession session(&transcript, limits);
+  if (session.open(host, port)) run_script(script, &session, &transcript);
+}
+
+}  // namespace platform

@@ -1,0 +1,291 @@
+#include "platform/ftp_client.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ftp_limits.h"
+#include "testing/scoped_temp_dir.h"
+
+namespace platform {
+namespace {
+
+using testing_support::read_file;
+using testing_support::ScopedTempDir;
+using testing_support::write_file;
+
+constexpr FtpLimits kLimits{2000, 2000};
+
+int listen_on_loopback(uint16_t* port) {
+  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(fd, 4) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+    close(fd);
+    return -1;
+  }
+  *port = ntohs(address.sin_port);
+  return fd;
+}
+
+void send_text(int fd, const std::string& text) {
+  if (!text.empty()) send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+}
+
+// A one-connection FTP server on loopback that answers each command verb
+// with canned bytes and records the commands it got. EPSV and PASV open a
+// data listener ("%P" in the reply stands for its port, "%H,%L" for its two
+// bytes); LIST sends `listing` over it.
+class ScriptedServer {
+ public:
+  std::string greeting = "220 ready\r\n";
+  std::map<std::string, std::string> replies = {
+      {"USER", "331 Password please\r\n"},   {"PASS", "230 Logged in\r\n"},
+      {"EPSV", "229 Extended (|||%P|)\r\n"}, {"PASV", "227 Passive (127,0,0,1,%H,%L)\r\n"},
+      {"LIST", "150 Here it comes\r\n"},     {"QUIT", "221 Bye\r\n"}};
+  std::string listing;
+  bool stall_after_greeting = false;
+  std::string hang_up_on;      // a verb after which the server closes, unanswered
+  bool stall_listing = false;  // the data connection is opened but stays silent
+
+  uint16_t start() {
+    listener_ = listen_on_loopback(&port_);
+    thread_ = std::thread([this] { serve(); });
+    return port_;
+  }
+  std::vector<std::string> finish() {
+    thread_.join();
+    close(listener_);
+    return commands_;
+  }
+  uint16_t data_port() const { return data_port_; }
+
+ private:
+  bool read_command(int fd, std::string* command) {
+    command->clear();
+    char c;
+    while (recv(fd, &c, 1, 0) == 1) {
+      if (c == '\n') {
+        if (!command->empty() && command->back() == '\r') command->pop_back();
+        return true;
+      }
+      command->push_back(c);
+    }
+    return false;
+  }
+
+  std::string with_port(std::string reply, uint16_t port) {
+    auto put = [&reply](const std::string& mark, const std::string& value) {
+      size_t at = reply.find(mark);
+      if (at != std::string::npos) reply.replace(at, mark.size(), value);
+    };
+    put("%P", std::to_string(port));
+    put("%H", std::to_string(port / 256));
+    put("%L", std::to_string(port % 256));
+    return reply;
+  }
+
+  void answer(int control, const std::string& command) {
+    std::string verb = command.substr(0, command.find(' '));
+    std::string reply = replies.count(verb) ? replies[verb] : "502 Not here\r\n";
+    if ((verb == "EPSV" || verb == "PASV") && reply[0] == '2') {
+      data_listener_ = listen_on_loopback(&data_port_);
+      reply = with_port(reply, data_port_);
+    }
+    send_text(control, reply);
+    if (verb == "LIST" && reply[0] == '1' && data_listener_ >= 0) {
+      int data = accept(data_listener_, nullptr, nullptr);
+      // Held open until the client gives up and closes the control connection.
+      if (stall_listing) read_command(control, &reply);
+      send_text(data, listing);
+      close(data);
+      send_text(control, "226 Done\r\n");
+    }
+  }
+
+  void serve() {
+    int control = accept(listener_, nullptr, nullptr);
+    send_text(control, greeting);
+    std::string command;
+    while (!stall_after_greeting && read_command(control, &command)) {
+      commands_.push_back(command);
+      if (command.substr(0, command.find(' ')) == hang_up_on) break;
+      answer(control, command);
+      if (command == "QUIT") break;
+    }
+    // A stalled server reads on without answering until the client gives up.
+    while (stall_after_greeting && read_command(control, &command)) {
+      commands_.push_back(command);
+    }
+    close(control);
+    if (data_listener_ >= 0) close(data_listener_);
+  }
+
+  int listener_ = -1;
+  int data_listener_ = -1;
+  uint16_t port_ = 0;
+  uint16_t data_port_ = 0;
+  std::thread thread_;
+  std::vector<std::string> commands_;
+};
+
+std::string run(const std::string& script, uint16_t port, const FtpLimits& limits = kLimits) {
+  write_file("sizetags.ftp", script);
+  run_ftp_client("sizetags.ftp", "127.0.0.1", port, "sizetags.tmp", limits);
+  return read_file("sizetags.tmp");
+}
+
+constexpr const char* kScript = "anonymous\r\nsecret@pw.example\r\ndir \"/a b/c.zip\"\r\nquit\r\n";
+
+TEST(FtpClient, LogsInListsAndQuitsWithTheDialogueInTheTranscript) {
+  ScopedTempDir dir;
+  ScriptedServer server;
+  server.greeting = "220-Welcome\r\n220-  second line\r\n220 ready\n";
+  server.replies["PASS"] = "230-Hello\r\n230 Logged in\r\n";
+  server.listing = "-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\nbare lf\nlast\rline";
+  uint16_t port = server.start();
+  write_file("sizetags.tmp", "an older transcript, longer than the new one will be ......");
+  std::string transcript = run(kScript, port);
+  EXPECT_EQ(server.finish(), (std::vector<std::string>{"USER anonymous", "PASS secret@pw.example",
+                                                       "EPSV", "LIST /a b/c.zip", "QUIT"}));
+  EXPECT_EQ(transcript,
+            "220-Welcome\r\n220-  second line\r\n220 ready\r\n"
+            "331 Password please\r\n230-Hello\r\n230 Logged in\r\n"
+            "dir \"/a b/c.zip\"\r\n"
+            "229 Extended (|||" +
+                std::to_string(server.data_port()) +
+                "|)\r\n150 Here it comes\r\n"
+                "-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\nbare lf\r\nlast\rline\r\n"
+                "226 Done\r\nquit\r\n221 Bye\r\n");
+}
+
+TEST(FtpClient, PassiveFallbackConnectsToTheControlPeerWhateverTheReplyNames) {
+  ScopedTempDir dir;
+  ScriptedServer server;
+  server.replies["EPSV"] = "500 EPSV not understood\r\n";
+  // Nothing listens on 10.9.8.7 here: the listing arrives only if the client
+  // ignores the address and uses the control connection's peer.
+  server.replies["PASV"] = "227 Entering Passive Mode (10,9,8,7,%H,%L).\r\n";
+  server.listing = "-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\n";
+  uint16_t port = server.start();
+  std::string transcript = run(kScript, port);
+  std::vector<std::string> commands = server.finish();
+  ASSERT_EQ(commands.size(), 6u);
+  EXPECT_EQ(commands[2], "EPSV");
+  EXPECT_EQ(commands[3], "PASV");
+  EXPECT_NE(transcript.find("150 Here it comes\r\n-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\n226 Done"),
+            std::string::npos)
+      << transcript;
+}
+
+TEST(FtpClient, AnEmptyPathListsWithoutArgument) {
+  ScopedTempDir dir;
+  ScriptedServer server;
+  uint16_t port = server.start();
+  run("anonymous\r\npw\r\n  DIR \"\"\r\nbye\r\n", port);
+  EXPECT_EQ(server.finish(),
+            (std::vector<std::string>{"USER anonymous", "PASS pw", "EPSV", "LIST", "QUIT"}));
+}
+
+TEST(FtpClient, RefusesCommandsWithLineBreaksOrNul) {
+  for (std::string path : {std::string("/a\rDELE b"), std::string("/a\0b", 4)}) {
+    ScopedTempDir dir;
+    ScriptedServer server;
+    uint16_t port = server.start();
+    std::string transcript = run("anonymous\r\npw\r\ndir \"" + path + "\"\r\nquit\r\n", port);
+    EXPECT_EQ(server.finish(), (std::vector<std::string>{"USER anonymous", "PASS pw", "QUIT"}));
+    EXPECT_EQ(transcript,
+              "220 ready\r\n331 Password please\r\n230 Logged in\r\n"
+              "Befehl abgelehnt: Zeilenende oder NUL im Befehl.\r\nquit\r\n221 Bye\r\n");
+  }
+}
+
+TEST(FtpClient, RefusedLoginQuitsWithoutRunningTheScript) {
+  ScopedTempDir dir;
+  ScriptedServer server;
+  server.replies["PASS"] = "530 Login incorrect.\r\n";
+  uint16_t port = server.start();
+  std::string transcript = run(kScript, port);
+  EXPECT_EQ(server.finish(),
+            (std::vector<std::string>{"USER anonymous", "PASS secret@pw.example", "QUIT"}));
+  EXPECT_EQ(transcript,
+            "220 ready\r\n331 Password please\r\n530 Login incorrect.\r\n"
+            "Anmeldung fehlgeschlagen.\r\n221 Bye\r\n");
+}
+
+TEST(FtpClient, ASilentServerIsGivenUpAfterTheIdleLimit) {
+  ScopedTempDir dir;
+  ScriptedServer server;
+  server.stall_after_greeting = true;
+  uint16_t port = server.start();
+  auto started = std::chrono::steady_clock::now();
+  std::string transcript = run(kScript, port, FtpLimits{2000, 300});
+  auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(server.finish(), (std::vector<std::string>{"USER anonymous"}));
+  EXPECT_EQ(transcript, "220 ready\r\nKeine Antwort seit 300 Millisekunden, Abbruch.\r\n");
+  EXPECT_GE(took, std::chrono::milliseconds(300));
+  EXPECT_LT(took, std::chrono::seconds(5));
+}
+
+TEST(FtpClient, ASilentDataConnectionIsGivenUpAfterTheIdleLimit) {
+  ScopedTempDir dir;
+  ScriptedServer server;
+  server.stall_listing = true;
+  uint16_t port = server.start();
+  std::string transcript = run(kScript, port, FtpLimits{2000, 300});
+  server.finish();
+  std::string end = "150 Here it comes\r\nKeine Antwort seit 300 Millisekunden, Abbruch.\r\n";
+  ASSERT_GE(transcript.size(), end.size());
+  EXPECT_EQ(transcript.substr(transcript.size() - end.size()), end) << transcript;
+}
+
+TEST(FtpLimits, EnvironmentOverridesOnlyWithAPositiveNumber) {
+  setenv("SIZETAGS_FTP_IDLE_TIMEOUT_MS", "250", 1);
+  setenv("SIZETAGS_FTP_CONNECT_TIMEOUT_MS", "-5", 1);
+  FtpLimits limits = ftp_limits();
+  EXPECT_EQ(limits.idle_timeout_ms, 250);
+  EXPECT_EQ(limits.connect_timeout_ms, kFtpConnectTimeoutMs);
+  setenv("SIZETAGS_FTP_IDLE_TIMEOUT_MS", "12x", 1);
+  unsetenv("SIZETAGS_FTP_CONNECT_TIMEOUT_MS");
+  limits = ftp_limits();
+  EXPECT_EQ(limits.idle_timeout_ms, kFtpIdleTimeoutMs);
+  EXPECT_EQ(limits.connect_timeout_ms, kFtpConnectTimeoutMs);
+  unsetenv("SIZETAGS_FTP_IDLE_TIMEOUT_MS");
+}
+
+TEST(FtpClient, NoListenerMeansNoConnection) {
+  ScopedTempDir dir;
+  uint16_t port = 0;
+  close(listen_on_loopback(&port));
+  EXPECT_EQ(run(kScript, port), "Keine Verbindung mit 127.0.0.1: Connection refused\r\n");
+}
+
+TEST(FtpClient, AServerThatHangsUpEndsTheTranscript) {
+  ScopedTempDir dir;
+  ScriptedServer server;
+  server.hang_up_on = "PASS";
+  uint16_t port = server.start();
+  std::string transcript = run(kScript, port);
+  server.finish();
+  EXPECT_EQ(transcript, "220 ready\r\n331 Password please\r\nVerbindung vom Server beendet.\r\n");
+}
+
+TEST(FtpClient, MissingScriptIsNoted) {
+  ScopedTempDir dir;
+  run_ftp_client("sizetags.ftp", "127.0.0.1", 1, "sizetags.tmp", kLimits);
+  EXPECT_EQ(read_file("sizetags.tmp"), "Skriptdatei nicht lesbar.\r\n");
+}
+
+}  // namespace
+}  // namespace platform

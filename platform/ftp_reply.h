@@ -1,0 +1,38 @@
+// ftp_reply -- server replies of the FTP control connection, taken line by
+// line, and the data ports that passive-mode replies name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+/// Collects the lines of one reply: a single "ddd text" line, or a first
+/// "ddd-text" line up to the line that starts with the same code and a blank.
+class ReplyCollector {
+ public:
+  /// Takes one line (without its line end); true once the reply is complete.
+  bool add_line(const std::string& line);
+
+  /// The reply code, 0 until a line with a code was taken.
+  int code() const { return code_; }
+
+  /// The text of the last line taken.
+  const std::string& last_line() const { return last_line_; }
+
+ private:
+  int code_ = 0;
+  bool continues_ = false;
+  std::string last_line_;
+};
+
+/// The port of an extended passive reply, "229 text (|||port|)" with any
+/// delimiter in place of "|".
+bool extended_passive_port(const std::string& reply_line, uint16_t* port);
+
+/// The port of a passive reply, "227 text (h1,h2,h3,h4,p1,p2)", with or
+/// without the parentheses. The address is not given back: data connections
+/// go to the control connection's peer, whatever a server names here.
+bool passive_port(const std::string& reply_line, uint16_t* port);
+
+}  // namespace platform

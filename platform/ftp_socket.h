@@ -1,0 +1,52 @@
+// ftp_socket -- the few IPv4 stream socket calls the FTP client needs, each
+// blocking call bounded by a time limit in milliseconds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform::ftp_net {
+
+/// Owns one socket descriptor; closed when it goes.
+class Socket {
+ public:
+  Socket() = default;
+  explicit Socket(int fd) : fd_(fd) {}
+  ~Socket();
+  Socket(Socket&& other) noexcept : fd_(other.release()) {}
+  Socket& operator=(Socket&& other) noexcept;
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+
+  int fd() const { return fd_; }
+  bool is_open() const { return fd_ >= 0; }
+  int release();
+
+ private:
+  int fd_ = -1;
+};
+
+/// The first IPv4 address of `host` (network byte order); false when it has none.
+bool resolve_ipv4(const std::string& host, uint32_t* address);
+
+/// Connects to address:port within `timeout_ms`; on failure `error` says why.
+bool connect_ipv4(uint32_t address, uint16_t port, int timeout_ms, Socket* socket,
+                  std::string* error);
+
+/// The IPv4 address of the connected peer (network byte order).
+bool peer_ipv4(const Socket& socket, uint32_t* address);
+
+/// Sends every byte within `timeout_ms` of no progress.
+bool send_all(const Socket& socket, const std::string& bytes, int timeout_ms);
+
+enum class Receive { data, closed, timed_out, failed };
+
+/// Appends what arrives to `buffer` (at most `limit` bytes per call), waiting
+/// up to `timeout_ms` for it.
+Receive receive_some(const Socket& socket, int timeout_ms, size_t limit, std::string* buffer);
+
+/// Which of two sockets has something to read (or has closed) within
+/// `timeout_ms`: 1 or 2, 0 on time-out, -1 on failure. The first wins a tie.
+int wait_readable(const Socket& first, const Socket& second, int timeout_ms);
+
+}  // namespace platform::ftp_net

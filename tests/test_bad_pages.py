@@ -1,0 +1,96 @@
+"""Pages no author means to write: the run must end, report and keep the page."""
+
+import os
+import subprocess
+import unittest
+
+from e2e_support import SIZETAGS, WorkDirTest, credit_note, crlf
+
+MIB = 1024 * 1024
+SANITIZED = os.environ.get("SANITIZED") == "1"
+
+
+class BadPagesTest(WorkDirTest):
+
+    def run_measured(self, *args):
+        """Runs sizetags under /usr/bin/time; gives the result and peak memory in MiB."""
+        result = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", self.path(".rss"),
+                                 SIZETAGS, *args], cwd=self.dir, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        with open(self.path(".rss")) as f:
+            peak_mib = int(f.read().split()[-1]) / 1024
+        os.remove(self.path(".rss"))
+        return result, peak_mib
+
+    def check_page_kept(self, name, page):
+        self.assertEqual(self.read(name), page)
+        self.assertEqual(self.read(name + ".bytes"), page)
+
+    def test_big_page_streams_in_bounded_memory(self):
+        line = b"<p>filler text of a long page, no links here " + b"x" * 50 + b"</p>\n"
+        page = b"<mb>MB?</mb>\n" + line * (200 * MIB // len(line))
+        self.write("big.htm", page)
+        _, peak = self.run_measured("big.htm")
+        self.assertEqual(os.path.getsize(self.path("SIZETAGS.OUT")),
+                         len(page) + page.count(b"\n") + len(credit_note()))
+        self.check_page_kept("big.htm", page)
+        if not SANITIZED:
+            self.assertLess(peak, 64)
+
+    def test_one_line_of_100_mib(self):
+        body = b"y" * (100 * MIB)
+        page = b"<mb>MB?</mb>\n<a href=\"gopher://h/x\">MB?</a>" + body + b"\n"
+        self.write("long.htm", page)
+        result, peak = self.run_measured("long.htm")
+        self.assertIn(b"gopher://h/xCan't gopher\r\n", result.stdout)
+        self.assertEqual(self.read("SIZETAGS.OUT"), page.replace(b"\n", b"\r\n") + credit_note())
+        self.check_page_kept("long.htm", page)
+        if not SANITIZED:
+            self.assertLess(peak, 4 * 100)
+
+    def test_odd_bytes_pass_through(self):
+        page = (b"<mb>MB?</mb>\n"
+                b"nul\x00inside\n"
+                b"\xc3\x28 \xff\xfe not utf-8 \xed\xa0\x80\n"
+                b"<a href=\"gopher://h/\x00\xff\">MB?</a>\n"
+                b"before the end mark\x1aafter it\n")
+        self.write("odd.htm", page)
+        result = self.sizetags("odd.htm")
+        self.assertIn(b"gopher://h/\x00\xffCan't gopher\r\n", result.stdout)
+        # A byte 26 ends a text file: the annotated page stops there.
+        self.assertEqual(self.read("SIZETAGS.OUT"), crlf(
+            "<mb>MB?</mb>", "nul\x00inside", "\xc3\x28 \xff\xfe not utf-8 \xed\xa0\x80",
+            "<a href=\"gopher://h/\x00\xff\">MB?</a>", "before the end mark") + credit_note())
+        self.check_page_kept("odd.htm", page)
+
+    def test_ten_thousand_links_on_one_line_measure_only_the_first(self):
+        links = b"".join(b" href=gopher://h/%d>" % i for i in range(10000))
+        page = b"<mb>MB?</mb>\nMB? <a" + links + b"\n"
+        self.write("many.htm", page)
+        result = self.sizetags("many.htm")
+        self.assertEqual(result.stdout.count(b"Can't gopher"), 1)
+        self.assertIn(b"gopher://h/0Can't gopher", result.stdout)
+        self.check_page_kept("many.htm", page)
+
+    def test_unreadable_page_is_missing(self):
+        self.write("locked.htm", b"<mb>MB?</mb>\n")
+        os.chmod(self.path("locked.htm"), 0)
+        if os.access(self.path("locked.htm"), os.R_OK):
+            self.skipTest("running as a user who can read any file")
+        result = self.sizetags("locked.htm")
+        self.assertTrue(result.stdout.endswith(crlf('Datei "locked.htm" existiert nicht.')))
+
+    def test_symbolic_link_page_is_read_through(self):
+        page = b"<mb>MB?</mb>\nline\n"
+        self.write("real.htm", page)
+        os.symlink("real.htm", self.path("link.htm"))
+        self.sizetags("link.htm")
+        self.assertEqual(self.read("SIZETAGS.OUT"), crlf("<mb>MB?</mb>", "line") + credit_note())
+        self.assertTrue(os.path.islink(self.path("link.htm")))
+        self.assertEqual(self.read("real.htm"), page)
+        self.assertEqual(self.read("link.htm.bytes"), page)
+
+
+if __name__ == "__main__":
+    unittest.main()
