@@ -145,12 +145,22 @@ class NginxTest(PagefetchTest):
                     f"Error: certificate verify failed ({reason}) Calling: SSL_connect()"))
                 self.assertEqual(self.files(), ["pagefetch.dummy"])
 
-    def test_unknown_name_is_not_resolved(self):
-        result = self.pagefetch("===nowhere.test.example/x")
-        self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stdout, crlf("No connection to host available.",
-                                             "Error: ResolveHost: 'nowhere.test.example'."))
-
+    def test_unknown_names_are_not_resolved(self):
+        cases = [
+            ("===nowhere.test.example/x", "nowhere.test.example"),
+            ("-head", "-head"),  # no blank after it: not an option but the host
+        ]
+        for argument, host in cases:
+            with self.subTest(argument=argument):
+                result = self.pagefetch(argument)
+                self.assertEqual(result.returncode, 1)
+                report = crlf("No connection to host available.", f"Error: ResolveHost: '{host}'.")
+                if argument.startswith("==="):
+                    self.assertEqual(result.stdout, report)
+                else:
+                    self.assertTrue(result.stdout.endswith(
+                        crlf("Internal Log:", "IP:  0", "") + report), result.stdout)
+                self.assertEqual(self.files(), [])
 
 if __name__ == "__main__":
     unittest.main()
