@@ -7,102 +7,30 @@ a test CA made for this run and is trusted only through SSL_CERT_FILE.
 """
 
 import os
-import shutil
-import subprocess
-import tempfile
 import unittest
 
 from e2e_support import crlf
-from pagefetch_support import PagefetchTest, wait_for_port
+from nginx_server import NginxServer
+from pagefetch_support import PagefetchTest
 
 HOST = "www.test.example"
-
-NGINX_CONFIG = """
-daemon off;
-master_process off;
-pid {root}/nginx.pid;
-error_log {root}/error.log;
-events {{ worker_connections 64; }}
-http {{
-  access_log off;
-  client_body_temp_path {root}/temp/body;
-  proxy_temp_path {root}/temp/proxy;
-  fastcgi_temp_path {root}/temp/fastcgi;
-  uwsgi_temp_path {root}/temp/uwsgi;
-  scgi_temp_path {root}/temp/scgi;
-  default_type application/octet-stream;
-  server {{
-    listen 80;
-    listen 443 ssl;
-    server_name {host};
-    ssl_certificate {root}/server.pem;
-    ssl_certificate_key {root}/server.key;
-    root {root}/www;
-    location = /to-https {{ return 301 https://$host/files/data.bin; }}
-  }}
-}}
-"""
-
-
-def openssl(*args, cwd):
-    subprocess.run(["openssl", *args], cwd=cwd, check=True, timeout=60,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def make_certificates(root):
-    """A test CA and a server certificate for HOST signed by it."""
-    ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
-    openssl("req", "-x509", *ec, "-keyout", "ca.key", "-out", "ca.pem", "-days", "2",
-            "-subj", "/CN=pagefetch test CA",
-            "-addext", "basicConstraints=critical,CA:TRUE",
-            "-addext", "keyUsage=critical,keyCertSign,cRLSign", cwd=root)
-    openssl("req", "-new", *ec, "-keyout", "server.key", "-out", "server.csr",
-            "-subj", f"/CN={HOST}", cwd=root)
-    with open(os.path.join(root, "server.ext"), "w") as f:
-        f.write(f"subjectAltName=DNS:{HOST}\nextendedKeyUsage=serverAuth\n")
-    openssl("x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
-            "-CAcreateserial", "-days", "2", "-extfile", "server.ext", "-out", "server.pem",
-            cwd=root)
 
 
 class NginxTest(PagefetchTest):
 
     @classmethod
     def setUpClass(cls):
-        # Outside the namespace the fixed ports and names are the machine's
-        # own: refuse to run there rather than touch them.
-        with open("/etc/hosts") as hosts:
-            if HOST not in hosts.read():
-                raise RuntimeError("run this test through netns/run_in_netns")
-        cls.root = tempfile.mkdtemp(prefix="pagefetch-nginx-")
-        for sub in ("www/files", "temp"):
-            os.makedirs(os.path.join(cls.root, sub))
         cls.data = os.urandom(300 * 1024) + b"\r\n\x00\x1a end"
-        with open(os.path.join(cls.root, "www/files/data.bin"), "wb") as f:
-            f.write(cls.data)
-        make_certificates(cls.root)
-        with open(os.path.join(cls.root, "nginx.conf"), "w") as f:
-            f.write(NGINX_CONFIG.format(root=cls.root, host=HOST))
-        cls.nginx = subprocess.Popen(
-            ["nginx", "-p", cls.root, "-c", os.path.join(cls.root, "nginx.conf"),
-             "-e", os.path.join(cls.root, "error.log")],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if not (wait_for_port("127.0.0.1", 80) and wait_for_port("127.0.0.1", 443)):
-            cls.tearDownClass()
-            raise RuntimeError("nginx did not start")
+        cls.server = NginxServer(
+            HOST, {"files/data.bin": cls.data},
+            "    location = /to-https { return 301 https://$host/files/data.bin; }")
 
     @classmethod
     def tearDownClass(cls):
-        cls.nginx.terminate()
-        try:
-            cls.nginx.wait(10)
-        except subprocess.TimeoutExpired:
-            cls.nginx.kill()
-            cls.nginx.wait(10)
-        shutil.rmtree(cls.root, True)
+        cls.server.stop()
 
     def trusted(self):
-        return {"SSL_CERT_FILE": os.path.join(self.root, "ca.pem")}
+        return {"SSL_CERT_FILE": self.server.ca_file}
 
     def test_file_over_http_and_https(self):
         cases = [
