@@ -4,10 +4,7 @@
 include(GNUInstallDirs)
 
 # sizetags finds pagefetch beside itself, so both go to the same directory.
-install(TARGETS sizetags RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET pagefetch)
-  install(TARGETS pagefetch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS sizetags pagefetch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES man/sizetags.1 man/pagefetch.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -15,6 +15,7 @@ namespace common {
 namespace {
 
 constexpr size_t kReadBufferSize = 64 * 1024;
+constexpr uint64_t kCopyChunkSize = 1024 * 1024;
 constexpr char kEndOfFileMark = 26;
 constexpr size_t kClippedTail = 256;
 
@@ -228,6 +229,17 @@ void binary_write(int number, uint64_t position, const std::string& bytes) {
   if (std::fseek(slot->file, static_cast<long>(position - 1), SEEK_SET) != 0) return;
   std::fwrite(bytes.data(), 1, bytes.size(), slot->file);
   std::fflush(slot->file);
+}
+
+void binary_copy(int from, uint64_t from_position, uint64_t count, int to, uint64_t to_position) {
+  while (count > 0) {
+    std::string chunk = binary_read(from, from_position, std::min(count, kCopyChunkSize));
+    if (chunk.empty()) return;
+    binary_write(to, to_position, chunk);
+    from_position += chunk.size();
+    to_position += chunk.size();
+    count -= chunk.size();
+  }
 }
 
 int free_file_number() {

@@ -52,6 +52,11 @@ std::string binary_read(int number, uint64_t position, uint64_t count);
 /// Writes `bytes` from the 1-based `position` on, beyond the end if need be.
 void binary_write(int number, uint64_t position, const std::string& bytes);
 
+/// Copies `count` bytes from the 1-based `from_position` of slot `from` to the
+/// 1-based `to_position` of slot `to` (both read-write), a chunk at a time, so
+/// memory stays bounded whatever the count. Stops early at the source's end.
+void binary_copy(int from, uint64_t from_position, uint64_t count, int to, uint64_t to_position);
+
 /// The lowest closed slot number from 1 to 254; 0 when all are open.
 int free_file_number();
 

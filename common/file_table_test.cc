@@ -93,6 +93,19 @@ TEST(OpenModes, ReadWriteCreatesMissingAndRecordsLength) {
   EXPECT_EQ(read_file("new.bin"), std::string("hello\0\0!", 8));
 }
 
+TEST(OpenModes, BinaryCopySpansChunksAndStopsAtTheSourceEnd) {
+  ScopedTempDir dir;
+  std::string source;
+  for (int i = 0; source.size() < 2500 * 1000; ++i) source += std::to_string(i) + ",";
+  write_file("from.bin", source);
+  ASSERT_TRUE(open_file("from.bin", OpenMode::read_write, 1));
+  ASSERT_TRUE(open_file("to.bin", OpenMode::read_write, 2));
+  binary_copy(1, 5, source.size(), 2, 1);  // asks for 4 bytes more than there are
+  binary_copy(1, 1, 0, 2, 1);
+  close_all_files();
+  EXPECT_EQ(read_file("to.bin"), source.substr(4));
+}
+
 TEST(OpenModes, OutputEmptiesAppendExtendsInputNeedsFile) {
   ScopedTempDir dir;
   write_file("log.txt", "old\r\n");

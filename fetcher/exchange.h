@@ -1,0 +1,16 @@
+// exchange -- one HTTP/1.0 request and its response into pagefetch.dummys.
+#pragma once
+
+#include "fetcher/fetch_run.h"
+
+namespace fetcher {
+
+constexpr const char* kReceiveFileName = "pagefetch.dummys";
+
+/// Resolves the host, connects (TLS for https), sends the request and
+/// receives until the server closes, stalls past the idle limit or fails.
+/// The connection stays open in `run`. On a failure the report is printed and
+/// the wait done; false then, and the run ends with exit code 1.
+bool run_exchange(FetchRun& run);
+
+}  // namespace fetcher

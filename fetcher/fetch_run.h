@@ -1,0 +1,37 @@
+// fetch_run -- what one pagefetch run holds from its start to its end.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "fetcher/redirect_target.h"
+#include "fetcher/target_split.h"
+#include "platform/connection.h"
+
+namespace fetcher {
+
+constexpr const char* kVersion = "1.32";
+
+enum class RequestMethod { head, get };
+
+struct FetchRun {
+  std::string joined_arguments;
+  std::string argument_text;
+  RequestMethod method = RequestMethod::get;
+  bool quiet = false;
+  TargetSplit target;  // of the current fetch
+
+  // Redirection state; a non-empty Location value means the current fetch
+  // follows a redirection.
+  std::string location_value;
+  int redirection_count = 0;
+  DirectoryPrefix directory_prefix;
+
+  std::unique_ptr<platform::Connection> connection;
+  uint64_t received_total = 0;
+  int response_file = 0;
+  int target_file = 0;
+};
+
+}  // namespace fetcher

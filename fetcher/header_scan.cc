@@ -1,0 +1,132 @@
+// header_scan -- the response header read line by line up to its end.
+#include "fetcher/header_scan.h"
+
+#include <algorithm>
+
+#include "common/text.h"
+
+namespace fetcher {
+
+namespace {
+
+constexpr uint64_t kReadChunk = 64 * 1024;
+
+// A sliding view of the response that always holds the four-byte window.
+class ResponseWindow {
+ public:
+  ResponseWindow(uint64_t length, const ResponseReader& read) : length_(length), read_(read) {}
+
+  // Makes the bytes from `position` to `position` + 3 available, as far as
+  // the response reaches.
+  void reach(uint64_t position) {
+    uint64_t wanted_end = std::min(position + 3, length_);
+    if (first_ + bytes_.size() > wanted_end) return;
+    bytes_.erase(0, static_cast<size_t>(position - first_));
+    first_ = position;
+    while (first_ + bytes_.size() <= wanted_end) {
+      std::string more = read_(first_ + bytes_.size(), kReadChunk);
+      if (more.empty()) return;
+      bytes_ += more;
+    }
+  }
+
+  bool has(uint64_t position) const {
+    return position >= first_ && position < first_ + bytes_.size();
+  }
+  char at(uint64_t position) const { return bytes_[static_cast<size_t>(position - first_)]; }
+
+  bool is_separator_at(uint64_t position) const {
+    return has(position + 3) && at(position) == '\r' && at(position + 1) == '\n' &&
+           at(position + 2) == '\r' && at(position + 3) == '\n';
+  }
+
+ private:
+  uint64_t length_;
+  const ResponseReader& read_;
+  uint64_t first_ = 1;
+  std::string bytes_;
+};
+
+// Collects echoed bytes so the console gets them in pieces, not byte by byte.
+class EchoBuffer {
+ public:
+  explicit EchoBuffer(const HeaderEcho& echo) : echo_(echo) {}
+  ~EchoBuffer() { flush(); }
+  EchoBuffer(const EchoBuffer&) = delete;
+  EchoBuffer& operator=(const EchoBuffer&) = delete;
+  void add(char byte) {
+    if (!echo_) return;
+    pending_ += byte;
+    if (pending_.size() >= kReadChunk) flush();
+  }
+  void flush() {
+    if (echo_ && !pending_.empty()) echo_(pending_);
+    pending_.clear();
+  }
+
+ private:
+  const HeaderEcho& echo_;
+  std::string pending_;
+};
+
+// Interprets one complete header line; true when it is a Location line.
+bool take_line(const std::string& line, bool read_modification_date, HeaderScan* scan) {
+  std::string value;
+  if (read_modification_date && header_value(line, "Last-Modified", &value)) {
+    scan->modification_date = modification_date_of(value);
+  }
+  if (header_value(line, "Location", &value)) {
+    scan->found_location = true;
+    scan->location_target = value;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool header_value(const std::string& line, const std::string& name, std::string* value) {
+  std::string label = common::lower_cased(name) + ":";
+  if (common::lower_cased(common::left_part(line, common::length(label))) != label) return false;
+  *value = common::part(line, common::length(label) + 1);
+  if (common::starts_with(*value, " ")) *value = common::part(*value, 2);
+  return true;
+}
+
+std::string modification_date_of(const std::string& value) {
+  std::string date = common::right_trimmed(value);
+  int64_t comma = common::position_of(1, date, ",");
+  if (comma > 0) date = common::left_trimmed(common::part(date, comma + 1));
+  return date;
+}
+
+HeaderScan scan_header(uint64_t length, const ResponseReader& read, bool read_modification_date,
+                       const HeaderEcho& echo) {
+  HeaderScan scan;
+  ResponseWindow window(length, read);
+  EchoBuffer echoed(echo);
+  std::string line;
+  bool line_too_long = false;
+  for (uint64_t position = 1;; ++position) {
+    window.reach(position);
+    scan.scan_position = static_cast<int64_t>(position);
+    if (window.has(position)) {
+      char byte = window.at(position);
+      echoed.add(byte);
+      if (byte != '\r' && byte != '\n') {
+        if (line.size() < kHeaderLineLimit) {
+          line += byte;
+        } else {
+          line_too_long = true;
+        }
+      } else {
+        if (!line_too_long && take_line(line, read_modification_date, &scan)) return scan;
+        line.clear();
+        line_too_long = false;
+      }
+    }
+    if (window.is_separator_at(position) || position + 3 >= length) return scan;
+  }
+}
+
+}  // namespace fetcher

@@ -1,0 +1,34 @@
+// host_port -- the name to resolve and the port to connect to.
+#include "fetcher/host_port.h"
+
+#include "common/text.h"
+
+namespace fetcher {
+
+namespace {
+
+// The port number that `digits` spells, or 0 when it spells none.
+uint16_t port_number(const std::string& digits) {
+  if (digits.empty() || digits.size() > 5) return 0;
+  uint32_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + static_cast<uint32_t>(c - '0');
+  }
+  return value <= 65535 ? static_cast<uint16_t>(value) : 0;
+}
+
+}  // namespace
+
+HostPort split_host_port(const std::string& host, bool secure) {
+  HostPort result{host, static_cast<uint16_t>(secure ? 443 : 80)};
+  int64_t colon = common::position_of(1, host, ":");
+  if (colon == 0) return result;
+  uint16_t port = port_number(common::part(host, colon + 1));
+  if (port == 0) return result;
+  result.name = common::left_part(host, colon - 1);
+  result.port = port;
+  return result;
+}
+
+}  // namespace fetcher

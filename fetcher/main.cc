@@ -1,0 +1,19 @@
+// pagefetch -- fetches one URL over HTTP/1.0 into files of this directory.
+//
+// Usage: pagefetch [-head |-get ][===]URL [filename]
+//   Sends one HEAD (-head) or GET request with "Connection: close" (https
+//   URLs over verified TLS), follows up to five Location redirections and
+//   writes the body to filename (default pagefetch.out). The raw responses
+//   stay in pagefetch.dummys and pagefetch.dummy, the first redirecting one
+//   in pagefetch.original. "===" selects quiet mode: no banner or logs, and
+//   at the end pagefetch.redirected (last Location value) and
+//   pagefetch.modified (Last-Modified date) are written when there is one.
+//   Exit code 0 after a completed run, 1 after a missing host or a network
+//   failure. PAGEFETCH_CONNECT_TIMEOUT_MS and PAGEFETCH_IDLE_TIMEOUT_MS
+//   override the built-in time limits.
+#include "common/run_context.h"
+#include "fetcher/run_driver.h"
+
+int main(int argc, char** argv) {
+  common::end_program(fetcher::run_pagefetch(common::joined_arguments(argc, argv)));
+}

@@ -1,0 +1,112 @@
+// response_processing -- the response file, the header scan, a redirection
+// or the body and the result files.
+#include "fetcher/response_processing.h"
+
+#include "common/commands.h"
+#include "common/file_table.h"
+#include "common/number_text.h"
+#include "fetcher/exchange.h"
+
+namespace fetcher {
+
+namespace {
+
+using common::kConsole;
+using common::OpenMode;
+
+void close_connection(FetchRun& run) {
+  if (run.connection) run.connection->close();
+  run.connection.reset();
+}
+
+// Deletes `name`; writes `text` and CR LF into it anew unless it is empty.
+void replace_result_file(const std::string& name, const std::string& text) {
+  common::delete_file(name);
+  if (text.empty()) return;
+  int file = common::free_file_number();
+  common::open_file(name, OpenMode::output, file);
+  common::print_line(file, text);
+  common::close_file(file);
+}
+
+void print_closing_notes() {
+  common::print_empty_line(kConsole);
+  common::print_line(kConsole, "Notes:");
+  common::print_line(kConsole, "In the case of an error send me this output.");
+  common::print_empty_line(kConsole);
+  common::print_line(kConsole,
+                     "Please note, that I cannot answer all questions, but try to fix problems");
+  common::print_line(kConsole, "as soons as possible.");
+}
+
+}  // namespace
+
+void make_response_file(const FetchRun& run) {
+  int receive_file = common::free_file_number();
+  common::open_file(kReceiveFileName, OpenMode::read_write, receive_file);
+  int response_file = common::free_file_number();
+  common::delete_file(kResponseFileName);
+  common::open_file(kResponseFileName, OpenMode::read_write, response_file);
+  common::binary_copy(receive_file, 1, run.received_total, response_file, 1);
+  common::close_file(receive_file);
+  common::close_file(response_file);
+}
+
+HeaderScan scan_response(FetchRun& run) {
+  run.response_file = common::free_file_number();
+  common::open_file(kResponseFileName, OpenMode::read_write, run.response_file);
+  run.target_file = common::free_file_number();
+  common::delete_file(run.target.target_file_name);
+  common::open_file(run.target.target_file_name, OpenMode::read_write, run.target_file);
+  HeaderEcho echo;
+  if (!run.quiet) {
+    common::print_line(kConsole, "File log:");
+    echo = [](const std::string& bytes) { common::print(kConsole, bytes); };
+  }
+  int file = run.response_file;
+  auto read = [file](uint64_t position, uint64_t count) {
+    return common::binary_read(file, position, count);
+  };
+  return scan_header(common::file_length(file), read, run.quiet, echo);
+}
+
+void follow_redirection(FetchRun& run, const HeaderScan& scan) {
+  if (run.location_value.empty()) {
+    run.directory_prefix = directory_prefix_of(run.target.url);
+    common::copy_first_response();
+  }
+  ++run.redirection_count;
+  common::print_line(kConsole, common::printed_integer(run.redirection_count) +
+                                   ". redirection, new start with: " + scan.location_target);
+  run.location_value = without_default_port(scan.location_target);
+  run.argument_text = run.location_value + " " + run.target.target_file_name;
+  common::close_file(run.response_file);
+  common::close_file(run.target_file);
+  close_connection(run);
+}
+
+void finish_fetch(FetchRun& run, const HeaderScan& scan) {
+  if (run.quiet) {
+    replace_result_file(kRedirectionFileName, run.location_value);
+    replace_result_file(kModificationFileName, scan.modification_date);
+  }
+  uint64_t file_length = common::file_length(run.response_file);
+  if (!run.quiet) {
+    common::print_empty_line(kConsole);
+    common::print_empty_line(kConsole);
+    common::print_line(kConsole, "Start of data: " + common::printed_integer(scan.scan_position));
+    common::print_line(kConsole, "File length: " + common::printed_unsigned(file_length));
+  }
+  int64_t data_start = scan.scan_position + 4;
+  int64_t data_length = static_cast<int64_t>(file_length) - data_start + 1;
+  if (!run.quiet)
+    common::print_line(kConsole, "Data length: " + common::printed_integer(data_length));
+  if (data_length > 0) {
+    common::binary_copy(run.response_file, static_cast<uint64_t>(data_start),
+                        static_cast<uint64_t>(data_length), run.target_file, 1);
+  }
+  close_connection(run);
+  if (!run.quiet) print_closing_notes();
+}
+
+}  // namespace fetcher

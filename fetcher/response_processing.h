@@ -1,0 +1,30 @@
+// response_processing -- the response file, the header scan, a redirection
+// or the body and the result files.
+#pragma once
+
+#include "fetcher/fetch_run.h"
+#include "fetcher/header_scan.h"
+
+namespace fetcher {
+
+constexpr const char* kResponseFileName = "pagefetch.dummy";
+constexpr const char* kRedirectionFileName = "pagefetch.redirected";
+constexpr const char* kModificationFileName = "pagefetch.modified";
+
+/// pagefetch.dummy becomes an exact copy of the receive file.
+void make_response_file(const FetchRun& run);
+
+/// Opens the response file and the target file (re-created empty) and scans
+/// the header; both stay open in `run`.
+HeaderScan scan_response(FetchRun& run);
+
+/// Takes the Location value the scan found: the first-response copy and the
+/// directory prefix at the run's first redirection, the redirection line,
+/// the new argument text. Closes the files and the connection of this fetch.
+void follow_redirection(FetchRun& run, const HeaderScan& scan);
+
+/// Ends a fetch without a redirection: the quiet-mode result files, the
+/// loud-mode lengths, the body into the target file, the closing notes.
+void finish_fetch(FetchRun& run, const HeaderScan& scan);
+
+}  // namespace fetcher

@@ -1,0 +1,30 @@
+// target_split -- an argument text split into URL, host, path and file name.
+#pragma once
+
+#include <string>
+
+namespace fetcher {
+
+constexpr const char* kDefaultTargetFileName = "pagefetch.out";
+
+struct UrlParts {
+  std::string url_text;  // without the scheme and its "//"
+  std::string host;      // before the first "/", a port included
+  std::string path;      // after the first "/"
+  bool secure = false;   // the scheme was https, in any letter case
+};
+
+struct TargetSplit {
+  UrlParts url;
+  std::string target_file_name;
+};
+
+/// Splits one URL: everything up to the first "//" is dropped, the host
+/// ends at the next "/".
+UrlParts split_url(const std::string& url);
+
+/// Splits "URL [filename]" at its first blank; the file name defaults to
+/// pagefetch.out when none (or only blanks) follow the URL.
+TargetSplit split_target(const std::string& argument_text);
+
+}  // namespace fetcher

@@ -1,0 +1,176 @@
+"""sizetags measuring http links through pagefetch, against a scripted server."""
+
+import unittest
+
+from e2e_support import WorkDirTest, crlf, mask_stamps
+from scripted_http_server import Reply, ScriptedHttpServer
+
+PLACEHOLDER_LINE = "<p><mb>MB?</mb></p>"
+REFUSED = "Socket error. Connection to internet has a problem.\r\nError: 10061 Calling: connect()\r\n"
+
+
+def response(status, *headers, body=b""):
+    return crlf(status, *headers, "") + body
+
+
+def head_and_get(head, get=None):
+    """A script for /f: the HEAD answer, and the GET answer when there is one."""
+    script = {("HEAD", "/f"): Reply(head)}
+    if get is not None:
+        script[("GET", "/f")] = Reply(get)
+    return script
+
+
+class HttpProbeTest(WorkDirTest):
+
+    def serve(self, script):
+        server = ScriptedHttpServer(script).start()
+        self.addCleanup(server.stop)
+        return server
+
+    def annotate(self, link_lines, settings=None):
+        """Runs sizetags on a page of the placeholder line and `link_lines`;
+        gives the console after "Platzhalter:", the log lines after the header
+        and the annotated lines after the placeholder line."""
+        self.clear()
+        self.write("p.htm", crlf(PLACEHOLDER_LINE, *link_lines))
+        if settings is not None:
+            self.write("SIZETAGS.FNT", settings)
+        console = self.sizetags("p.htm").stdout
+        console = console.split(b"Platzhalter: MB?\r\n", 1)[1]
+        self.assertTrue(console.endswith(b"        1 Datei(en) kopiert.\r\n"), console)
+        log = mask_stamps(self.read("SIZETAGS.LOG")).split(b"Datei: p.htm\r\n", 1)[1]
+        page = self.read("SIZETAGS.OUT").split(b"\r\n")[1:1 + len(link_lines)]
+        return console[:-len(b"        1 Datei(en) kopiert.\r\n")], log, page
+
+    def test_outcomes(self):
+        body = b"b" * 20000
+        no_length_size = len(response("HTTP/1.0 200 OK")) + len(body)
+        cases = [
+            ("length, 200 OK", head_and_get(response("HTTP/1.0 200 OK", "Content-Length: 123456")),
+             " 123456 121 KB\r\n", "       123456 {url} (121 KB)\r\n", "121 KB"),
+            ("upper-case name", head_and_get(response("HTTP/1.1 200 OK", "CONTENT-LENGTH: 5000")),
+             " 5000 5.000 Bytes\r\n", "         5000 {url} (5.000 Bytes)\r\n", "5.000 Bytes"),
+            ("no blank after the colon",
+             head_and_get(response("HTTP/1.1 200 OK", "Content-Length:5000")),
+             " 5000 5.000 Bytes\r\n", "         5000 {url} (5.000 Bytes)\r\n", "5.000 Bytes"),
+            ("two lengths, the last wins",
+             head_and_get(response("HTTP/1.0 200 OK", "Content-Length: 1", "Content-Length: 77")),
+             " 77 77 Bytes\r\n", "           77 {url} (77 Bytes)\r\n", "77 Bytes"),
+            ("other reason text, with length",
+             head_and_get(response("HTTP/1.0 200 Document follows", "Content-Length: 999")),
+             " 999 999 Bytes\r\n", "          999 {url} (999 Bytes)\r\n", "999 Bytes"),
+            ("no length, 200 OK: download, marked *",
+             head_and_get(response("HTTP/1.0 200 OK"), response("HTTP/1.0 200 OK", body=body)),
+             f" {no_length_size} 20 KB\r\n", f"        {no_length_size} {{url}} (*20 KB*)\r\n",
+             "20 KB"),
+            ("no length, other reason text: marked #",
+             head_and_get(response("HTTP/1.0 200 Document follows"),
+                          response("HTTP/1.0 200 OK", body=body)),
+             f" {no_length_size} 20 KB\r\n", f"        {no_length_size} {{url}} (#20 KB#)\r\n",
+             "20 KB"),
+            ("a blank after OK is not 200 OK",
+             head_and_get(response("HTTP/1.0 200 OK "), response("HTTP/1.0 200 OK", body=body)),
+             f" {no_length_size} 20 KB\r\n", f"        {no_length_size} {{url}} (#20 KB#)\r\n",
+             "20 KB"),
+            ("404 with a length",
+             head_and_get(response("HTTP/1.1 404 Not Found", "Content-Length: 120")),
+             " not existent\r\n", "    Error 404 {url}\r\n", None),
+            ("404 without a length", head_and_get(response("HTTP/1.1 404 Not Found")),
+             " not found\r\n", "    not found {url}\r\n", None),
+            ("403 with a length is no size",
+             head_and_get(response("HTTP/1.1 403 Forbidden", "Content-Length: 300"),
+                          response("HTTP/1.1 403 Forbidden", "Content-Length: 300")),
+             " Error 403\r\n", "    Error 403 {url}\r\n", None),
+            ("HEAD refused with 405, GET serves",
+             head_and_get(response("HTTP/1.1 405 Method Not Allowed", "Content-Length: 50"),
+                          response("HTTP/1.0 200 OK", body=body)),
+             f" {no_length_size} 20 KB\r\n", f"        {no_length_size} {{url}} (#20 KB#)\r\n",
+             "20 KB"),
+            ("500 on both runs",
+             head_and_get(response("HTTP/1.0 500 Internal Server Error", "Content-Length: 10"),
+                          response("HTTP/1.0 500 Internal Server Error", "Content-Length: 10")),
+             " Error 500\r\n", "    Error 500 {url}\r\n", None),
+        ]
+        for label, script, console, log, size_text in cases:
+            with self.subTest(label):
+                server = self.serve(script)
+                url = f"http://127.0.0.1:{server.port}/f"
+                link = f'<li><a href="{url}">x</a> MB?</li>'
+                got_console, got_log, page = self.annotate([link])
+                self.assertEqual(got_console, (url + console).encode())
+                self.assertEqual(got_log, ("D T" + log.format(url=url)).encode())
+                expected = link if size_text is None else link.replace("MB?", size_text)
+                self.assertEqual(page, [expected.encode()])
+                self.assertFalse(size_text is None and self.exists("pagefetch.original"))
+
+    def test_no_response_file(self):
+        server = self.serve({})
+        port = server.port
+        server.stop()  # nothing listens there any more
+        url = f"http://127.0.0.1:{port}/f"
+        console, log, page = self.annotate([f'<a href="{url}">MB?</a>'])
+        self.assertEqual(console, (url + REFUSED + " not existent\r\n").encode())
+        self.assertEqual(log, f"D T not existent {url}\r\n".encode())
+        self.assertEqual(page, [f'<a href="{url}">MB?</a>'.encode()])
+        self.assertEqual(self.read("pagefetch.dummy"), b"")
+
+    def test_placeholder_in_another_case_is_measured_but_not_written(self):
+        server = self.serve(head_and_get(response("HTTP/1.0 200 OK", "Content-Length: 123456")))
+        url = f"http://127.0.0.1:{server.port}/f"
+        console, log, page = self.annotate([f'<a href="{url}">mb?</a>'])
+        self.assertEqual(console, f"{url} 123456 ".encode())
+        self.assertEqual(log, b"")
+        self.assertEqual(page, [f'<a href="{url}">mb?</a>'.encode()])
+
+    def test_redirection_notices_from_the_first_response(self):
+        server = self.serve({})
+        base = f"http://127.0.0.1:{server.port}"
+        server.set_reply(("HEAD", "/f"), Reply(response(
+            "HTTP/1.0 302 Found", f"Location: {base}/g", body=b"location: /elsewhere\r\n")))
+        server.set_reply(("HEAD", "/g"), Reply(response("HTTP/1.0 200 OK", "Content-Length: 1000")))
+        console, log, page = self.annotate([f'<a href="{base}/f">MB?</a>'])
+        self.assertEqual(console, (f"{base}/f 1. redirection, new start with: {base}/g\r\n"
+                                   " 1000 1.000 Bytes\r\n").encode())
+        self.assertEqual(log, (f"D T         1000 {base}/f (1.000 Bytes)\r\n"
+                               f"{' ' * 20}Redirection! {base}/g\r\n"
+                               f"{' ' * 20}Redirection! /elsewhere\r\n").encode())
+        self.assertEqual(page, [f'<a href="{base}/f">1.000 Bytes</a>'.encode()])
+
+    def test_redirection_limit_is_an_error(self):
+        server = self.serve({})
+        url = f"http://127.0.0.1:{server.port}/loop"
+        server.set_reply("/loop", Reply(response("HTTP/1.0 302 Found", f"Location: {url}",
+                                                 "Content-Length: 0")))
+        console, log, page = self.annotate([f'<a href="{url}">MB?</a>'])
+        redirections = "".join(f" {n}. redirection, new start with: {url}\r\n" for n in range(1, 7))
+        self.assertEqual(console, (url + redirections + "Too much (>5) redirections!\r\n\r\n"
+                                   " Error 302\r\n").encode())
+        self.assertEqual(log, f"D T    Error 302 {url}\r\n".encode())
+        self.assertEqual(len(server.requests), 6)
+
+    def test_settings_wrap_the_size_text(self):
+        server = self.serve(head_and_get(response("HTTP/1.0 200 OK", "Content-Length: 10240")))
+        link = f'<a href="http://127.0.0.1:{server.port}/f">MB?</a>'
+        for settings, expected in [
+                (None, "10 KB"),
+                (b"<b>\r\n", "<b>10 KB"),
+                (b" [ \n ] \nignored\n", " [ 10 KB ] "),
+        ]:
+            with self.subTest(settings=settings):
+                _, _, page = self.annotate([link], settings)
+                self.assertEqual(page, [link.replace("MB?", expected).encode()])
+
+    def test_link_target_reaches_the_fetcher_byte_for_byte(self):
+        server = self.serve({})
+        path = "/a&b;c%20d'e$(x)"
+        server.set_reply(("HEAD", path), Reply(response("HTTP/1.0 200 OK", "Content-Length: 5")))
+        url = f"http://127.0.0.1:{server.port}{path}"
+        _, log, _ = self.annotate([f'<a href="{url}">MB?</a>'])
+        self.assertEqual(log, f"D T            5 {url} (5 Bytes)\r\n".encode())
+        self.assertEqual([r.path for r in server.requests], [path])
+        self.assertFalse(self.exists("x"))
+
+
+if __name__ == "__main__":
+    unittest.main()

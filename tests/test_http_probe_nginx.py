@@ -1,0 +1,82 @@
+"""sizetags measuring http and https links against a real web server.
+
+Runs inside a private network namespace (netns/run_in_netns with
+netns/pagefetch.hosts); the certificate's test CA is trusted only through
+SSL_CERT_FILE.
+"""
+
+import os
+import unittest
+
+from e2e_support import WorkDirTest, crlf, mask_stamps
+from nginx_server import NginxServer
+
+HOST = "www.test.example"
+SIZES = {0: "0 Bytes", 1000: "1.000 Bytes", 10240: "10 KB", 123456: "121 KB",
+         1234567: "1.206 KB"}
+
+
+class HttpProbeNginxTest(WorkDirTest):
+
+    @classmethod
+    def setUpClass(cls):
+        files = {f"files/f{size}": b"s" * size for size in SIZES}
+        cls.server = NginxServer(
+            HOST, files, "    location = /old { return 301 http://$host/files/f123456; }")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def annotate(self, urls):
+        """Console lines of the links, log lines and annotated link lines."""
+        self.clear()
+        lines = [f'<a href="{url}">MB?</a>' for url in urls]
+        self.write("p.htm", crlf("<mb>MB?</mb>", *lines))
+        env = dict(os.environ, SSL_CERT_FILE=self.server.ca_file)
+        console = self.sizetags("p.htm", env=env).stdout
+        console = console.split(b"Platzhalter: MB?\r\n", 1)[1]
+        log = mask_stamps(self.read("SIZETAGS.LOG")).split(b"Datei: p.htm\r\n", 1)[1]
+        page = self.read("SIZETAGS.OUT").split(b"\r\n")[1:1 + len(lines)]
+        return console, log, page
+
+    def test_files_over_http_and_https(self):
+        for scheme in ("http", "https"):
+            with self.subTest(scheme=scheme):
+                urls = [f"{scheme}://{HOST}/files/f{size}" for size in SIZES]
+                console, log, page = self.annotate(urls)
+                self.assertEqual(console, b"".join(
+                    f"{url} {size} {text}\r\n".encode() for url, (size, text)
+                    in zip(urls, SIZES.items())) + b"        1 Datei(en) kopiert.\r\n")
+                self.assertEqual(log, b"".join(
+                    f"D T{size:13d} {url} ({text})\r\n".encode() for url, (size, text)
+                    in zip(urls, SIZES.items())))
+                self.assertEqual(page, [f'<a href="{url}">{text}</a>'.encode()
+                                        for url, text in zip(urls, SIZES.values())])
+
+    def test_redirection_missing_file_and_unknown_host(self):
+        old = f"http://{HOST}/old"
+        new = f"http://{HOST}/files/f123456"
+        missing = f"https://{HOST}/files/none.zip"
+        unknown = "http://nowhere.test.example/f.zip"
+        console, log, page = self.annotate([old, missing, unknown])
+        self.assertEqual(console, (
+            f"{old} 1. redirection, new start with: {new}\r\n"
+            " 123456 121 KB\r\n"
+            f"{missing} not existent\r\n"
+            f"{unknown}No connection to host available.\r\n"
+            "Error: ResolveHost: 'nowhere.test.example'.\r\n"
+            " not existent\r\n"
+            "        1 Datei(en) kopiert.\r\n").encode())
+        self.assertEqual(log, (
+            f"D T       123456 {old} (121 KB)\r\n"
+            f"{' ' * 20}Redirection! {new}\r\n"
+            f"D T    Error 404 {missing}\r\n"
+            f"D T not existent {unknown}\r\n").encode())
+        self.assertEqual(page, [f'<a href="{old}">121 KB</a>'.encode(),
+                                f'<a href="{missing}">MB?</a>'.encode(),
+                                f'<a href="{unknown}">MB?</a>'.encode()])
+
+
+if __name__ == "__main__":
+    unittest.main()
