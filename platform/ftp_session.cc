@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/network.h"
+
 namespace platform {
 
 namespace {
@@ -120,8 +122,8 @@ bool FtpSession::transcript_has_room() {
 }
 
 bool FtpSession::open(const std::string& host, uint16_t port) {
-  uint32_t address;
-  if (!ftp_net::resolve_ipv4(host, &address)) {
+  uint32_t address = resolve_ipv4(host);
+  if (address == 0) {
     stop("Unbekannter Host " + host + ".");
     return false;
   }
