@@ -29,6 +29,7 @@ HOSTS = {
     "endless.example": "127.0.0.16",
     "longline.example": "127.0.0.17",
     "trickle.example": "127.0.0.18",
+    "flood.example": "127.0.0.19",
 }
 
 

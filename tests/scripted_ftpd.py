@@ -17,6 +17,7 @@ connection, except where BEHAVIOUR says otherwise:
     endless_listing     a listing that never ends
     trickle_listing     a listing of one line every 100 ms, never ending
     endless_reply_line  a greeting line that never ends
+    endless_reply       a multi-line greeting that never ends
     long_listing_line   a listing of one line of 60 MiB that ends in f.zip
     long_foreign_line   logs in with 202 (so no 230 reply is seen) and lists
                         one line of 60 MiB that names no f.zip
@@ -57,6 +58,9 @@ class Session:
         if self.behaviour == "endless_reply_line":
             self.send(b"220 ")
             send_without_end(self.control, b"x" * 4096, 0)
+            return
+        if self.behaviour == "endless_reply":
+            send_without_end(self.control, b"220-Welcome, and more to come\r\n" * 1000, 0)
             return
         self.send(b"220 scripted\r\n")
         for raw in self.lines:

@@ -141,7 +141,11 @@ class FtpFaultsTest(FtpServerTest):
         result = self.annotate_links([self.scripted(host, behaviour)], [target(host)], env=env,
                                      measure=True)
         self.report(f"{behaviour} with {env or 'the built-in limits'}")
-        self.check_run(result, [target(host) + console_text], log_lines, [(target(host), "MB?")])
+        if log_lines is not None:
+            self.check_run(result, [target(host) + console_text], log_lines,
+                           [(target(host), "MB?")])
+        else:
+            self.assertEqual(result.stdout, console(target(host) + console_text))
         self.assertEqual(self.transcript_lines()[-2:], [last_line.encode(), b""])
         self.assertLessEqual(os.path.getsize(self.path("SIZETAGS.TMP")), transcript_at_most)
         self.assertLess(self.seconds, 60)
@@ -180,6 +184,15 @@ class FtpFaultsTest(FtpServerTest):
                                    "FTP Problem session log:",
                                    "Antwortzeile mit mehr als 65536 Bytes, Abbruch."],
                                   "Antwortzeile mit mehr als 65536 Bytes, Abbruch.", 100)
+        # Nothing recognised, so the whole transcript goes to the log: as
+        # bounded as the transcript itself.
+        self.clear()
+        note = "Mitschrift hat 67108864 Bytes erreicht, Abbruch."
+        self.check_cut_by_a_limit("flood.example", "endless_reply", None, "FTP problem ",
+                                  None, note, 64 * MIB + 100)
+        log_file = self.read("SIZETAGS.LOG")
+        self.assertLess(len(log_file), 64 * MIB + 200)
+        self.assertTrue(log_file.endswith(b"\r\n" + note.encode() + b"\r\n"))
 
 
 if __name__ == "__main__":
