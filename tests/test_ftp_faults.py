@@ -33,7 +33,11 @@ class FtpFaultsTest(FtpServerTest):
         return result
 
     def check_run(self, result, console_lines, log_lines, measured):
-        """Console and log as given; the page gets a size on the measured targets only."""
+        """Console and log as given; the page gets a size on the measured targets only,
+        and the input page stays as it was."""
+        page_in = b"<p><mb>MB?</mb></p>\n" + b"".join(link(t) + b"\n" for t, _ in measured)
+        self.assertEqual(self.read("p.htm"), page_in)
+        self.assertEqual(self.read("p.htm.bytes"), page_in)
         self.assertEqual(result.stdout, console(*console_lines))
         self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
                          crlf("=====", "Datei: p.htm", *log_lines))
