@@ -22,7 +22,8 @@ connection, except where BEHAVIOUR says otherwise:
     long_foreign_line   logs in with 202 (so no 230 reply is seen) and lists
                         one line of 60 MiB that names no f.zip
 Commands received go to WORK/commands.log. Whatever never ends is still
-given up after two minutes or 2 GiB, or when the client goes.
+given up after two minutes or 2 GiB, or when the client goes; the server
+takes at most 100 connections.
 """
 
 import os
@@ -36,6 +37,7 @@ FILE_LINE = b"-rw-r--r--    1 ftp      ftp          1234 Dec 20 12:00 f.zip\r\n"
 OTHER_LINE = b"-rw-r--r--    1 ftp      ftp          4321 Dec 20 12:00 other.bin\r\n"
 LONGEST_SECONDS = 120
 LONGEST_BYTES = 2 << 30
+LONGEST_CONNECTIONS = 100
 
 
 class Session:
@@ -104,6 +106,7 @@ class Session:
 
     def open_data_listener(self):
         self.data_listener = socket.create_server((self.address, 0))
+        self.data_listener.settimeout(LONGEST_SECONDS)
         return self.data_listener.getsockname()[1]
 
     def set_trap(self, port):
@@ -111,7 +114,8 @@ class Session:
         self.log("trap.log", f"listening on {TRAP_ADDRESS}:{port}")
 
         def record():
-            while True:
+            trap.settimeout(LONGEST_SECONDS)
+            for _ in range(LONGEST_CONNECTIONS):
                 try:
                     connection, peer = trap.accept()
                 except OSError:
@@ -174,8 +178,10 @@ def serve(behaviour, work, connection, address):
 def main():
     address, port, behaviour, work = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
     listener = socket.create_server((address, port))
-    while True:
+    listener.settimeout(LONGEST_SECONDS)
+    for _ in range(LONGEST_CONNECTIONS):
         connection, _ = listener.accept()
+        connection.settimeout(LONGEST_SECONDS)
         threading.Thread(target=serve, args=(behaviour, work, connection, address),
                          daemon=True).start()
 
