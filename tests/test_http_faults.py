@@ -8,7 +8,7 @@ import subprocess
 import time
 import unittest
 
-from e2e_support import PAGEFETCH, SIZETAGS, WorkDirTest, crlf, mask_stamps
+from e2e_support import PAGEFETCH, SIZETAGS, crlf, mask_stamps
 from pagefetch_support import PagefetchTest, request
 from scripted_http_server import Reply
 
@@ -132,6 +132,21 @@ class FaultyServerTest(PagefetchTest):
                 self.assertEqual(page[1], f'<a href="{second}">5.000 Bytes</a>'.encode())
         self.assertEqual(len([r for r in server.requests if r.path.startswith("/loop")]), 6)
 
+    def test_hostile_location_reaches_the_run_log_as_it_came(self):
+        location = "/n\x00ul%0d%0a x"
+        server = self.serve({"/ok": Reply(OK_HEAD),
+                             "/moved": Reply(b"HTTP/1.0 302 Found\r\nLocation: "
+                                             + location.encode("latin-1") + b"\r\n\r\n"),
+                             "/n%00ul%0d%0a%20x": Reply(OK_HEAD)})
+        base, console, log, page, _ = self.annotate(server, "/moved")
+        self.assertEqual(console, (f"{base}/moved 1. redirection, new start with: {location}\r\n"
+                                   f" 5000 5.000 Bytes\r\n{base}/ok 5000 5.000 Bytes\r\n")
+                         .encode("latin-1"))
+        self.assertEqual(log, (f"D T         5000 {base}/moved (5.000 Bytes)\r\n"
+                               f"{' ' * 20}Redirection! {location}\r\n"
+                               f"D T         5000 {base}/ok (5.000 Bytes)\r\n").encode("latin-1"))
+        self.assertEqual(page[0], f'<a href="{base}/moved">5.000 Bytes</a>'.encode())
+
     def test_header_line_of_100_mib_without_a_line_end(self):
         endless_line = generated(b"HTTP/1.0 200 OK\r\nX-Filler: ", 100 * 16, b"x" * 65536)
         server = self.serve({"/long": endless_line, "/ok": Reply(OK_HEAD)})
@@ -220,37 +235,36 @@ class HostileLocationTest(PagefetchTest):
         host = f"127.0.0.1:{server.port}"
         long_path = "L" * (60 * 1024)
         cases = [
-            # Location value, path of the second request (None: none is made)
-            (" /a b  c.txt other.name ", "a%20b%20%20c.txt%20other.name"),
-            ("/x%0d%0aX-Injected: 1", "x%0d%0aX-Injected:%201"),
-            ("/n\x00ul\x00l", "n%00ul%00l"),
-            ("/t\tab\x7f\xff", "t%09ab%7F%FF"),
-            (f"http://{host} x/evil", None),  # a blank in the host: no lookup, no request
-            ("/" + long_path, long_path),
+            # Location value, path of the second request (None: no second
+            # request), the end of the console, the target file's content
+            (" /a b  c.txt other.name ", "a%20b%20%20c.txt%20other.name", "", b""),
+            ("/x%0d%0aX-Injected: 1", "x%0d%0aX-Injected:%201", "", b""),
+            ("/n\x00ul\x00l", "n%00ul%00l", "", b""),
+            ("/t\tab\x7f\xff", "t%09ab%7F%FF", "", b""),
+            ("/" + long_path, long_path, "", b""),
+            # a blank in the host: no lookup, no request
+            (f"http://{host} x/evil", None, f"Error: ResolveHost: '{host} x'.\r\n", b""),
+            ("", None, "URL is empty. See usage!\r\n\r\n", b""),
             # a header line over 64 KiB is not read as a Location line at all
-            ("/" + "M" * (64 * 1024), None),
+            ("/" + "M" * (64 * 1024), None, "", b"moved body"),
         ]
-        for location, second_path in cases:
+        for location, second_path, console_end, target in cases:
             with self.subTest(location=location[:40]):
                 self.clear()
                 server.requests.clear()
-                moved = b"HTTP/1.0 302 Found\r\nLocation: " + location.encode("latin-1") + \
-                    b"\r\n\r\nmoved body"
+                moved = (b"HTTP/1.0 302 Found\r\nLocation: " + location.encode("latin-1")
+                         + b"\r\n\r\nmoved body")
                 server.set_reply("/start", Reply(moved))
                 result = self.pagefetch(f"==={host}/start", "mine.txt", env=LIMITS)
-                self.assertEqual(server.requests[0].raw, request("GET", host, "start"))
-                if second_path is None:
-                    self.assertEqual(len(server.requests), 1)
-                else:
-                    self.assertEqual(result.returncode, 0)
-                    self.assertEqual([r.raw for r in server.requests[1:]],
-                                     [request("GET", host, second_path)])
-                self.assertEqual(sorted(set(self.files()) - {"pagefetch.dummys", "pagefetch.dummy",
-                                                             "pagefetch.original",
-                                                             "pagefetch.redirected"}),
-                                 ["mine.txt"])
-        self.assertEqual(self.read("mine.txt"), b"moved body")  # the last case is not followed
-
+                self.assertTrue(result.stdout.endswith(console_end.encode()), result.stdout)
+                expected = [request("GET", host, "start")]
+                if second_path is not None:
+                    expected.append(request("GET", host, second_path))
+                self.assertEqual([r.raw for r in server.requests], expected)
+                names = set(self.files()) - {"pagefetch.dummys", "pagefetch.dummy",
+                                             "pagefetch.original", "pagefetch.redirected"}
+                self.assertEqual(names, {"mine.txt"})
+                self.assertEqual(self.read("mine.txt"), target)
 
 if __name__ == "__main__":
     unittest.main()
