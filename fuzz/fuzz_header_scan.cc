@@ -1,7 +1,8 @@
 // fuzz_header_scan -- the response header scan on arbitrary response bytes.
 //
 // Each input is scanned twice, once read in large pieces and once in pieces of
-// a few bytes; the scan must not depend on how the reads fall.
+// a few bytes; the scan must not depend on how the reads fall. A stretched
+// form of the input reaches header lines beyond the line limit.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -49,6 +50,22 @@ bool same(const fetcher::HeaderScan& a, const fetcher::HeaderScan& b) {
          a.location_target == b.location_target && a.modification_date == b.modification_date;
 }
 
+// The first 128 bytes 0xFF each become 1 KiB of "x", so that inputs of a
+// fuzzing size can hold lines longer than the header line limit.
+std::string stretched(const std::string& response) {
+  std::string result;
+  int stretches = 0;
+  for (char c : response) {
+    if (c == '\xff' && stretches < 128) {
+      result.append(1024, 'x');
+      ++stretches;
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -60,5 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!same(whole.scan, pieces.scan) || whole.echoed != pieces.echoed) abort();
     if (!read_modification_date && !whole.scan.modification_date.empty()) abort();
   }
+  std::string long_lines = stretched(response);
+  if (long_lines.size() != response.size()) check(long_lines, scan(long_lines, UINT64_MAX, true));
   return 0;
 }
