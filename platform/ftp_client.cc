@@ -2,10 +2,10 @@
 // lines and commands in, a transcript of the dialogue out.
 #include "platform/ftp_client.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <vector>
 
+#include "platform/environment_setting.h"
 #include "platform/ftp_session.h"
 
 namespace platform {
@@ -16,12 +16,8 @@ constexpr int64_t kLongestTimeMs = 24LL * 3600 * 1000;
 constexpr int64_t kLargestBytes = int64_t{1} << 40;
 
 int64_t limit_from_environment(const char* name, int64_t built_in, int64_t largest) {
-  const char* text = std::getenv(name);
-  if (text == nullptr) return built_in;
-  char* end = nullptr;
-  long long value = std::strtoll(text, &end, 10);
-  if (end == text || *end != '\0' || value <= 0 || value > largest) return built_in;
-  return value;
+  return static_cast<int64_t>(setting_from_environment(name, static_cast<uint64_t>(built_in),
+                                                       static_cast<uint64_t>(largest)));
 }
 
 int time_limit_from_environment(const char* name, int built_in) {
