@@ -15,7 +15,6 @@ namespace common {
 namespace {
 
 constexpr size_t kReadBufferSize = 64 * 1024;
-constexpr uint64_t kCopyChunkSize = 1024 * 1024;
 constexpr char kEndOfFileMark = 26;
 constexpr size_t kClippedTail = 256;
 
@@ -232,14 +231,15 @@ void binary_write(int number, uint64_t position, const std::string& bytes) {
 }
 
 void binary_copy(int from, uint64_t from_position, uint64_t count, int to, uint64_t to_position) {
-  while (count > 0) {
-    std::string chunk = binary_read(from, from_position, std::min(count, kCopyChunkSize));
-    if (chunk.empty()) return;
-    binary_write(to, to_position, chunk);
-    from_position += chunk.size();
-    to_position += chunk.size();
-    count -= chunk.size();
+  Slot* source = open_slot(from);
+  Slot* target = open_slot(to);
+  if (source == nullptr || target == nullptr || source->mode != OpenMode::read_write ||
+      target->mode != OpenMode::read_write || from_position < 1 || to_position < 1) {
+    return;
   }
+  uint64_t copied = platform::copy_stream_range(source->file, from_position - 1, count,
+                                                target->file, to_position - 1);
+  if (copied > 0) source->read_position = from_position - 1 + copied;
 }
 
 int free_file_number() {
