@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/console.h"
@@ -69,8 +70,21 @@ bool fill_buffer(Slot& slot) {
   return slot.buffer_end > 0;
 }
 
-bool is_line_stop(char c) {
-  return c == '\n' || c == '\r' || c == kEndOfFileMark;
+// The index of the first LF, CR or byte 26 from `start` on, or `end`. memchr
+// keeps the scan of a big page near the speed of a plain copy; the window
+// bounds what a search for a byte the text seldom holds looks ahead.
+size_t line_stop_index(const char* data, size_t start, size_t end) {
+  constexpr size_t kWindow = 256;
+  for (size_t from = start; from < end; from += kWindow) {
+    size_t stop = std::min(end, from + kWindow);
+    for (char c : {'\n', '\r', kEndOfFileMark}) {
+      if (const void* hit = std::memchr(data + from, c, stop - from)) {
+        stop = static_cast<size_t>(static_cast<const char*>(hit) - data);
+      }
+    }
+    if (stop < std::min(end, from + kWindow)) return stop;
+  }
+  return end;
 }
 
 // Cuts the middle out of a line longer than `limit`: its first bytes and its
@@ -86,8 +100,7 @@ void clip_to(std::string* line, size_t limit) {
 void take_plain_bytes(Slot& slot, std::string* line, size_t limit) {
   while (fill_buffer(slot)) {
     const char* data = slot.buffer.data();
-    size_t stop = slot.buffer_start;
-    while (stop < slot.buffer_end && !is_line_stop(data[stop])) ++stop;
+    size_t stop = line_stop_index(data, slot.buffer_start, slot.buffer_end);
     line->append(data + slot.buffer_start, stop - slot.buffer_start);
     if (line->size() > limit && line->size() - limit > limit / 2 + kReadBufferSize) {
       clip_to(line, limit);
