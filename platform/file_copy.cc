@@ -108,6 +108,27 @@ bool append_from(int in, int out, std::string& buffer) {
   }
 }
 
+// Appends `size` bytes with a CR put before every LF that has none; the
+// spans between line ends go over whole.
+void append_with_crlf(const char* data, size_t size, bool* previous_was_cr,
+                      std::string* converted) {
+  const char* end = data + size;
+  while (data < end) {
+    const char* lf = static_cast<const char*>(std::memchr(data, '\n', end - data));
+    if (lf == nullptr) {
+      converted->append(data, end);
+      *previous_was_cr = end[-1] == '\r';
+      return;
+    }
+    bool cr_before = lf > data ? lf[-1] == '\r' : *previous_was_cr;
+    converted->append(data, lf);
+    if (!cr_before) converted->push_back('\r');
+    converted->push_back('\n');
+    *previous_was_cr = false;
+    data = lf + 1;
+  }
+}
+
 }  // namespace
 
 bool copy_files(const std::vector<std::string>& sources, const std::string& destination,
@@ -183,6 +204,7 @@ bool convert_to_crlf(const std::string& source, const std::string& destination) 
   if (!out.ok()) return false;
   std::string buffer(kChunk, '\0');
   std::string converted;
+  converted.reserve(2 * kChunk);
   bool previous_was_cr = false;
   while (true) {
     ssize_t n = read(in.get(), buffer.data(), buffer.size());
@@ -190,12 +212,7 @@ bool convert_to_crlf(const std::string& source, const std::string& destination) 
     if (n < 0) return false;
     if (n == 0) return true;
     converted.clear();
-    for (ssize_t i = 0; i < n; ++i) {
-      char c = buffer[static_cast<size_t>(i)];
-      if (c == '\n' && !previous_was_cr) converted.push_back('\r');
-      converted.push_back(c);
-      previous_was_cr = c == '\r';
-    }
+    append_with_crlf(buffer.data(), static_cast<size_t>(n), &previous_was_cr, &converted);
     if (!write_all(out.get(), converted.data(), converted.size())) return false;
   }
 }
