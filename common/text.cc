@@ -36,28 +36,39 @@ size_t next_index_of(const std::string& text, char c, size_t from) {
                         : static_cast<size_t>(static_cast<const char*>(hit) - text.data());
 }
 
+// The pattern byte the search looks for first: one that is no letter (so
+// one byte value to find, not two) and no blank (which texts are full of).
+size_t anchor_index(const std::string& pattern) {
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    char c = pattern[i];
+    if (lower_byte(c) == upper_byte(c) && c != ' ') return i;
+  }
+  return 0;
+}
+
 }  // namespace
 
-// Long page lines are searched for every link, so the candidates come from
-// memchr on both letter cases of the pattern's first byte, not a byte loop.
+// Every line of a page is searched, so the candidates come from memchr on
+// one byte of the pattern (in both letter cases), not from a byte loop.
 int64_t position_of_ignoring_case(int64_t start, const std::string& text,
                                   const std::string& pattern) {
   if (text.empty() || pattern.empty() || start < 1 || start > length(text)) return 0;
-  if (pattern.size() > text.size()) return 0;
+  if (pattern.size() > text.size() - static_cast<size_t>(start - 1)) return 0;
   const size_t last_start = text.size() - pattern.size();
-  const char lower = lower_byte(pattern[0]), upper = upper_byte(pattern[0]);
-  size_t from = static_cast<size_t>(start - 1);
+  const size_t anchor = anchor_index(pattern);
+  const char lower = lower_byte(pattern[anchor]), upper = upper_byte(pattern[anchor]);
+  size_t from = static_cast<size_t>(start - 1) + anchor;
   size_t next_lower = next_index_of(text, lower, from);
   size_t next_upper = upper == lower ? next_lower : next_index_of(text, upper, from);
   while (true) {
-    size_t candidate = std::min(next_lower, next_upper);
-    if (candidate > last_start) return 0;
-    if (same_ignoring_case(text.data() + candidate + 1, pattern.data() + 1, pattern.size() - 1)) {
-      return static_cast<int64_t>(candidate) + 1;
+    size_t hit = std::min(next_lower, next_upper);
+    if (hit - anchor > last_start) return 0;
+    if (same_ignoring_case(text.data() + hit - anchor, pattern.data(), pattern.size())) {
+      return static_cast<int64_t>(hit - anchor) + 1;
     }
-    if (next_lower == candidate) next_lower = next_index_of(text, lower, candidate + 1);
-    if (next_upper == candidate) {
-      next_upper = upper == lower ? next_lower : next_index_of(text, upper, candidate + 1);
+    if (next_lower == hit) next_lower = next_index_of(text, lower, hit + 1);
+    if (next_upper == hit) {
+      next_upper = upper == lower ? next_lower : next_index_of(text, upper, hit + 1);
     }
   }
 }
