@@ -16,6 +16,7 @@ namespace common {
 namespace {
 
 constexpr size_t kReadBufferSize = 64 * 1024;
+constexpr size_t kWriteBufferSize = 256 * 1024;
 constexpr char kEndOfFileMark = 26;
 constexpr size_t kClippedTail = 256;
 
@@ -26,6 +27,7 @@ struct Slot {
   uint64_t read_position = 0;  // bytes consumed, 0-based
   bool met_end_mark = false;
   std::vector<char> buffer;
+  std::vector<char> write_buffer;
   size_t buffer_start = 0;
   size_t buffer_end = 0;
 };
@@ -156,6 +158,12 @@ bool open_file(const std::string& name, OpenMode mode, int number) {
     slot.recorded_length = stream_length(file);
   }
   if (mode == OpenMode::input) slot.buffer.resize(kReadBufferSize);
+  // A page written line by line would otherwise cost a system call for
+  // every few lines; the log keeps the small default, so little of it waits.
+  if (mode == OpenMode::output) {
+    slot.write_buffer.resize(kWriteBufferSize);
+    std::setvbuf(file, slot.write_buffer.data(), _IOFBF, slot.write_buffer.size());
+  }
   return true;
 }
 
