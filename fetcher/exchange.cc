@@ -1,6 +1,8 @@
 // exchange -- one HTTP/1.0 request and its response into pagefetch.dummys.
 #include "fetcher/exchange.h"
 
+#include <vector>
+
 #include "common/file_table.h"
 #include "common/number_text.h"
 #include "fetcher/host_port.h"
@@ -16,6 +18,10 @@ namespace {
 using common::kConsole;
 
 constexpr size_t kReceiveChunk = 8192;
+// In loud mode every receive is a step line that shows its size; quiet mode
+// shows none, so there larger receives change nothing but the number of
+// system calls a big download takes.
+constexpr size_t kQuietReceiveChunk = 256 * 1024;
 
 bool report_failure(const FetchRun& run, const std::string& first_line,
                     const std::string& error_line) {
@@ -106,12 +112,12 @@ void receive_response(FetchRun& run) {
   if (!run.quiet) common::print_line(kConsole, "Download log:");
   run.received_total = 0;
   int64_t steps = 0;
-  char buffer[kReceiveChunk];
+  std::vector<char> buffer(run.quiet ? kQuietReceiveChunk : kReceiveChunk);
   while (true) {
-    int64_t got = run.connection->receive(buffer, sizeof buffer);
+    int64_t got = run.connection->receive(buffer.data(), buffer.size());
     if (got <= 0) break;
     common::binary_write(file, run.received_total + 1,
-                         std::string(buffer, static_cast<size_t>(got)));
+                         std::string(buffer.data(), static_cast<size_t>(got)));
     run.received_total += static_cast<uint64_t>(got);
     ++steps;
     if (!run.quiet) {
