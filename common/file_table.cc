@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/file_copy.h"
 #include "platform/file_names.h"
+#include "platform/stream_size.h"
 
 namespace common {
 
@@ -37,15 +38,6 @@ std::array<Slot, kHighestFileNumber + 1> slots;
 Slot* open_slot(int number) {
   if (number < 1 || number > kHighestFileNumber || slots[number].file == nullptr) return nullptr;
   return &slots[number];
-}
-
-uint64_t stream_length(std::FILE* file) {
-  std::fflush(file);
-  long here = std::ftell(file);
-  std::fseek(file, 0, SEEK_END);
-  long end = std::ftell(file);
-  std::fseek(file, here, SEEK_SET);
-  return end < 0 ? 0 : static_cast<uint64_t>(end);
 }
 
 std::FILE* open_stream(const std::string& path, OpenMode mode) {
@@ -155,7 +147,7 @@ bool open_file(const std::string& name, OpenMode mode, int number) {
   slot.file = file;
   slot.mode = mode;
   if (mode == OpenMode::input || mode == OpenMode::read_write) {
-    slot.recorded_length = stream_length(file);
+    slot.recorded_length = platform::stream_size(file);
   }
   if (mode == OpenMode::input) slot.buffer.resize(kReadBufferSize);
   // A page written line by line would otherwise cost a system call for
@@ -226,13 +218,13 @@ bool at_end(int number) {
 
 uint64_t file_length(int number) {
   Slot* slot = open_slot(number);
-  return slot == nullptr ? 0 : stream_length(slot->file);
+  return slot == nullptr ? 0 : platform::stream_size(slot->file);
 }
 
 std::string binary_read(int number, uint64_t position, uint64_t count) {
   Slot* slot = open_slot(number);
   if (slot == nullptr || slot->mode != OpenMode::read_write || position < 1) return "";
-  uint64_t length = stream_length(slot->file);
+  uint64_t length = platform::stream_size(slot->file);
   if (position - 1 >= length) return "";
   if (count > length - (position - 1)) count = length - (position - 1);
   if (std::fseek(slot->file, static_cast<long>(position - 1), SEEK_SET) != 0) return "";
