@@ -18,6 +18,10 @@ namespace {
 constexpr int kWorkFile = 13;
 constexpr const char* kScriptFile = "SIZETAGS.FTP";
 constexpr const char* kTranscriptFile = "SIZETAGS.TMP";
+// Far longer than any listing or reply line a server sends for one file; a
+// longer line keeps its start (the fields) and its end (the name) and loses
+// its middle, so a transcript of one endless line is read in bounded memory.
+constexpr size_t kTranscriptLineLimit = 1024 * 1024;
 
 void write_script(const FtpLink& link) {
   common::open_file(kScriptFile, common::OpenMode::output, kWorkFile);
@@ -30,7 +34,9 @@ void write_script(const FtpLink& link) {
 TranscriptReading read_transcript(const FtpLink& link) {
   TranscriptReader reader(link);
   common::open_file(kTranscriptFile, common::OpenMode::input, kWorkFile);
-  while (!common::at_end(kWorkFile) && reader.take_line(common::read_line(kWorkFile))) {
+  std::string line;
+  while (!common::at_end(kWorkFile) && common::read_line(kWorkFile, &line, kTranscriptLineLimit) &&
+         reader.take_line(line)) {
   }
   common::close_file(kWorkFile);
   return reader.reading();
@@ -41,8 +47,9 @@ TranscriptReading read_transcript(const FtpLink& link) {
 void copy_transcript_to_log() {
   common::open_file(kTranscriptFile, common::OpenMode::input, kWorkFile);
   common::print_line(kLogFile, "FTP Problem session log:");
-  while (!common::at_end(kWorkFile)) {
-    common::print_line(kLogFile, common::read_line(kWorkFile));
+  std::string line;
+  while (!common::at_end(kWorkFile) && common::read_line(kWorkFile, &line, kTranscriptLineLimit)) {
+    common::print_line(kLogFile, line);
   }
   common::close_file(kWorkFile);
 }

@@ -6,20 +6,26 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/ftp_limits.h"
 #include "platform/ftp_session.h"
 
 namespace platform {
 
 namespace {
 
-int limit_from_environment(const char* name, int built_in) {
+constexpr int64_t kLongestTimeMs = 24LL * 3600 * 1000;
+constexpr int64_t kLargestBytes = int64_t{1} << 40;
+
+int64_t limit_from_environment(const char* name, int64_t built_in, int64_t largest) {
   const char* text = std::getenv(name);
   if (text == nullptr) return built_in;
   char* end = nullptr;
-  long value = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || value <= 0 || value > 24L * 3600 * 1000) return built_in;
-  return static_cast<int>(value);
+  long long value = std::strtoll(text, &end, 10);
+  if (end == text || *end != '\0' || value <= 0 || value > largest) return built_in;
+  return value;
+}
+
+int time_limit_from_environment(const char* name, int built_in) {
+  return static_cast<int>(limit_from_environment(name, built_in, kLongestTimeMs));
 }
 
 bool read_script(const std::string& path, std::vector<std::string>* lines) {
@@ -92,13 +98,23 @@ void run_script(const std::vector<std::string>& script, FtpSession* session,
 }  // namespace
 
 FtpLimits ftp_limits() {
-  return {limit_from_environment("SIZETAGS_FTP_CONNECT_TIMEOUT_MS", kFtpConnectTimeoutMs),
-          limit_from_environment("SIZETAGS_FTP_IDLE_TIMEOUT_MS", kFtpIdleTimeoutMs)};
+  FtpLimits limits;
+  limits.connect_timeout_ms =
+      time_limit_from_environment("SIZETAGS_FTP_CONNECT_TIMEOUT_MS", kFtpConnectTimeoutMs);
+  limits.idle_timeout_ms =
+      time_limit_from_environment("SIZETAGS_FTP_IDLE_TIMEOUT_MS", kFtpIdleTimeoutMs);
+  limits.session_timeout_ms =
+      time_limit_from_environment("SIZETAGS_FTP_SESSION_TIMEOUT_MS", kFtpSessionTimeoutMs);
+  limits.transcript_limit_bytes = limit_from_environment("SIZETAGS_FTP_TRANSCRIPT_LIMIT_BYTES",
+                                                         kFtpTranscriptLimitBytes, kLargestBytes);
+  limits.reply_line_limit_bytes = limit_from_environment("SIZETAGS_FTP_REPLY_LINE_LIMIT_BYTES",
+                                                         kFtpReplyLineLimitBytes, kLargestBytes);
+  return limits;
 }
 
 void run_ftp_client(const std::string& script_path, const std::string& host, uint16_t port,
                     const std::string& transcript_path, const FtpLimits& limits) {
-  FtpTranscript transcript(transcript_path);
+  FtpTranscript transcript(transcript_path, limits.transcript_limit_bytes);
   std::vector<std::string> script;
   if (!read_script(script_path, &script)) {
     transcript.line("Skriptdatei nicht lesbar.");

@@ -9,22 +9,29 @@
 // received, each command echoed as it stands and the listing lines as
 // received. A name that does not resolve gives a line beginning
 // "Unbekannter Host ", a failed connection one beginning "Keine Verbindung ";
-// either ends the run, as does a time limit running out.
+// either ends the run, as does any limit of FtpLimits, with a line saying so.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "platform/ftp_limits.h"
+
 namespace platform {
 
+/// What a server can make one run cost; each limit ends the run when it is hit.
 struct FtpLimits {
-  int connect_timeout_ms;
-  int idle_timeout_ms;  // with no byte on either connection
+  int connect_timeout_ms = kFtpConnectTimeoutMs;
+  int idle_timeout_ms = kFtpIdleTimeoutMs;        // with no byte on either connection
+  int session_timeout_ms = kFtpSessionTimeoutMs;  // the whole run, however busy the server
+  int64_t transcript_limit_bytes = kFtpTranscriptLimitBytes;  // before the closing line
+  int64_t reply_line_limit_bytes = kFtpReplyLineLimitBytes;   // one reply line, without its end
 };
 
-/// The limits chosen at build time, each replaced by the environment
-/// variable SIZETAGS_FTP_CONNECT_TIMEOUT_MS or SIZETAGS_FTP_IDLE_TIMEOUT_MS
-/// when that holds a positive number.
+/// The limits chosen at build time, each replaced by its environment variable
+/// when that holds a positive number: SIZETAGS_FTP_CONNECT_TIMEOUT_MS,
+/// SIZETAGS_FTP_IDLE_TIMEOUT_MS, SIZETAGS_FTP_SESSION_TIMEOUT_MS,
+/// SIZETAGS_FTP_TRANSCRIPT_LIMIT_BYTES and SIZETAGS_FTP_REPLY_LINE_LIMIT_BYTES.
 FtpLimits ftp_limits();
 
 /// Runs `script_path` against `host` (IPv4) on `port`, writing the transcript

@@ -43,6 +43,16 @@ void send_text(int fd, const std::string& text) {
   if (!text.empty()) send(fd, text.data(), text.size(), MSG_NOSIGNAL);
 }
 
+// Sends `text` over and over, `pause_ms` apart, until the peer goes or ten
+// seconds have passed.
+void send_without_end(int fd, const std::string& text, int pause_ms) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < until &&
+         send(fd, text.data(), text.size(), MSG_NOSIGNAL) > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause_ms));
+  }
+}
+
 // A one-connection FTP server on loopback that answers each command verb
 // with canned bytes and records the commands it got. EPSV and PASV open a
 // data listener ("%P" in the reply stands for its port, "%H,%L" for its two
@@ -56,8 +66,11 @@ class ScriptedServer {
       {"LIST", "150 Here it comes\r\n"},     {"QUIT", "221 Bye\r\n"}};
   std::string listing;
   bool stall_after_greeting = false;
-  std::string hang_up_on;      // a verb after which the server closes, unanswered
-  bool stall_listing = false;  // the data connection is opened but stays silent
+  std::string hang_up_on;        // a verb after which the server closes, unanswered
+  bool stall_listing = false;    // the data connection is opened but stays silent
+  bool endless_listing = false;  // the listing is sent again and again
+  int listing_pause_ms = 0;      // between the sends of an endless listing
+  std::string flood;             // sent again and again after the greeting
 
   uint16_t start() {
     listener_ = listen_on_loopback(&port_);
@@ -108,6 +121,7 @@ class ScriptedServer {
       int data = accept(data_listener_, nullptr, nullptr);
       // Held open until the client gives up and closes the control connection.
       if (stall_listing) read_command(control, &reply);
+      if (endless_listing) send_without_end(data, listing, listing_pause_ms);
       send_text(data, listing);
       close(data);
       send_text(control, "226 Done\r\n");
@@ -117,6 +131,7 @@ class ScriptedServer {
   void serve() {
     int control = accept(listener_, nullptr, nullptr);
     send_text(control, greeting);
+    if (!flood.empty()) send_without_end(control, flood, 0);
     std::string command;
     while (!stall_after_greeting && read_command(control, &command)) {
       commands_.push_back(command);
@@ -250,6 +265,107 @@ TEST(FtpClient, ASilentDataConnectionIsGivenUpAfterTheIdleLimit) {
   EXPECT_EQ(transcript.substr(transcript.size() - end.size()), end) << transcript;
 }
 
+FtpLimits shortened(int session_ms, int64_t transcript_bytes, int64_t line_bytes) {
+  FtpLimits limits = kLimits;
+  limits.session_timeout_ms = session_ms;
+  limits.transcript_limit_bytes = transcript_bytes;
+  limits.reply_line_limit_bytes = line_bytes;
+  return limits;
+}
+
+std::string ending(const std::string& text, size_t size) {
+  return text.substr(text.size() - std::min(size, text.size()));
+}
+
+TEST(FtpClient, AReplyLineOverTheLimitEndsTheRun) {
+  struct Case {
+    const char* label;
+    std::string greeting;
+    std::string flood;
+    bool over_limit;
+    std::string transcript_start;
+  } cases[] = {
+      {"endless line", "220 ", std::string(4096, 'x'), true, ""},
+      {"long line", "220 " + std::string(997, 'x') + "\r\n", "", true, ""},
+      {"long line of a multi-line reply", "220-a\r\n" + std::string(1001, 'x') + "\n", "", true,
+       "220-a\r\n"},
+      {"a line at the limit is taken", "220 " + std::string(996, 'x') + "\r\n", "", false,
+       "220 " + std::string(996, 'x') + "\r\n331 Password please\r\n"},
+  };
+  for (const Case& c : cases) {
+    ScopedTempDir dir;
+    ScriptedServer server;
+    server.greeting = c.greeting;
+    server.flood = c.flood;
+    uint16_t port = server.start();
+    std::string transcript = run(kScript, port, shortened(10000, 1 << 20, 1000));
+    server.finish();
+    EXPECT_EQ(transcript.substr(0, c.transcript_start.size()), c.transcript_start) << c.label;
+    if (!c.over_limit) continue;
+    EXPECT_EQ(transcript, c.transcript_start + "Antwortzeile mit mehr als 1000 Bytes, Abbruch.\r\n")
+        << c.label;
+  }
+}
+
+TEST(FtpClient, AFullTranscriptIsCutAndClosedByALineSayingSo) {
+  {
+    ScopedTempDir dir;
+    ScriptedServer server;
+    server.greeting = "220-a\r\n";
+    server.flood = "220-more\r\n";
+    uint16_t port = server.start();
+    std::string transcript = run(kScript, port, shortened(10000, 1000, 1000));
+    EXPECT_EQ(server.finish(), std::vector<std::string>{});
+    std::string lines = "220-a\r\n";
+    while (lines.size() < 1000) lines += "220-more\r\n";
+    EXPECT_EQ(transcript,
+              lines.substr(0, 1000) + "\r\nMitschrift hat 1000 Bytes erreicht, Abbruch.\r\n");
+  }
+  {
+    ScopedTempDir dir;
+    ScriptedServer server;
+    server.listing = "-rw-r--r-- 1 o g 5 Dec 20 other.zip\r\n";
+    server.endless_listing = true;
+    uint16_t port = server.start();
+    std::string transcript = run(kScript, port, shortened(10000, 100000, 1000));
+    std::vector<std::string> commands = server.finish();
+    EXPECT_EQ(commands.back(), "LIST /a b/c.zip");  // no QUIT after the cut
+    EXPECT_LE(transcript.size(), 100000u + 50);
+    std::string note = "\nMitschrift hat 100000 Bytes erreicht, Abbruch.\r\n";
+    EXPECT_EQ(ending(transcript, note.size()), note);
+    EXPECT_NE(transcript.find("150 Here it comes\r\n" + server.listing + server.listing),
+              std::string::npos);
+  }
+}
+
+TEST(FtpClient, TheSessionLimitEndsARunThatNeverFallsSilent) {
+  struct Case {
+    const char* label;
+    std::string flood;
+    bool endless_listing;
+  } cases[] = {
+      {"a listing of one byte every 20 ms", "", true},
+      {"an endless multi-line reply", "220-more\r\n", false},
+  };
+  for (const Case& c : cases) {
+    ScopedTempDir dir;
+    ScriptedServer server;
+    server.flood = c.flood;
+    server.listing = "-";
+    server.endless_listing = c.endless_listing;
+    server.listing_pause_ms = 20;
+    uint16_t port = server.start();
+    auto started = std::chrono::steady_clock::now();
+    std::string transcript = run(kScript, port, shortened(500, 1 << 30, 1000));
+    auto took = std::chrono::steady_clock::now() - started;
+    server.finish();
+    EXPECT_EQ(ending(transcript, 52), "\r\nSitzung dauert schon 500 Millisekunden, Abbruch.\r\n")
+        << c.label;
+    EXPECT_GE(took, std::chrono::milliseconds(500)) << c.label;
+    EXPECT_LT(took, std::chrono::seconds(5)) << c.label;
+  }
+}
+
 TEST(FtpLimits, EnvironmentOverridesOnlyWithAPositiveNumber) {
   setenv("SIZETAGS_FTP_IDLE_TIMEOUT_MS", "250", 1);
   setenv("SIZETAGS_FTP_CONNECT_TIMEOUT_MS", "-5", 1);
@@ -262,6 +378,19 @@ TEST(FtpLimits, EnvironmentOverridesOnlyWithAPositiveNumber) {
   EXPECT_EQ(limits.idle_timeout_ms, kFtpIdleTimeoutMs);
   EXPECT_EQ(limits.connect_timeout_ms, kFtpConnectTimeoutMs);
   unsetenv("SIZETAGS_FTP_IDLE_TIMEOUT_MS");
+  setenv("SIZETAGS_FTP_SESSION_TIMEOUT_MS", "1500", 1);
+  setenv("SIZETAGS_FTP_TRANSCRIPT_LIMIT_BYTES", "5000000000", 1);
+  setenv("SIZETAGS_FTP_REPLY_LINE_LIMIT_BYTES", "0", 1);
+  limits = ftp_limits();
+  EXPECT_EQ(limits.session_timeout_ms, 1500);
+  EXPECT_EQ(limits.transcript_limit_bytes, 5000000000);
+  EXPECT_EQ(limits.reply_line_limit_bytes, kFtpReplyLineLimitBytes);
+  unsetenv("SIZETAGS_FTP_SESSION_TIMEOUT_MS");
+  unsetenv("SIZETAGS_FTP_TRANSCRIPT_LIMIT_BYTES");
+  unsetenv("SIZETAGS_FTP_REPLY_LINE_LIMIT_BYTES");
+  limits = ftp_limits();
+  EXPECT_EQ(limits.session_timeout_ms, kFtpSessionTimeoutMs);
+  EXPECT_EQ(limits.transcript_limit_bytes, kFtpTranscriptLimitBytes);
 }
 
 TEST(FtpClient, NoListenerMeansNoConnection) {

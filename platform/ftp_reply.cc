@@ -46,7 +46,24 @@ bool six_numbers_at(const std::string& text, size_t at, std::vector<unsigned>* n
   return true;
 }
 
+// The bytes of a line of `size` bytes up to its line end, a CR before it not counted.
+size_t without_final_cr(const std::string& text, size_t size) {
+  return size > 0 && text[size - 1] == '\r' ? size - 1 : size;
+}
+
 }  // namespace
+
+ReplyLine take_reply_line(std::string* pending, bool closed, size_t longest, std::string* line) {
+  size_t end = pending->find('\n');
+  bool complete = end != std::string::npos || (closed && !pending->empty());
+  if (end == std::string::npos) end = pending->size();
+  size_t length = without_final_cr(*pending, end);
+  if (length > longest) return ReplyLine::too_long;
+  if (!complete) return ReplyLine::incomplete;
+  line->assign(*pending, 0, length);
+  pending->erase(0, end < pending->size() ? end + 1 : end);
+  return ReplyLine::taken;
+}
 
 bool ReplyCollector::add_line(const std::string& line) {
   last_line_ = line;

@@ -2,10 +2,20 @@
 // line, and the data ports that passive-mode replies name.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace platform {
+
+enum class ReplyLine { taken, incomplete, too_long };
+
+/// Takes the next line off the front of `pending`, the control bytes received
+/// and not yet taken: up to an LF, or all that is left once the server has
+/// `closed`; a CR before the line end is dropped. A line holding more than
+/// `longest` bytes is too_long, as soon as that many have come without an LF,
+/// and stays in `pending`.
+ReplyLine take_reply_line(std::string* pending, bool closed, size_t longest, std::string* line);
 
 /// Collects the lines of one reply: a single "ddd text" line, or a first
 /// "ddd-text" line up to the line that starts with the same code and a blank.

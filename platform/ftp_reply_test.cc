@@ -38,6 +38,38 @@ TEST(ReplyCollector, SingleAndMultiLineReplies) {
   }
 }
 
+TEST(ReplyLines, TakenUpToTheLineEndWithinTheLimit) {
+  struct Case {
+    const char* label;
+    std::string pending;
+    bool closed;
+    ReplyLine result;
+    std::string line;
+    std::string left;
+  } cases[] = {
+      {"CR LF", "220 a\r\n331 b", false, ReplyLine::taken, "220 a", "331 b"},
+      {"bare LF, CR inside kept", "2\r0\n", false, ReplyLine::taken, "2\r0", ""},
+      {"no line end yet", "220 abc", false, ReplyLine::incomplete, "", "220 abc"},
+      {"no line end, closed", "220 abc\r", true, ReplyLine::taken, "220 abc", ""},
+      {"nothing, closed", "", true, ReplyLine::incomplete, "", ""},
+      {"at the limit, CR not counted", "1234567890\r\n", false, ReplyLine::taken, "1234567890", ""},
+      {"at the limit, its CR still to come", "1234567890\r", false, ReplyLine::incomplete, "",
+       "1234567890\r"},
+      {"over the limit without a line end", "12345678901", false, ReplyLine::too_long, "",
+       "12345678901"},
+      {"over the limit with one", "12345678901\r\nx", false, ReplyLine::too_long, "",
+       "12345678901\r\nx"},
+      {"over the limit, closed", "12345678901", true, ReplyLine::too_long, "", "12345678901"},
+  };
+  for (const Case& c : cases) {
+    std::string pending = c.pending;
+    std::string line;
+    EXPECT_EQ(take_reply_line(&pending, c.closed, 10, &line), c.result) << c.label;
+    EXPECT_EQ(line, c.line) << c.label;
+    EXPECT_EQ(pending, c.left) << c.label;
+  }
+}
+
 TEST(PassiveReplies, ExtendedPassivePort) {
   struct Case {
     const char* line;

@@ -4,27 +4,36 @@
 
 #include <algorithm>
 
+#include "platform/network.h"
+
 namespace platform {
 
 namespace {
 
-// Bounds what a server can make us hold: a reply line longer than this is
-// cut into lines of this size.
-constexpr size_t kMaxLine = 64 * 1024;
 constexpr size_t kReceiveChunk = 16 * 1024;
 
 constexpr const char* kClosedByServer = "Verbindung vom Server beendet.";
 constexpr const char* kBroken = "Verbindung unterbrochen.";
 
-std::string idle_message(int idle_timeout_ms) {
-  std::string wait = idle_timeout_ms % 1000 == 0
-                         ? std::to_string(idle_timeout_ms / 1000) + " Sekunden"
-                         : std::to_string(idle_timeout_ms) + " Millisekunden";
-  return "Keine Antwort seit " + wait + ", Abbruch.";
+std::string duration_text(int ms) {
+  return ms % 1000 == 0 ? std::to_string(ms / 1000) + " Sekunden"
+                        : std::to_string(ms) + " Millisekunden";
 }
 
-void drop_final_cr(std::string* line) {
-  if (!line->empty() && line->back() == '\r') line->pop_back();
+std::string idle_message(int idle_timeout_ms) {
+  return "Keine Antwort seit " + duration_text(idle_timeout_ms) + ", Abbruch.";
+}
+
+std::string session_message(int session_timeout_ms) {
+  return "Sitzung dauert schon " + duration_text(session_timeout_ms) + ", Abbruch.";
+}
+
+std::string line_limit_message(int64_t limit_bytes) {
+  return "Antwortzeile mit mehr als " + std::to_string(limit_bytes) + " Bytes, Abbruch.";
+}
+
+std::string transcript_limit_message(int64_t limit_bytes) {
+  return "Mitschrift hat " + std::to_string(limit_bytes) + " Bytes erreicht, Abbruch.";
 }
 
 }  // namespace
@@ -33,45 +42,94 @@ bool holds_line_break_or_nul(const std::string& command) {
   return command.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
 }
 
-FtpTranscript::FtpTranscript(const std::string& path)
-    : out_(path, std::ios::binary | std::ios::trunc) {}
+FtpTranscript::FtpTranscript(const std::string& path, int64_t limit_bytes)
+    : out_(path, std::ios::binary | std::ios::trunc), limit_bytes_(limit_bytes) {}
+
+void FtpTranscript::write(const std::string& bytes) {
+  if (full_ || bytes.empty()) return;
+  size_t room = static_cast<size_t>(limit_bytes_ - written_);
+  size_t take = std::min(room, bytes.size());
+  out_.write(bytes.data(), static_cast<std::streamsize>(take));
+  written_ += static_cast<int64_t>(take);
+  if (take > 0) at_line_start_ = bytes[take - 1] == '\n';
+  if (take == bytes.size()) return;
+  out_ << (at_line_start_ ? "" : "\r\n") << transcript_limit_message(limit_bytes_) << "\r\n";
+  full_ = true;
+}
 
 void FtpTranscript::line(const std::string& text) {
-  out_ << text << "\r\n";
+  write(text + "\r\n");
 }
 
 void FtpTranscript::listing_bytes(const std::string& bytes) {
+  std::string lines;
+  lines.reserve(bytes.size() + bytes.size() / 8);
   for (char c : bytes) {
     if (c == '\n') {
-      out_ << "\r\n";
+      lines += "\r\n";
       cr_pending_ = line_open_ = false;
       continue;
     }
-    if (cr_pending_) out_ << '\r';
+    if (cr_pending_) lines += '\r';
     cr_pending_ = c == '\r';
-    if (!cr_pending_) out_ << c;
+    if (!cr_pending_) lines += c;
     line_open_ = true;
   }
+  write(lines);
 }
 
 void FtpTranscript::finish_listing() {
-  if (line_open_) out_ << "\r\n";
+  if (line_open_) write("\r\n");
   cr_pending_ = line_open_ = false;
 }
 
+FtpSession::FtpSession(FtpTranscript* transcript, const FtpLimits& limits)
+    : transcript_(transcript),
+      limits_(limits),
+      deadline_(std::chrono::steady_clock::now() +
+                std::chrono::milliseconds(limits.session_timeout_ms)) {}
+
 void FtpSession::stop(const std::string& reason) {
+  // A listing cut short keeps its last bytes on a line of their own.
+  transcript_->finish_listing();
   transcript_->line(reason);
   stopped_ = true;
 }
 
+// The wait allowed for one blocking call: `limit_ms`, or less when the
+// session's own time runs out first. Rounded up, so a wait that ends at the
+// session's limit finds it reached.
+int FtpSession::wait_ms(int limit_ms) const {
+  auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+  return static_cast<int>(std::clamp<int64_t>(left.count(), 0, limit_ms));
+}
+
+// Checked before each wait, so a server that never stops sending is given up too.
+bool FtpSession::out_of_time() {
+  if (std::chrono::steady_clock::now() < deadline_) return false;
+  stop(session_message(limits_.session_timeout_ms));
+  return true;
+}
+
+void FtpSession::time_out(int limit_ms) {
+  if (!out_of_time()) stop(idle_message(limit_ms));
+}
+
+bool FtpSession::transcript_has_room() {
+  if (transcript_->full()) stopped_ = true;
+  return !stopped_;
+}
+
 bool FtpSession::open(const std::string& host, uint16_t port) {
-  uint32_t address;
-  if (!ftp_net::resolve_ipv4(host, &address)) {
+  uint32_t address = resolve_ipv4(host);
+  if (address == 0) {
     stop("Unbekannter Host " + host + ".");
     return false;
   }
   std::string error;
-  if (!ftp_net::connect_ipv4(address, port, limits_.connect_timeout_ms, &control_, &error)) {
+  if (!ftp_net::connect_ipv4(address, port, wait_ms(limits_.connect_timeout_ms), &control_,
+                             &error)) {
     stop("Keine Verbindung mit " + host + ": " + error);
     return false;
   }
@@ -84,14 +142,16 @@ bool FtpSession::open(const std::string& host, uint16_t port) {
 }
 
 bool FtpSession::take_control_bytes() {
-  switch (ftp_net::receive_some(control_, limits_.idle_timeout_ms, kReceiveChunk, &pending_)) {
+  if (out_of_time()) return false;
+  switch (
+      ftp_net::receive_some(control_, wait_ms(limits_.idle_timeout_ms), kReceiveChunk, &pending_)) {
     case ftp_net::Receive::data:
       return true;
     case ftp_net::Receive::closed:
       control_closed_ = true;
       return true;
     case ftp_net::Receive::timed_out:
-      stop(idle_message(limits_.idle_timeout_ms));
+      time_out(limits_.idle_timeout_ms);
       return false;
     case ftp_net::Receive::failed:
       break;
@@ -101,15 +161,13 @@ bool FtpSession::take_control_bytes() {
 }
 
 bool FtpSession::next_line(std::string* line) {
+  size_t longest = static_cast<size_t>(limits_.reply_line_limit_bytes);
   while (true) {
-    size_t end = pending_.find('\n');
-    if (end != std::string::npos || pending_.size() >= kMaxLine ||
-        (control_closed_ && !pending_.empty())) {
-      size_t take = end != std::string::npos ? end : std::min(pending_.size(), kMaxLine);
-      *line = pending_.substr(0, take);
-      pending_.erase(0, end != std::string::npos ? end + 1 : take);
-      drop_final_cr(line);
-      return true;
+    ReplyLine taken = take_reply_line(&pending_, control_closed_, longest, line);
+    if (taken == ReplyLine::taken) return true;
+    if (taken == ReplyLine::too_long) {
+      stop(line_limit_message(limits_.reply_line_limit_bytes));
+      return false;
     }
     if (control_closed_) {
       stop(kClosedByServer);
@@ -124,6 +182,7 @@ bool FtpSession::read_reply(ReplyCollector* reply) {
   std::string line;
   while (next_line(&line)) {
     transcript_->line(line);
+    if (!transcript_has_room()) return false;
     if (reply->add_line(line)) return true;
   }
   return false;
@@ -138,7 +197,7 @@ bool FtpSession::send_command(const std::string& command) {
     stop(kClosedByServer);
     return false;
   }
-  if (!ftp_net::send_all(control_, command + "\r\n", limits_.idle_timeout_ms)) {
+  if (!ftp_net::send_all(control_, command + "\r\n", wait_ms(limits_.idle_timeout_ms))) {
     stop(kBroken);
     return false;
   }
@@ -174,7 +233,7 @@ bool FtpSession::open_data_connection(ftp_net::Socket* data) {
   uint32_t address;
   std::string error = "Gegenstelle unbekannt";
   if (!ftp_net::peer_ipv4(control_, &address) ||
-      !ftp_net::connect_ipv4(address, port, limits_.connect_timeout_ms, data, &error)) {
+      !ftp_net::connect_ipv4(address, port, wait_ms(limits_.connect_timeout_ms), data, &error)) {
     transcript_->line("Keine Datenverbindung: " + error);
     return false;
   }
@@ -182,30 +241,29 @@ bool FtpSession::open_data_connection(ftp_net::Socket* data) {
 }
 
 void FtpSession::receive_listing(const ftp_net::Socket& data) {
+  int idle = limits_.idle_timeout_ms;
   std::string chunk;
-  while (true) {
-    // The final reply may come before the listing ends; it is kept until then.
-    if (!control_closed_ && pending_.size() < kMaxLine) {
-      int ready = ftp_net::wait_readable(data, control_, limits_.idle_timeout_ms);
+  while (!out_of_time()) {
+    // The final reply may come before the listing ends; it is kept until
+    // then, as long as it stays within the line limit.
+    if (!control_closed_ && pending_.size() <= size_t(limits_.reply_line_limit_bytes)) {
+      int ready = ftp_net::wait_readable(data, control_, wait_ms(idle));
       if (ready == 2) {
         if (!take_control_bytes()) return;
         continue;
       }
-      if (ready <= 0) {
-        transcript_->finish_listing();
-        stop(ready == 0 ? idle_message(limits_.idle_timeout_ms) : kBroken);
-        return;
-      }
+      if (ready < 0) return stop(kBroken);
+      if (ready == 0) return time_out(idle);
     }
     chunk.clear();
-    ftp_net::Receive got =
-        ftp_net::receive_some(data, limits_.idle_timeout_ms, kReceiveChunk, &chunk);
+    ftp_net::Receive got = ftp_net::receive_some(data, wait_ms(idle), kReceiveChunk, &chunk);
     if (got == ftp_net::Receive::data) {
       transcript_->listing_bytes(chunk);
+      if (!transcript_has_room()) return;
       continue;
     }
     transcript_->finish_listing();
-    if (got == ftp_net::Receive::timed_out) stop(idle_message(limits_.idle_timeout_ms));
+    if (got == ftp_net::Receive::timed_out) time_out(idle);
     if (got == ftp_net::Receive::failed) transcript_->line("Datenverbindung unterbrochen.");
     return;
   }

@@ -2,6 +2,7 @@
 // login, passive listings and the goodbye.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -12,10 +13,12 @@
 
 namespace platform {
 
-/// The transcript file: every line written with CR LF.
+/// The transcript file: every line written with CR LF. Once `limit_bytes`
+/// are written it is full: cut there, closed by a line saying so, and it
+/// takes nothing more.
 class FtpTranscript {
  public:
-  explicit FtpTranscript(const std::string& path);
+  FtpTranscript(const std::string& path, int64_t limit_bytes);
   void line(const std::string& text);
 
   /// Listing bytes as received, every LF (with a CR before it) made a CR LF
@@ -23,19 +26,26 @@ class FtpTranscript {
   void listing_bytes(const std::string& bytes);
   void finish_listing();
 
+  bool full() const { return full_; }
+
  private:
+  void write(const std::string& bytes);
+
   std::ofstream out_;
+  int64_t limit_bytes_;
+  int64_t written_ = 0;
+  bool full_ = false;
+  bool at_line_start_ = true;
   bool cr_pending_ = false;
   bool line_open_ = false;
 };
 
 /// A session that ends for good (`stopped`) once the server closes the
-/// control connection or a time limit runs out; the reason is in the
-/// transcript by then.
+/// control connection or a limit is hit; the reason is in the transcript by
+/// then. Its time runs from its making.
 class FtpSession {
  public:
-  FtpSession(FtpTranscript* transcript, const FtpLimits& limits)
-      : transcript_(transcript), limits_(limits) {}
+  FtpSession(FtpTranscript* transcript, const FtpLimits& limits);
 
   /// Resolves and connects, then reads the greeting. False when the session
   /// cannot go on.
@@ -62,10 +72,15 @@ class FtpSession {
   bool passive_data_port(uint16_t* port);
   void receive_listing(const ftp_net::Socket& data);
   bool take_control_bytes();
+  int wait_ms(int limit_ms) const;
+  bool out_of_time();
+  void time_out(int limit_ms);
+  bool transcript_has_room();
   void stop(const std::string& reason);
 
   FtpTranscript* transcript_;
   FtpLimits limits_;
+  std::chrono::steady_clock::time_point deadline_;
   ftp_net::Socket control_;
   std::string pending_;  // control bytes received and not yet taken as lines
   bool control_closed_ = false;

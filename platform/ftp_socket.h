@@ -1,5 +1,9 @@
 // ftp_socket -- the few IPv4 stream socket calls the FTP client needs, each
 // blocking call bounded by a time limit in milliseconds.
+//
+// Apart from connection.h on purpose: a session shortens each wait to what
+// is left of its own time, tells a time-out from a failure in its
+// transcript, and waits on its control and data connections at once.
 #pragma once
 
 #include <cstdint>
@@ -25,9 +29,6 @@ class Socket {
  private:
   int fd_ = -1;
 };
-
-/// The first IPv4 address of `host` (network byte order); false when it has none.
-bool resolve_ipv4(const std::string& host, uint32_t* address);
 
 /// Connects to address:port within `timeout_ms`; on failure `error` says why.
 bool connect_ipv4(uint32_t address, uint16_t port, int timeout_ms, Socket* socket,

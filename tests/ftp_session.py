@@ -4,9 +4,10 @@ Usage, inside tests/netns/run_in_netns:
     python3 ftp_session.py SERVERS_JSON COMMAND [ARG...]
 
 SERVERS_JSON is a list of servers, each {"kind", "address", "root", "work",
-"anonymous", "full"}: kind "vsftpd" or "pyftpdlib" serves the directory root on
-address:21 (configs and logs go to work); kind "silent" accepts connections
-and never says a word. vsftpd logs its protocol to work/vsftpd.log,
+"anonymous", "full", "behaviour"}: kind "vsftpd" or "pyftpdlib" serves the
+directory root on address:21 (configs and logs go to work); kind "silent"
+accepts connections and never says a word; kind "scripted" is
+scripted_ftpd.py with its behaviour. vsftpd logs its protocol to work/vsftpd.log,
 pyftpdlib to work/pyftpdlib.out. A "full" vsftpd takes one connection per
 address and already has one, held here, so it turns every client away. The command runs with this script's standard output
 once every server answers; the servers are stopped when it ends, and the
@@ -59,6 +60,9 @@ def vsftpd_config(server):
 def start_process(server):
     if server["kind"] == "vsftpd":
         command = vsftpd_config(server)
+    elif server["kind"] == "scripted":
+        command = ["/usr/bin/python3", os.path.join(HERE, "scripted_ftpd.py"), server["address"],
+                   str(PORT), server["behaviour"], server["work"]]
     else:
         command = ["/usr/bin/python3", os.path.join(HERE, "pyftpd_server.py"), server["address"],
                    str(PORT), server["root"], "anonymous" if server["anonymous"] else "closed"]

@@ -19,6 +19,17 @@ HOSTS = {
     "pyrefuse.example": "127.0.0.6",
     "silent.example": "127.0.0.7",
     "full.example": "127.0.0.8",
+    # 127.0.0.9 is left nameless: a trap listens there.
+    "good.example": "127.0.0.10",
+    "stall.example": "127.0.0.11",
+    "cut.example": "127.0.0.12",
+    "cutlate.example": "127.0.0.13",
+    "pasv.example": "127.0.0.14",
+    "long.example": "127.0.0.15",
+    "endless.example": "127.0.0.16",
+    "longline.example": "127.0.0.17",
+    "trickle.example": "127.0.0.18",
+    "flood.example": "127.0.0.19",
 }
 
 
@@ -36,7 +47,7 @@ class FtpServerTest(WorkDirTest):
         self.servers_dir = tempfile.mkdtemp(prefix="sizetags-ftp-")
         self.addCleanup(shutil.rmtree, self.servers_dir, True)
 
-    def server(self, kind, host, files=None, anonymous=True, full=False):
+    def server(self, kind, host, files=None, anonymous=True, full=False, behaviour=None):
         """A server description for sizetags_with; files maps paths to bytes."""
         root = os.path.join(self.servers_dir, host, "root")
         work = os.path.join(self.servers_dir, host, "work")
@@ -53,22 +64,37 @@ class FtpServerTest(WorkDirTest):
             for name in names:
                 os.chmod(os.path.join(directory, name), 0o644)
         return {"kind": kind, "address": HOSTS[host], "root": root, "work": work,
-                "anonymous": anonymous, "full": full}
+                "anonymous": anonymous, "full": full, "behaviour": behaviour}
 
-    def sizetags_with(self, servers, *args, env=None):
-        """Runs sizetags with these servers up, inside a namespace of its own."""
+    def scripted(self, host, behaviour):
+        """A scripted_ftpd.py server on host's address."""
+        return self.server("scripted", host, behaviour=behaviour)
+
+    def sizetags_with(self, servers, *args, env=None, measure=False):
+        """Runs sizetags with these servers up, inside a namespace of its own.
+        Measured, the run's peak memory (MiB) and time (s) go to self.peak_mib
+        and self.seconds."""
         hosts = os.path.join(self.servers_dir, "hosts")
         with open(hosts, "w") as f:
             f.write("127.0.0.1 localhost\n")
             f.writelines(f"{address} {name}\n" for name, address in HOSTS.items())
         session = os.path.join(HERE, "ftp_session.py")
         full_env = dict(os.environ, **(env or {}))
-        return self.run_program(RUN_IN_NETNS, hosts, "/usr/bin/python3", session,
-                                json.dumps(servers), os.path.abspath(SIZETAGS),
-                                *args, env=full_env, timeout=180)
+        figures = os.path.join(self.servers_dir, "figures")
+        command = [os.path.abspath(SIZETAGS)]
+        if measure:
+            command = ["/usr/bin/time", "-f", "%M %e", "-o", figures] + command
+        result = self.run_program(RUN_IN_NETNS, hosts, "/usr/bin/python3", session,
+                                  json.dumps(servers), *command, *args, env=full_env,
+                                  timeout=180)
+        if measure:
+            with open(figures) as f:
+                kib, seconds = f.read().split()[-2:]
+            self.peak_mib, self.seconds = int(kib) / 1024, float(seconds)
+        return result
 
-    def annotate(self, servers, link_lines, env=None):
+    def annotate(self, servers, link_lines, env=None, measure=False):
         """Writes p.htm with a placeholder line and these lines, and runs sizetags on it."""
         page = b"<p><mb>MB?</mb></p>\n" + b"".join(line + b"\n" for line in link_lines)
         self.write("p.htm", page)
-        return self.sizetags_with(servers, "p.htm", env=env)
+        return self.sizetags_with(servers, "p.htm", env=env, measure=measure)

@@ -101,6 +101,29 @@ class AnnotatorDriverTest(WorkDirTest):
                                      page.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
                                      + credit_note())
 
+    def test_unsupported_schemes_are_reported_and_left_alone(self):
+        lines = ['<mb>MB?</mb>',
+                 '<a HREF="gopher://h/x.zip">MB?</a>',
+                 "<a href=abcdefg://h/y>MB?</a>",
+                 '<a href="go.php?u=http://h/z">mb?</a>',
+                 '<a href="news:comp.lang">MB?</a>']
+        page = crlf(*lines)
+        self.write("s.htm", page)
+        result = self.sizetags("s.htm")
+        self.assertEqual(result.stdout, banner() + crlf(
+            "", "Datei: s.htm", "", "Platzhalter: MB?",
+            "gopher://h/x.zipCan't gopher", "abcdefg://h/yCan't abcdefg",
+            "go.php?u=http://h/zCan't go.php?u=http", "        1 Datei(en) kopiert."))
+        self.assertEqual(self.read("SIZETAGS.OUT"), page + credit_note())
+        log = mask_stamps(self.read("SIZETAGS.LOG"))
+        self.assertEqual(log, crlf("=====", "Datei: s.htm",
+                                   "D T Can't gopher gopher://h/x.zip",
+                                   "D TCan't abcdefg abcdefg://h/y",
+                                   "D Tgo.php?u=http go.php?u=http://h/z"))
+        targets = [b"gopher://h/x.zip", b"abcdefg://h/y", b"go.php?u=http://h/z"]
+        for line, target in zip(self.read("SIZETAGS.LOG").split(b"\r\n")[2:], targets):
+            self.assertEqual(line[33:], target)  # the link target starts at column 34
+
     def test_second_run_appends_to_log_and_replaces_page(self):
         self.write("a.htm", PAGE)
         self.sizetags("a.htm")

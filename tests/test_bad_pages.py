@@ -76,10 +76,15 @@ class BadPagesTest(WorkDirTest):
     def test_unreadable_page_is_missing(self):
         self.write("locked.htm", b"<mb>MB?</mb>\n")
         os.chmod(self.path("locked.htm"), 0)
-        if os.access(self.path("locked.htm"), os.R_OK):
-            self.skipTest("running as a user who can read any file")
-        result = self.sizetags("locked.htm")
+        command = [SIZETAGS, "locked.htm"]
+        if os.geteuid() == 0:  # root reads any file: run as nobody instead
+            os.chmod(self.dir, 0o777)
+            command = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] + command
+        result = subprocess.run(command, cwd=self.dir, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.PIPE, timeout=60)
+        self.assertEqual(result.returncode, 0)
         self.assertTrue(result.stdout.endswith(crlf('Datei "locked.htm" existiert nicht.')))
+        self.assertEqual(self.read("locked.htm"), b"<mb>MB?</mb>\n")
 
     def test_symbolic_link_page_is_read_through(self):
         page = b"<mb>MB?</mb>\nline\n"

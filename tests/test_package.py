@@ -1,0 +1,73 @@
+"""The Debian package: it builds, declares its dependencies, and what it
+installs annotates the example page."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from e2e_support import WorkDirTest
+
+BUILD_DIR = os.environ.get("BUILD_DIR", "")
+SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def run(*args, cwd=None):
+    return subprocess.run(args, cwd=cwd, check=True, timeout=300, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE).stdout
+
+
+class PackageTest(WorkDirTest):
+
+    def build_package(self):
+        out = self.path("package")
+        run("cpack", "-G", "DEB", "-B", out, "--config", "CPackConfig.cmake", cwd=BUILD_DIR)
+        debs = [name for name in os.listdir(out) if name.endswith(".deb")]
+        self.assertEqual(len(debs), 1, debs)
+        return os.path.join(out, debs[0])
+
+    def serve_example_files(self):
+        port_file = self.path("port")
+        server = subprocess.Popen([sys.executable, os.path.join(SOURCE_DIR, "examples",
+                                                                "serve_downloads.py"),
+                                   port_file, "60"])
+        self.addCleanup(server.wait, 10)
+        self.addCleanup(server.terminate)
+        deadline = time.monotonic() + 10
+        while not os.path.exists(port_file):
+            self.assertLess(time.monotonic(), deadline, "the example server did not start")
+            time.sleep(0.05)
+        with open(port_file) as f:
+            return f.read()
+
+    def test_package_installs_and_annotates_the_example_page(self):
+        deb = self.build_package()
+        fields = run("dpkg-deb", "-f", deb, "Package", "Depends").decode()
+        self.assertIn("Package: sizetags", fields)
+        self.assertIn("libssl3", fields)
+        root = self.path("root")
+        run("dpkg-deb", "-x", deb, root)
+        for path in ("usr/bin/sizetags", "usr/bin/pagefetch",
+                     "usr/share/man/man1/sizetags.1", "usr/share/man/man1/pagefetch.1"):
+            self.assertTrue(os.path.exists(os.path.join(root, path)), path)
+
+        port = self.serve_example_files()
+        with open(os.path.join(SOURCE_DIR, "examples", "page.htm"), "rb") as f:
+            self.write("page.htm", f.read().replace(b"@PORT@", port.encode()))
+        work = tempfile.mkdtemp(dir=self.dir)
+        os.rename(self.path("page.htm"), os.path.join(work, "page.htm"))
+        # A PATH without the build tree: the installed sizetags must find the
+        # installed pagefetch beside itself.
+        subprocess.run([os.path.join(root, "usr/bin/sizetags"), "page.htm"], cwd=work,
+                       env={"PATH": "/usr/bin:/bin"}, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, check=True, timeout=120)
+        with open(os.path.join(work, "SIZETAGS.OUT"), "rb") as f:
+            annotated = f.read()
+        for size_text in (b"121 KB", b"1.206 KB", b"1.000 Bytes"):
+            self.assertIn(size_text, annotated)
+
+
+if __name__ == "__main__":
+    unittest.main()
