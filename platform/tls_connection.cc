@@ -28,7 +28,7 @@ class TlsConnection : public Connection {
  public:
   TlsConnection(const TlsLibrary& library, std::unique_ptr<SocketHandle> socket, ContextPtr context,
                 SessionPtr session)
-      : tls(library),
+      : tls_(library),
         socket_(std::move(socket)),
         context_(std::move(context)),
         session_(std::move(session)) {}
@@ -36,26 +36,26 @@ class TlsConnection : public Connection {
   bool send_all(const std::string& bytes, int* error_number) override {
     if (bytes.empty()) return true;
     errno = 0;
-    if (tls.SSL_write(session_.get(), bytes.data(), static_cast<int>(bytes.size())) > 0)
+    if (tls_.SSL_write(session_.get(), bytes.data(), static_cast<int>(bytes.size())) > 0)
       return true;
     *error_number = socket_error_number(errno != 0 ? errno : ECONNRESET);
     return false;
   }
 
   int64_t receive(char* buffer, size_t capacity) override {
-    int n = tls.SSL_read(session_.get(), buffer, static_cast<int>(capacity));
+    int n = tls_.SSL_read(session_.get(), buffer, static_cast<int>(capacity));
     if (n > 0) return n;
-    return tls.SSL_get_error(session_.get(), n) == SSL_ERROR_ZERO_RETURN ? 0 : -1;
+    return tls_.SSL_get_error(session_.get(), n) == SSL_ERROR_ZERO_RETURN ? 0 : -1;
   }
 
   void close() override {
-    if (session_) tls.SSL_shutdown(session_.get());  // close_notify only, no wait for the answer
+    if (session_) tls_.SSL_shutdown(session_.get());  // close_notify only, no wait for the answer
     session_.reset();
     socket_->shut_down_and_close();
   }
 
  private:
-  const TlsLibrary& tls;
+  const TlsLibrary& tls_;
   std::unique_ptr<SocketHandle> socket_;
   ContextPtr context_;
   SessionPtr session_;
