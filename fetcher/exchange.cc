@@ -1,13 +1,15 @@
 // exchange -- one HTTP/1.0 request and its response into pagefetch.dummys.
 #include "fetcher/exchange.h"
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "common/file_table.h"
 #include "common/number_text.h"
+#include "fetcher/fetch_limits.h"
 #include "fetcher/host_port.h"
 #include "fetcher/request_text.h"
-#include "fetcher/time_limits.h"
 #include "platform/console.h"
 #include "platform/network.h"
 
@@ -16,6 +18,7 @@ namespace fetcher {
 namespace {
 
 using common::kConsole;
+using Clock = std::chrono::steady_clock;
 
 constexpr size_t kReceiveChunk = 8192;
 // In loud mode every receive is a step line that shows its size; quiet mode
@@ -103,27 +106,60 @@ bool send_request(FetchRun& run) {
   return report_failure(run, "Send problem.", error_line(error_number, "send()"));
 }
 
-// A closed connection, a receive error and the idle limit all end the
-// download alike; what came so far is the response.
-void receive_response(FetchRun& run) {
+// The end of a download that a limit cut short, told in both modes like a
+// failure report, so that a size measured from it is not taken on trust.
+void report_cut_off(const std::string& limit) {
+  common::print_line(kConsole, "Download ended at the " + limit + ".");
+}
+
+void print_step(int64_t step, int64_t got, uint64_t total) {
+  common::print_line(kConsole, common::printed_integer(step) +
+                                   ". step: " + common::printed_integer(got) + " of " +
+                                   common::printed_integer(static_cast<int64_t>(total)));
+}
+
+// Milliseconds until `deadline`, rounded up so a wait that long reaches it.
+int64_t milliseconds_until(Clock::time_point deadline) {
+  auto left = deadline - Clock::now() + std::chrono::microseconds(999);
+  return std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
+}
+
+// A closed connection, a receive error, the idle limit, the size limit and
+// the fetch time limit all end the download alike; what came so far is the
+// response. Without the last two a server that never stops sending would
+// fill the disk.
+void receive_response(FetchRun& run, Clock::time_point deadline) {
   int file = common::free_file_number();
   common::delete_file(kReceiveFileName);
   common::open_file(kReceiveFileName, common::OpenMode::read_write, file);
   if (!run.quiet) common::print_line(kConsole, "Download log:");
   run.received_total = 0;
+  const uint64_t size_limit = max_response_bytes();
+  const std::string time_limit =
+      "time limit (" + common::printed_unsigned(static_cast<uint64_t>(fetch_timeout_ms())) + " ms)";
+  const int idle_limit = idle_timeout_ms();
   int64_t steps = 0;
   std::vector<char> buffer(run.quiet ? kQuietReceiveChunk : kReceiveChunk);
   while (true) {
+    int64_t left = milliseconds_until(deadline);
+    if (left <= 0) {
+      report_cut_off(time_limit);
+      break;
+    }
+    if (left < idle_limit) run.connection->set_wait_limit(static_cast<int>(left));
     int64_t got = run.connection->receive(buffer.data(), buffer.size());
-    if (got <= 0) break;
+    if (got <= 0) {
+      if (got < 0 && Clock::now() >= deadline) report_cut_off(time_limit);
+      break;
+    }
+    uint64_t kept = std::min(static_cast<uint64_t>(got), size_limit - run.received_total);
     common::binary_write(file, run.received_total + 1,
-                         std::string(buffer.data(), static_cast<size_t>(got)));
-    run.received_total += static_cast<uint64_t>(got);
-    ++steps;
-    if (!run.quiet) {
-      common::print_line(
-          kConsole, common::printed_integer(steps) + ". step: " + common::printed_integer(got) +
-                        " of " + common::printed_integer(static_cast<int64_t>(run.received_total)));
+                         std::string(buffer.data(), static_cast<size_t>(kept)));
+    run.received_total += kept;
+    if (kept > 0 && !run.quiet) print_step(++steps, static_cast<int64_t>(kept), run.received_total);
+    if (kept < static_cast<uint64_t>(got)) {
+      report_cut_off("size limit (" + common::printed_unsigned(size_limit) + " bytes)");
+      break;
     }
   }
   if (!run.quiet) {
@@ -141,8 +177,9 @@ bool run_exchange(FetchRun& run) {
   if (!platform::start_network()) {
     return report_failure(run, "No connection to internet.", "Error: WSAStartup");
   }
+  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(fetch_timeout_ms());
   if (!connect_to_host(run) || !send_request(run)) return false;
-  receive_response(run);
+  receive_response(run, deadline);
   return true;
 }
 

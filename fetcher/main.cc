@@ -9,8 +9,10 @@
 //   at the end pagefetch.redirected (last Location value) and
 //   pagefetch.modified (Last-Modified date) are written when there is one.
 //   Exit code 0 after a completed run, 1 after a missing host or a network
-//   failure. PAGEFETCH_CONNECT_TIMEOUT_MS and PAGEFETCH_IDLE_TIMEOUT_MS
-//   override the built-in time limits.
+//   failure. PAGEFETCH_CONNECT_TIMEOUT_MS, PAGEFETCH_IDLE_TIMEOUT_MS and
+//   PAGEFETCH_FETCH_TIMEOUT_MS override the built-in time limits,
+//   PAGEFETCH_MAX_RESPONSE_BYTES the size limit; a download cut off by the
+//   size or the fetch time limit is kept as far as it came, and reported.
 #include "common/run_context.h"
 #include "fetcher/run_driver.h"
 

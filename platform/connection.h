@@ -39,6 +39,10 @@ class Connection {
   /// closed, -1 on an error or when no byte came within the idle limit.
   virtual int64_t receive(char* buffer, size_t capacity) = 0;
 
+  /// From now on a send or receive gives up after `milliseconds` without
+  /// progress, in place of the request's idle limit.
+  virtual void set_wait_limit(int milliseconds) = 0;
+
   /// Shuts down both directions and closes; later calls do nothing.
   virtual void close() = 0;
 };

@@ -96,6 +96,10 @@ class TcpConnection : public Connection {
     }
   }
 
+  void set_wait_limit(int milliseconds) override {
+    set_socket_time_limit(socket_->fd(), milliseconds);
+  }
+
   void close() override { socket_->shut_down_and_close(); }
 
  private:

@@ -48,6 +48,10 @@ class TlsConnection : public Connection {
     return tls_.SSL_get_error(session_.get(), n) == SSL_ERROR_ZERO_RETURN ? 0 : -1;
   }
 
+  void set_wait_limit(int milliseconds) override {
+    set_socket_time_limit(socket_->fd(), milliseconds);
+  }
+
   void close() override {
     if (session_) tls_.SSL_shutdown(session_.get());  // close_notify only, no wait for the answer
     session_.reset();

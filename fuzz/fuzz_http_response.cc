@@ -1,0 +1,64 @@
+// fuzz_http_response -- the size probe's reading of an arbitrary stored
+// response: its header facts and its status code.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "annotator/http_response.h"
+#include "common/file_table.h"
+
+namespace {
+
+// Every run works on one file in a directory of its own.
+const std::string& response_file() {
+  static const std::string path = [] {
+    char pattern[] = "/tmp/fuzz-response-XXXXXX";
+    return std::string(mkdtemp(pattern)) + "/pagefetch.dummy";
+  }();
+  return path;
+}
+
+bool contains_lower_cased(std::string text, const std::string& part) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+  return text.find(part) != std::string::npos;
+}
+
+void check_status_code(const std::string& line) {
+  int code = annotator::status_code_of(line);
+  if (code == 0) return;
+  if (code < 0 || code > 999 || line.compare(0, 5, "HTTP/") != 0) abort();
+  std::string digits = std::to_string(1000 + code).substr(1);  // "010" reads as 10
+  if (line.find(" " + digits) == std::string::npos) abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string response(reinterpret_cast<const char*>(data), size);
+  FILE* file = std::fopen(response_file().c_str(), "wb");
+  std::fwrite(data, 1, size, file);
+  std::fclose(file);
+
+  annotator::HeaderFacts facts = annotator::read_header_facts(response_file(), -1);
+  if (common::is_open(3)) abort();
+  if (facts.verdict < -1 || facts.verdict > 1) abort();
+  if (facts.size != -1 && !contains_lower_cased(response, "content-length:")) abort();
+  if (facts.verdict == 1 && !contains_lower_cased(response, " 200 ok")) abort();
+  if (facts.verdict == -1 && !contains_lower_cased(response, " 404 not found")) abort();
+
+  check_status_code(response.substr(0, response.find_first_of("\r\n")));
+  if (!common::open_file(response_file(), common::OpenMode::read_write, 7)) abort();
+  int stored = annotator::stored_status_code(7);
+  common::close_file(7);
+  if (stored != 0 && stored != annotator::status_code_of(response.substr(
+                                   0, std::min(response.find_first_of("\r\n"), size_t{1024})))) {
+    abort();
+  }
+  return 0;
+}
