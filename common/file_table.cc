@@ -4,18 +4,20 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/console.h"
 #include "platform/file_copy.h"
 #include "platform/file_names.h"
+#include "platform/stream_size.h"
 
 namespace common {
 
 namespace {
 
 constexpr size_t kReadBufferSize = 64 * 1024;
-constexpr uint64_t kCopyChunkSize = 1024 * 1024;
+constexpr size_t kWriteBufferSize = 256 * 1024;
 constexpr char kEndOfFileMark = 26;
 constexpr size_t kClippedTail = 256;
 
@@ -26,6 +28,7 @@ struct Slot {
   uint64_t read_position = 0;  // bytes consumed, 0-based
   bool met_end_mark = false;
   std::vector<char> buffer;
+  std::vector<char> write_buffer;
   size_t buffer_start = 0;
   size_t buffer_end = 0;
 };
@@ -35,15 +38,6 @@ std::array<Slot, kHighestFileNumber + 1> slots;
 Slot* open_slot(int number) {
   if (number < 1 || number > kHighestFileNumber || slots[number].file == nullptr) return nullptr;
   return &slots[number];
-}
-
-uint64_t stream_length(std::FILE* file) {
-  std::fflush(file);
-  long here = std::ftell(file);
-  std::fseek(file, 0, SEEK_END);
-  long end = std::ftell(file);
-  std::fseek(file, here, SEEK_SET);
-  return end < 0 ? 0 : static_cast<uint64_t>(end);
 }
 
 std::FILE* open_stream(const std::string& path, OpenMode mode) {
@@ -70,8 +64,21 @@ bool fill_buffer(Slot& slot) {
   return slot.buffer_end > 0;
 }
 
-bool is_line_stop(char c) {
-  return c == '\n' || c == '\r' || c == kEndOfFileMark;
+// The index of the first LF, CR or byte 26 from `start` on, or `end`. memchr
+// keeps the scan of a big page near the speed of a plain copy; the window
+// bounds what a search for a byte the text seldom holds looks ahead.
+size_t line_stop_index(const char* data, size_t start, size_t end) {
+  constexpr size_t kWindow = 256;
+  for (size_t from = start; from < end; from += kWindow) {
+    size_t stop = std::min(end, from + kWindow);
+    for (char c : {'\n', '\r', kEndOfFileMark}) {
+      if (const void* hit = std::memchr(data + from, c, stop - from)) {
+        stop = static_cast<size_t>(static_cast<const char*>(hit) - data);
+      }
+    }
+    if (stop < std::min(end, from + kWindow)) return stop;
+  }
+  return end;
 }
 
 // Cuts the middle out of a line longer than `limit`: its first bytes and its
@@ -87,8 +94,7 @@ void clip_to(std::string* line, size_t limit) {
 void take_plain_bytes(Slot& slot, std::string* line, size_t limit) {
   while (fill_buffer(slot)) {
     const char* data = slot.buffer.data();
-    size_t stop = slot.buffer_start;
-    while (stop < slot.buffer_end && !is_line_stop(data[stop])) ++stop;
+    size_t stop = line_stop_index(data, slot.buffer_start, slot.buffer_end);
     line->append(data + slot.buffer_start, stop - slot.buffer_start);
     if (line->size() > limit && line->size() - limit > limit / 2 + kReadBufferSize) {
       clip_to(line, limit);
@@ -141,9 +147,15 @@ bool open_file(const std::string& name, OpenMode mode, int number) {
   slot.file = file;
   slot.mode = mode;
   if (mode == OpenMode::input || mode == OpenMode::read_write) {
-    slot.recorded_length = stream_length(file);
+    slot.recorded_length = platform::stream_size(file);
   }
   if (mode == OpenMode::input) slot.buffer.resize(kReadBufferSize);
+  // A page written line by line would otherwise cost a system call for
+  // every few lines; the log keeps the small default, so little of it waits.
+  if (mode == OpenMode::output) {
+    slot.write_buffer.resize(kWriteBufferSize);
+    std::setvbuf(file, slot.write_buffer.data(), _IOFBF, slot.write_buffer.size());
+  }
   return true;
 }
 
@@ -206,13 +218,13 @@ bool at_end(int number) {
 
 uint64_t file_length(int number) {
   Slot* slot = open_slot(number);
-  return slot == nullptr ? 0 : stream_length(slot->file);
+  return slot == nullptr ? 0 : platform::stream_size(slot->file);
 }
 
 std::string binary_read(int number, uint64_t position, uint64_t count) {
   Slot* slot = open_slot(number);
   if (slot == nullptr || slot->mode != OpenMode::read_write || position < 1) return "";
-  uint64_t length = stream_length(slot->file);
+  uint64_t length = platform::stream_size(slot->file);
   if (position - 1 >= length) return "";
   if (count > length - (position - 1)) count = length - (position - 1);
   if (std::fseek(slot->file, static_cast<long>(position - 1), SEEK_SET) != 0) return "";
@@ -232,14 +244,15 @@ void binary_write(int number, uint64_t position, const std::string& bytes) {
 }
 
 void binary_copy(int from, uint64_t from_position, uint64_t count, int to, uint64_t to_position) {
-  while (count > 0) {
-    std::string chunk = binary_read(from, from_position, std::min(count, kCopyChunkSize));
-    if (chunk.empty()) return;
-    binary_write(to, to_position, chunk);
-    from_position += chunk.size();
-    to_position += chunk.size();
-    count -= chunk.size();
+  Slot* source = open_slot(from);
+  Slot* target = open_slot(to);
+  if (source == nullptr || target == nullptr || source->mode != OpenMode::read_write ||
+      target->mode != OpenMode::read_write || from_position < 1 || to_position < 1) {
+    return;
   }
+  uint64_t copied = platform::copy_stream_range(source->file, from_position - 1, count,
+                                                target->file, to_position - 1);
+  if (copied > 0) source->read_position = from_position - 1 + copied;
 }
 
 int free_file_number() {

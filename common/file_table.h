@@ -53,8 +53,9 @@ std::string binary_read(int number, uint64_t position, uint64_t count);
 void binary_write(int number, uint64_t position, const std::string& bytes);
 
 /// Copies `count` bytes from the 1-based `from_position` of slot `from` to the
-/// 1-based `to_position` of slot `to` (both read-write), a chunk at a time, so
-/// memory stays bounded whatever the count. Stops early at the source's end.
+/// 1-based `to_position` of slot `to` (both read-write), by the kernel where
+/// the file system allows and a bounded buffer otherwise, so memory stays
+/// bounded whatever the count. Stops early at the source's end.
 void binary_copy(int from, uint64_t from_position, uint64_t count, int to, uint64_t to_position);
 
 /// The lowest closed slot number from 1 to 254; 0 when all are open.

@@ -39,6 +39,11 @@ TEST(LineReading, EveryLineEndForm) {
        {"ab"}},
       {"\x1a", {""}},
       {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
+      // Line ends found past the first windows of the scan.
+      {std::string(300, 'x') + "\ry\n", {std::string(300, 'x') + "\ry"}},
+      {std::string(600, 'x') + "\x1a" + "z\n", {std::string(600, 'x')}},
+      {std::string(256, 'x') + "\n" + std::string(257, 'y'),
+       {std::string(256, 'x'), std::string(257, 'y')}},
       {"", {}},
   };
   for (const Case& c : cases) {
@@ -104,6 +109,20 @@ TEST(OpenModes, BinaryCopySpansChunksAndStopsAtTheSourceEnd) {
   binary_copy(1, 1, 0, 2, 1);
   close_all_files();
   EXPECT_EQ(read_file("to.bin"), source.substr(4));
+}
+
+TEST(OpenModes, BinaryCopySeesBufferedWritesAndMayOverlapItsOwnFile) {
+  ScopedTempDir dir;
+  ASSERT_TRUE(open_file("a.bin", OpenMode::read_write, 1));
+  print(1, "abcdefgh");  // still in the stream's buffer
+  ASSERT_TRUE(open_file("b.bin", OpenMode::read_write, 2));
+  binary_copy(1, 3, 4, 2, 2);
+  EXPECT_EQ(binary_read(2, 1, 10), std::string("\0cdef", 5));
+  // Two slots on one file: an overlapping copy reads before it writes.
+  ASSERT_TRUE(open_file("a.bin", OpenMode::read_write, 3));
+  binary_copy(1, 1, 6, 3, 3);
+  close_all_files();
+  EXPECT_EQ(read_file("a.bin"), "ababcdef");
 }
 
 TEST(OpenModes, OutputEmptiesAppendExtendsInputNeedsFile) {

@@ -22,11 +22,16 @@ TEST(PositionOf, BoundariesGiveZero) {
 }
 
 TEST(PositionOfIgnoringCase, SameAsLowerCasedSearch) {
-  const char* texts[] = {"<MB>Size</Mb>", "x HREF=y", "\xC4<mb>", "", "abc"};
-  const char* patterns[] = {"<mb>", "</mb>", " href=", "SIZE", "", "\xE4<MB>"};
+  // Near misses before the hit, in both letter cases, and patterns whose
+  // first byte that is neither a letter nor a blank comes late or not at all.
+  const char* texts[] = {
+      "<MB>Size</Mb>",        "x HREF=y", "\xC4<mb>", "", "abc", "Aa= hre= HRE=h href x HRef= ",
+      "=a[SiZe] [size[size]", "ss sS SiZ"};
+  const char* patterns[] = {"<mb>",     "</mb>",  " href=", "SIZE", "",
+                            "\xE4<MB>", "[size]", "Size",   "  s",  "e="};
   for (const char* text : texts) {
     for (const char* pattern : patterns) {
-      for (int64_t start : {0, 1, 2, 6}) {
+      for (int64_t start : {0, 1, 2, 6, 9}) {
         EXPECT_EQ(position_of_ignoring_case(start, text, pattern),
                   position_of(start, lower_cased(text), lower_cased(pattern)))
             << text << " " << pattern << " " << start;

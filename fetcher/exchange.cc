@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "common/file_table.h"
 #include "common/number_text.h"
@@ -20,6 +21,10 @@ using common::kConsole;
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kReceiveChunk = 8192;
+// In loud mode every receive is a step line that shows its size; quiet mode
+// shows none, so there larger receives change nothing but the number of
+// system calls a big download takes.
+constexpr size_t kQuietReceiveChunk = 256 * 1024;
 
 bool report_failure(const FetchRun& run, const std::string& first_line,
                     const std::string& error_line) {
@@ -134,7 +139,7 @@ void receive_response(FetchRun& run, Clock::time_point deadline) {
       "time limit (" + common::printed_unsigned(static_cast<uint64_t>(fetch_timeout_ms())) + " ms)";
   const int idle_limit = idle_timeout_ms();
   int64_t steps = 0;
-  char buffer[kReceiveChunk];
+  std::vector<char> buffer(run.quiet ? kQuietReceiveChunk : kReceiveChunk);
   while (true) {
     int64_t left = milliseconds_until(deadline);
     if (left <= 0) {
@@ -142,14 +147,14 @@ void receive_response(FetchRun& run, Clock::time_point deadline) {
       break;
     }
     if (left < idle_limit) run.connection->set_wait_limit(static_cast<int>(left));
-    int64_t got = run.connection->receive(buffer, sizeof buffer);
+    int64_t got = run.connection->receive(buffer.data(), buffer.size());
     if (got <= 0) {
       if (got < 0 && Clock::now() >= deadline) report_cut_off(time_limit);
       break;
     }
     uint64_t kept = std::min(static_cast<uint64_t>(got), size_limit - run.received_total);
     common::binary_write(file, run.received_total + 1,
-                         std::string(buffer, static_cast<size_t>(kept)));
+                         std::string(buffer.data(), static_cast<size_t>(kept)));
     run.received_total += kept;
     if (kept > 0 && !run.quiet) print_step(++steps, static_cast<int64_t>(kept), run.received_total);
     if (kept < static_cast<uint64_t>(got)) {

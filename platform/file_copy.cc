@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -13,6 +14,10 @@ namespace platform {
 namespace {
 
 constexpr size_t kChunk = 256 * 1024;
+// Also the step of the buffered copy, so that a range copied onto itself
+// moves as it always did, a chunk at a time from its start.
+constexpr size_t kRangeChunk = 1024 * 1024;
+constexpr size_t kKernelStep = 64 * 1024 * 1024;
 
 class Fd {
  public:
@@ -40,6 +45,18 @@ bool write_all(int fd, const char* data, size_t size) {
   return true;
 }
 
+// Writes all of `data` at `offset`; gives the count written, or -1.
+ssize_t pwrite_all(int fd, const char* data, size_t size, off_t offset) {
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = pwrite(fd, data + done, size - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return -1;
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
 // Opens a regular file for reading; directories are refused like missing files.
 int open_source(const std::string& path) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -53,13 +70,62 @@ int open_source(const std::string& path) {
   return fd;
 }
 
+// Errors after which the copy goes on through a buffer: the kernel cannot
+// copy between these files (other file systems, special files, overlap).
+bool kernel_copy_unavailable(int error) {
+  return error == EXDEV || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP ||
+         error == EBADF || error == ETXTBSY;
+}
+
+enum class KernelCopy { finished, failed, unavailable };
+
+// Copies through the kernel from the descriptors' own offsets to the end.
+// Nothing at all to copy also counts as unavailable, since some file systems
+// report their files that way; the buffered copy then has the last word.
+KernelCopy kernel_append(int in, int out) {
+  bool copied_any = false;
+  while (true) {
+    ssize_t n = copy_file_range(in, nullptr, out, nullptr, kKernelStep, 0);
+    if (n > 0) {
+      copied_any = true;
+    } else if (n == 0) {
+      return copied_any ? KernelCopy::finished : KernelCopy::unavailable;
+    } else if (errno != EINTR) {
+      return kernel_copy_unavailable(errno) ? KernelCopy::unavailable : KernelCopy::failed;
+    }
+  }
+}
+
 bool append_from(int in, int out, std::string& buffer) {
+  KernelCopy kernel = kernel_append(in, out);
+  if (kernel != KernelCopy::unavailable) return kernel == KernelCopy::finished;
   while (true) {
     ssize_t n = read(in, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
     if (!write_all(out, buffer.data(), static_cast<size_t>(n))) return false;
+  }
+}
+
+// Appends `size` bytes with a CR put before every LF that has none; the
+// spans between line ends go over whole.
+void append_with_crlf(const char* data, size_t size, bool* previous_was_cr,
+                      std::string* converted) {
+  const char* end = data + size;
+  while (data < end) {
+    const char* lf = static_cast<const char*>(std::memchr(data, '\n', end - data));
+    if (lf == nullptr) {
+      converted->append(data, end);
+      *previous_was_cr = end[-1] == '\r';
+      return;
+    }
+    bool cr_before = lf > data ? lf[-1] == '\r' : *previous_was_cr;
+    converted->append(data, lf);
+    if (!cr_before) converted->push_back('\r');
+    converted->push_back('\n');
+    *previous_was_cr = false;
+    data = lf + 1;
   }
 }
 
@@ -95,6 +161,35 @@ bool copy_files(const std::vector<std::string>& sources, const std::string& dest
   return ok;
 }
 
+uint64_t copy_stream_range(std::FILE* from, uint64_t from_offset, uint64_t count, std::FILE* to,
+                           uint64_t to_offset) {
+  std::fflush(from);
+  std::fflush(to);
+  int in = fileno(from), out = fileno(to);
+  auto in_at = static_cast<off_t>(from_offset), out_at = static_cast<off_t>(to_offset);
+  uint64_t copied = 0;
+  while (copied < count) {  // the kernel's copy moves in_at and out_at on
+    size_t step = static_cast<size_t>(std::min<uint64_t>(count - copied, kKernelStep));
+    ssize_t n = copy_file_range(in, &in_at, out, &out_at, step, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0 && copied > 0) return copied;
+    if (n < 0 && !kernel_copy_unavailable(errno)) return copied;
+    if (n <= 0) break;
+    copied += static_cast<uint64_t>(n);
+  }
+  std::string buffer(copied < count ? kRangeChunk : 0, '\0');
+  while (copied < count) {
+    size_t step = static_cast<size_t>(std::min<uint64_t>(count - copied, kRangeChunk));
+    ssize_t n = pread(in, buffer.data(), step, in_at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || pwrite_all(out, buffer.data(), static_cast<size_t>(n), out_at) != n) break;
+    in_at += n;
+    out_at += n;
+    copied += static_cast<uint64_t>(n);
+  }
+  return copied;
+}
+
 void remove_file(const std::string& path) {
   struct stat info;
   if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return;
@@ -109,6 +204,7 @@ bool convert_to_crlf(const std::string& source, const std::string& destination) 
   if (!out.ok()) return false;
   std::string buffer(kChunk, '\0');
   std::string converted;
+  converted.reserve(2 * kChunk);
   bool previous_was_cr = false;
   while (true) {
     ssize_t n = read(in.get(), buffer.data(), buffer.size());
@@ -116,12 +212,7 @@ bool convert_to_crlf(const std::string& source, const std::string& destination) 
     if (n < 0) return false;
     if (n == 0) return true;
     converted.clear();
-    for (ssize_t i = 0; i < n; ++i) {
-      char c = buffer[static_cast<size_t>(i)];
-      if (c == '\n' && !previous_was_cr) converted.push_back('\r');
-      converted.push_back(c);
-      previous_was_cr = c == '\r';
-    }
+    append_with_crlf(buffer.data(), static_cast<size_t>(n), &previous_was_cr, &converted);
     if (!write_all(out.get(), converted.data(), converted.size())) return false;
   }
 }

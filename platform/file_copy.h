@@ -4,6 +4,8 @@
 // line-end converter: the same file effects, with no shell involved.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,14 @@ namespace platform {
 /// was and names itself in `error`. Streams in fixed-size chunks.
 bool copy_files(const std::vector<std::string>& sources, const std::string& destination,
                 std::string* error);
+
+/// Copies up to `count` bytes from the 0-based `from_offset` of the open
+/// stream `from` to the 0-based `to_offset` of `to`, flushing both first; the
+/// kernel copies where the file system lets it, a bounded buffer otherwise.
+/// Neither stream's position is used. Gives the number of bytes copied, fewer
+/// than `count` only at the source's end or on an error.
+uint64_t copy_stream_range(std::FILE* from, uint64_t from_offset, uint64_t count, std::FILE* to,
+                           uint64_t to_offset);
 
 /// Removes a file (never a directory); a missing file is no error.
 void remove_file(const std::string& path);

@@ -48,6 +48,10 @@ TEST(ConvertToCrlf, OnlyBareLineFeedsChange) {
       {"", ""},
       {"\r\r\n", "\r\r\n"},
       {std::string(300000, 'x') + "\n", std::string(300000, 'x') + "\r\n"},
+      // A line end split across the 256 KiB steps of the conversion.
+      {std::string(262143, 'x') + "\r\n", std::string(262143, 'x') + "\r\n"},
+      {std::string(262143, 'x') + "\r" + "x\n", std::string(262143, 'x') + "\rx\r\n"},
+      {std::string(262144, 'x') + "\n", std::string(262144, 'x') + "\r\n"},
   };
   for (const Case& c : cases) {
     write_file("in", c.in);
