@@ -15,8 +15,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "puts the sizes of a page's downloads into the page; with a minimal HTTP/1.0 client")
 set(CPACK_DEBIAN_PACKAGE_SECTION "web")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Run-time dependencies (libc, libstdc++, libssl) are read off the binaries.
+# Run-time dependencies are read off the binaries; libssl is named here,
+# because pagefetch opens it with dlopen, out of sight of that scan.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libssl${OPENSSL_VERSION_MAJOR}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR "DEB")
 include(CPack)
