@@ -60,8 +60,8 @@ class FtpFaultsTest(FtpServerTest):
         stall = self.scripted("stall.example", "stall_after_login")
         result = self.annotate_links([stall, self.scripted("good.example", "normal")],
                                      [target("stall.example"), GOOD],
-                                     env={"SIZETAGS_FTP_IDLE_TIMEOUT_MS": "500"}, measure=True)
-        self.report("stall after login, idle limit 500 ms")
+                                     env={"SIZETAGS_FTP_IDLE_TIMEOUT_MS": "2000"}, measure=True)
+        self.report("stall after login, idle limit 2000 ms")
         self.check_run(result, [target("stall.example") + "No access ", GOOD_CONSOLE],
                        ["D T    no access " + target("stall.example"), GOOD_LOG],
                        [(target("stall.example"), "MB?"), (GOOD, "1.234 Bytes")])

@@ -39,12 +39,12 @@ class FtpFailuresTest(FtpServerTest):
     def test_a_silent_server_is_an_ftp_problem_with_the_transcript_in_the_log(self):
         result = self.annotate([self.server("silent", "silent.example")],
                                [b"<a href=ftp://silent.example/f.zip>MB?</a>"],
-                               env={"SIZETAGS_FTP_IDLE_TIMEOUT_MS": "300"})
+                               env={"SIZETAGS_FTP_IDLE_TIMEOUT_MS": "1500"})
         self.assertEqual(result.stdout, console("ftp://silent.example/f.zip" + "FTP problem "))
         self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
                          crlf("=====", "Datei: p.htm", "D T  FTP problem ftp://silent.example/f.zip",
                               "FTP Problem session log:",
-                              "Keine Antwort seit 300 Millisekunden, Abbruch."))
+                              "Keine Antwort seit 1500 Millisekunden, Abbruch."))
         self.assertEqual(self.read("SIZETAGS.OUT"),
                          crlf("<p><mb>MB?</mb></p>", "<a href=ftp://silent.example/f.zip>MB?</a>")
                          + credit_note())

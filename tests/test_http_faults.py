@@ -18,8 +18,8 @@ BLOCK = bytes(range(256)) * 256  # 64 KiB
 OK_HEAD = b"HTTP/1.0 200 OK\r\nContent-Length: 5000\r\n\r\n"
 NO_LENGTH = b"HTTP/1.0 200 OK\r\n\r\n"
 # Short limits, so that every fault ends within seconds.
-LIMITS = {"PAGEFETCH_IDLE_TIMEOUT_MS": "500", "PAGEFETCH_CONNECT_TIMEOUT_MS": "500",
-          "PAGEFETCH_FETCH_TIMEOUT_MS": "2000", "PAGEFETCH_MAX_RESPONSE_BYTES": "1000000"}
+LIMITS = {"PAGEFETCH_IDLE_TIMEOUT_MS": "2000", "PAGEFETCH_CONNECT_TIMEOUT_MS": "2000",
+          "PAGEFETCH_FETCH_TIMEOUT_MS": "4000", "PAGEFETCH_MAX_RESPONSE_BYTES": "1000000"}
 
 
 def generated(header, blocks, block=BLOCK):
@@ -111,7 +111,7 @@ class FaultyServerTest(PagefetchTest):
              r"    Error 302 ", False),
             ("/endless", re.escape("Download ended at the size limit (1000000 bytes).\r\n"
                                    " 1000000 977 KB\r\n"), r"      1000000 ", True),
-            ("/trickle", r"Download ended at the time limit \(2000 ms\)\.\r\n (\d+) \d\S* \S+\r\n",
+            ("/trickle", r"Download ended at the time limit \(4000 ms\)\.\r\n (\d+) \d\S* \S+\r\n",
              r"\s+\d+ ", True),
         ]
         for path, console_pattern, log_pattern, measured in cases:

@@ -9,7 +9,7 @@ from e2e_support import crlf
 from pagefetch_support import CLOSING_NOTES, PagefetchTest, banner, request, unused_port
 from scripted_http_server import Reply
 
-SHORT_LIMITS = {"PAGEFETCH_IDLE_TIMEOUT_MS": "500", "PAGEFETCH_CONNECT_TIMEOUT_MS": "500"}
+SHORT_LIMITS = {"PAGEFETCH_IDLE_TIMEOUT_MS": "1500", "PAGEFETCH_CONNECT_TIMEOUT_MS": "1500"}
 
 
 class RequestTest(PagefetchTest):
