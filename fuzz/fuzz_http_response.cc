@@ -11,16 +11,12 @@
 
 #include "annotator/http_response.h"
 #include "common/file_table.h"
+#include "fuzz/fuzz_work_file.h"
 
 namespace {
 
-// Every run works on one file in a directory of its own.
 const std::string& response_file() {
-  static const std::string path = [] {
-    char pattern[] = "/tmp/fuzz-response-XXXXXX";
-    return std::string(mkdtemp(pattern)) + "/pagefetch.dummy";
-  }();
-  return path;
+  return fuzzing::work_file("pagefetch.dummy");
 }
 
 bool contains_lower_cased(std::string text, const std::string& part) {
@@ -41,9 +37,7 @@ void check_status_code(const std::string& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string response(reinterpret_cast<const char*>(data), size);
-  FILE* file = std::fopen(response_file().c_str(), "wb");
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
+  fuzzing::write_work_file(response_file(), data, size);
 
   annotator::HeaderFacts facts = annotator::read_header_facts(response_file(), -1);
   if (common::is_open(3)) abort();

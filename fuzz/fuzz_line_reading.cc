@@ -7,16 +7,12 @@
 #include <string>
 
 #include "common/file_table.h"
+#include "fuzz/fuzz_work_file.h"
 
 namespace {
 
-// Every run works on one file in a directory of its own.
 const std::string& work_file() {
-  static const std::string path = [] {
-    char pattern[] = "/tmp/fuzz-lines-XXXXXX";
-    return std::string(mkdtemp(pattern)) + "/page";
-  }();
-  return path;
+  return fuzzing::work_file("page");
 }
 
 void read_all(size_t size, size_t limit) {
@@ -35,9 +31,7 @@ void read_all(size_t size, size_t limit) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FILE* file = std::fopen(work_file().c_str(), "wb");
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
+  fuzzing::write_work_file(work_file(), data, size);
   read_all(size, SIZE_MAX);
   read_all(size, 600);
   return 0;
