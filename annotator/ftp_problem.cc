@@ -23,42 +23,40 @@ FtpProblem problem_for_reply_state(int32_t reply_state) {
   }
 }
 
+namespace {
+
+struct ProblemTexts {
+  FtpProblem problem;
+  const char* console_text;
+  const char* log_tag;
+};
+
 // Kept letter for letter, the "Unkown" spellings included: these are the
 // texts earlier runs printed and logged.
-std::string problem_console_text(FtpProblem problem) {
-  switch (problem) {
-    case FtpProblem::ftp_problem:
-      return "FTP problem ";
-    case FtpProblem::no_connection:
-      return "FTP without connection ";
-    case FtpProblem::host_not_found:
-      return "Unkown host ";
-    case FtpProblem::no_access:
-      return "No access ";
-    case FtpProblem::busy:
-      return "FTP too busy ";
-    case FtpProblem::other_error:
-      break;
+constexpr ProblemTexts kTexts[] = {
+    {FtpProblem::ftp_problem, "FTP problem ", "  FTP problem "},
+    {FtpProblem::no_connection, "FTP without connection ", "  No Connect "},
+    {FtpProblem::host_not_found, "Unkown host ", " Unknown host "},
+    {FtpProblem::no_access, "No access ", "    no access "},
+    {FtpProblem::busy, "FTP too busy ", "     FTP busy "},
+    {FtpProblem::other_error, "Unkown error ", "Unknown error "},
+};
+
+const ProblemTexts& texts_of(FtpProblem problem) {
+  for (const ProblemTexts& texts : kTexts) {
+    if (texts.problem == problem) return texts;
   }
-  return "Unkown error ";
+  return kTexts[sizeof kTexts / sizeof kTexts[0] - 1];
+}
+
+}  // namespace
+
+std::string problem_console_text(FtpProblem problem) {
+  return texts_of(problem).console_text;
 }
 
 std::string problem_log_tag(FtpProblem problem) {
-  switch (problem) {
-    case FtpProblem::ftp_problem:
-      return "  FTP problem ";
-    case FtpProblem::no_connection:
-      return "  No Connect ";
-    case FtpProblem::host_not_found:
-      return " Unknown host ";
-    case FtpProblem::no_access:
-      return "    no access ";
-    case FtpProblem::busy:
-      return "     FTP busy ";
-    case FtpProblem::other_error:
-      break;
-  }
-  return "Unknown error ";
+  return texts_of(problem).log_tag;
 }
 
 }  // namespace annotator
