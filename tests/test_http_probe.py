@@ -2,8 +2,9 @@
 
 import unittest
 
-from e2e_support import WorkDirTest, crlf, mask_stamps
-from scripted_http_server import Reply, ScriptedHttpServer
+from e2e_support import crlf, mask_stamps
+from pagefetch_support import PagefetchTest
+from scripted_http_server import Reply
 
 PLACEHOLDER_LINE = "<p><mb>MB?</mb></p>"
 REFUSED = "Socket error. Connection to internet has a problem.\r\nError: 10061 Calling: connect()\r\n"
@@ -21,12 +22,7 @@ def head_and_get(head, get=None):
     return script
 
 
-class HttpProbeTest(WorkDirTest):
-
-    def serve(self, script):
-        server = ScriptedHttpServer(script).start()
-        self.addCleanup(server.stop)
-        return server
+class HttpProbeTest(PagefetchTest):
 
     def annotate(self, link_lines, settings=None):
         """Runs sizetags on a page of the placeholder line and `link_lines`;
