@@ -1,0 +1,14 @@
+// outside_size -- a byte count taken from a server's text, or no size at all.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace common {
+
+/// The size a server states in `token`: digits only (no sign, point or
+/// exponent), below 2^53 so the double holds it exactly. Anything else is no
+/// size, so a lie or a typo can never reach the page as a number.
+std::optional<double> outside_size(std::string_view token);
+
+}  // namespace common

@@ -1,0 +1,24 @@
+// outside_size_test -- only plain whole numbers from outside count as sizes.
+#include "common/outside_size.h"
+
+#include <gtest/gtest.h>
+
+namespace common {
+namespace {
+
+TEST(OutsideSize, PlainDigitsAreSizes) {
+  EXPECT_EQ(outside_size("0"), 0.0);
+  EXPECT_EQ(outside_size("123456"), 123456.0);
+  EXPECT_EQ(outside_size("0007"), 7.0);
+  EXPECT_EQ(outside_size("9007199254740991"), 9007199254740991.0);
+}
+
+TEST(OutsideSize, EverythingElseIsNoSize) {
+  for (const char* token : {"", "-5", "-0", "+5", "12.7", "1e5", "1e999", "1e-5", "inf", "nan",
+                            "0x10", " 5", "5 ", "9007199254740992", "99999999999999999999999"}) {
+    EXPECT_FALSE(outside_size(token).has_value()) << token;
+  }
+}
+
+}  // namespace
+}  // namespace common
