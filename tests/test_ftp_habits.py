@@ -2,6 +2,7 @@
 folders, symbolic links, escaped names, hostile sizes, text before the
 greeting, IPv6): each link gets its true size or stays as it is."""
 
+import sys
 import unittest
 
 from e2e_support import credit_note, crlf, mask_stamps
@@ -44,6 +45,7 @@ class FtpHabitsTest(FtpServerTest):
         targets = ["ftp://linger.example/pub/f.zip"] * 3
         self.check_links([self.scripted("linger.example", "linger")],
                          [(t, measured(t, 1234, "1.234 Bytes")) for t in targets], measure=True)
+        sys.stderr.write(f"\n  three lingering links: {self.seconds:.2f} s, {self.peak_mib:.1f} MiB\n")
         self.assertIn(b"226 Done", self.read("SIZETAGS.TMP"))
         self.assertLess(self.seconds, 3.0)
 
