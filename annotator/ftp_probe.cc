@@ -16,6 +16,8 @@ namespace annotator {
 namespace {
 
 constexpr int kWorkFile = 13;
+// Links to links are followed this far; a loop of links ends here too.
+constexpr int kMostLinkHops = 5;
 constexpr const char* kScriptFile = "SIZETAGS.FTP";
 constexpr const char* kTranscriptFile = "SIZETAGS.TMP";
 // Far longer than any listing or reply line a server sends for one file; a
@@ -82,12 +84,23 @@ std::string probe_ftp_size(const std::string& link_target, double /*size*/,
                            const std::string& output_line, const RunValues& run) {
   FtpLink link = split_ftp_link(link_target);
   write_script(link);
-  if (!host_is_acceptable(link.host)) {
+  std::string host;
+  uint16_t port;
+  if (!ftp_server(link.host, &host, &port)) {
     report_problem(FtpProblem::host_not_found, "", link_target);
     return output_line;
   }
-  common::run_ftp_client(link.host);
+  common::run_ftp_client(host, port);
   TranscriptReading reading = read_transcript(link);
+  // A symbolic link is measured by what it points at: a listing of that, in
+  // a session of its own, until a size or a name that is not a link.
+  for (int hop = 0; hop < kMostLinkHops && reading.size == -1 && !reading.link_target.empty();
+       ++hop) {
+    link = followed_link(link, reading.link_target);
+    write_script(link);
+    common::run_ftp_client(host, port);
+    reading = read_transcript(link);
+  }
   if (reading.size != -1) return report_size(reading.size, link_target, output_line, run);
   report_problem(problem_for_reply_state(reading.reply_state), reading.listing_line, link_target);
   return output_line;

@@ -2,7 +2,10 @@
 // script that lists it.
 #include "annotator/ftp_split.h"
 
+#include <algorithm>
+
 #include "common/text.h"
+#include "platform/ftp_path.h"
 
 namespace annotator {
 
@@ -12,7 +15,44 @@ FtpLink split_ftp_link(const std::string& link_target) {
   link.host = common::left_part(rest, common::position_of(1, rest + "/", "/") - 1);
   link.path = common::part(rest, common::length(link.host) + 1);
   link.file_name = link_target.substr(link_target.rfind('/') + 1);
+  link.listed_path = platform::decoded_url_path(link.path);
+  link.listed_name = platform::decoded_url_path(link.file_name);
   return link;
+}
+
+namespace {
+
+// `path` with its "." and ".." segments resolved; ".." never climbs above the
+// start.
+std::string without_dot_segments(const std::string& path) {
+  std::vector<std::string> kept;
+  size_t at = 0;
+  while (at <= path.size()) {
+    size_t end = std::min(path.find('/', at), path.size());
+    std::string segment = path.substr(at, end - at);
+    if (segment == "..") {
+      if (!kept.empty()) kept.pop_back();
+    } else if (segment != "." && !(segment.empty() && end < path.size())) {
+      kept.push_back(segment);
+    }
+    at = end + 1;
+  }
+  std::string resolved = path.empty() || path[0] != '/' ? "" : "/";
+  for (size_t i = 0; i < kept.size(); ++i) resolved += (i > 0 ? "/" : "") + kept[i];
+  return resolved;
+}
+
+}  // namespace
+
+FtpLink followed_link(const FtpLink& link, const std::string& target) {
+  std::string folder = link.listed_path.substr(0, link.listed_path.rfind('/') + 1);
+  FtpLink followed;
+  followed.host = link.host;
+  followed.listed_path = without_dot_segments(target.rfind('/', 0) == 0 ? target : folder + target);
+  followed.listed_name = followed.listed_path.substr(followed.listed_path.rfind('/') + 1);
+  followed.path = platform::encoded_url_path(followed.listed_path);
+  followed.file_name = platform::encoded_url_path(followed.listed_name);
+  return followed;
 }
 
 bool host_is_acceptable(const std::string& host) {
@@ -22,6 +62,46 @@ bool host_is_acceptable(const std::string& host) {
     if (!letter && !digit && c != '.' && c != '-' && c != '_') return false;
   }
   return true;
+}
+
+namespace {
+
+bool is_ipv6_literal(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    if (!hex && c != ':' && c != '.') return false;
+  }
+  return true;
+}
+
+bool read_port(const std::string& text, uint16_t* port) {
+  if (text.empty() || text.size() > 5) return false;
+  unsigned value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + unsigned(c - '0');
+  }
+  if (value == 0 || value > 65535) return false;
+  *port = static_cast<uint16_t>(value);
+  return true;
+}
+
+}  // namespace
+
+bool ftp_server(const std::string& host_text, std::string* host, uint16_t* port) {
+  constexpr uint16_t kFtpPort = 21;
+  *port = kFtpPort;
+  if (host_text.empty() || host_text[0] != '[') {
+    *host = host_text;
+    return host_is_acceptable(host_text);
+  }
+  size_t close = host_text.find(']');
+  if (close == std::string::npos) return false;
+  *host = host_text.substr(1, close - 1);
+  std::string after = host_text.substr(close + 1);
+  if (!is_ipv6_literal(*host)) return false;
+  return after.empty() || (after[0] == ':' && read_port(after.substr(1), port));
 }
 
 std::vector<std::string> script_lines(const FtpLink& link, const std::string& password) {

@@ -36,6 +36,65 @@ TEST(HostIsAcceptable, OnlyLettersDigitsDotsHyphensAndUnderscores) {
   }
 }
 
+TEST(SplitFtpLink, ListedNamesAreDecoded) {
+  FtpLink link = split_ftp_link("ftp://h/a%20b/c%25d.zip");
+  EXPECT_EQ(link.path, "/a%20b/c%25d.zip");
+  EXPECT_EQ(link.listed_path, "/a b/c%d.zip");
+  EXPECT_EQ(link.listed_name, "c%d.zip");
+}
+
+TEST(FollowedLink, TargetsFromTheLinksFolder) {
+  struct Case {
+    const char *link, *target, *path, *listed_path, *listed_name;
+  } cases[] = {
+      {"ftp://h/pub/latest.zip", "f-2.zip", "/pub/f-2.zip", "/pub/f-2.zip", "f-2.zip"},
+      {"ftp://h/pub/a/l.zip", "../b/./g.zip", "/pub/b/g.zip", "/pub/b/g.zip", "g.zip"},
+      {"ftp://h/pub/l.zip", "/other/g.zip", "/other/g.zip", "/other/g.zip", "g.zip"},
+      {"ftp://h/l.zip", "../../../x", "/x", "/x", "x"},
+      {"ftp://h/my%20dir/l.zip", "100% a.zip", "/my dir/100%25 a.zip", "/my dir/100% a.zip",
+       "100% a.zip"},
+  };
+  for (const Case& c : cases) {
+    FtpLink followed = followed_link(split_ftp_link(c.link), c.target);
+    EXPECT_EQ(followed.host, "h");
+    EXPECT_EQ(followed.path, c.path) << c.link;
+    EXPECT_EQ(followed.listed_path, c.listed_path) << c.link;
+    EXPECT_EQ(followed.listed_name, c.listed_name) << c.link;
+  }
+}
+
+TEST(FtpServer, NamesAndBracketedIpv6Literals) {
+  struct Case {
+    const char* host_text;
+    bool accepted;
+    const char* host;
+    uint16_t port;
+  } cases[] = {
+      {"ftp.example", true, "ftp.example", 21},
+      {"[::1]", true, "::1", 21},
+      {"[fd00::5]:2121", true, "fd00::5", 2121},
+      {"[::ffff:127.0.0.1]:65535", true, "::ffff:127.0.0.1", 65535},
+      {"ftp.example:2121", false, "", 0},
+      {"[::1]:0", false, "", 0},
+      {"[::1]:65536", false, "", 0},
+      {"[::1]:", false, "", 0},
+      {"[::1]x", false, "", 0},
+      {"[]", false, "", 0},
+      {"[::1", false, "", 0},
+      {"[fe80::1%25eth0]", false, "", 0},
+      {"[h.example]", false, "", 0},
+      {"user@[::1]", false, "", 0},
+  };
+  for (const Case& c : cases) {
+    std::string host;
+    uint16_t port = 0;
+    EXPECT_EQ(ftp_server(c.host_text, &host, &port), c.accepted) << c.host_text;
+    if (!c.accepted) continue;
+    EXPECT_EQ(host, c.host) << c.host_text;
+    EXPECT_EQ(port, c.port) << c.host_text;
+  }
+}
+
 TEST(ScriptLines, LogInListThePathInQuotesAndQuit) {
   FtpLink link = split_ftp_link("ftp://host.example/a b/c.zip");
   EXPECT_EQ(script_lines(link, "me@example"),

@@ -2,7 +2,7 @@
 // FTP client's transcript.
 #include "annotator/ftp_transcript.h"
 
-#include "common/number_text.h"
+#include "annotator/ftp_listing.h"
 #include "common/text.h"
 
 namespace annotator {
@@ -24,15 +24,6 @@ bool is_server_reply(const std::string& line) {
          (line[3] == ' ' || line[3] == '-');
 }
 
-double listing_size(const std::string& line) {
-  std::string rest = line;
-  for (int field = 0; field < 4; ++field) {
-    int64_t blank = common::position_of(1, rest + " ", " ");
-    rest = common::left_trimmed(common::part(rest, blank + 1));
-  }
-  return common::read_number(rest);
-}
-
 bool TranscriptReader::take_line(const std::string& line) {
   std::string trimmed = common::trimmed(line);
   if (listing_mode_) return take_listing_line(trimmed);
@@ -52,9 +43,14 @@ bool TranscriptReader::take_listing_line(const std::string& line) {
   // A missing-file reply names the path too; read as a listing it would
   // report "0 Bytes" for a file that does not exist.
   if (is_server_reply(line)) return true;
-  if (!contains(line, link_.path) && !contains(line, link_.file_name)) return true;
+  if (!contains(line, link_.listed_path) && !contains(line, link_.listed_name)) return true;
+  ListingEntry entry = read_listing_line(line);
+  if (entry.kind == ListingKind::link && reading_.link_target.empty()) {
+    reading_.link_target = entry.link_target;
+  }
+  if (entry.kind != ListingKind::file) return true;
   reading_.listing_line = line;
-  reading_.size = listing_size(line);
+  reading_.size = entry.size;
   return reading_.size <= 0;
 }
 

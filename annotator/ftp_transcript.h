@@ -19,11 +19,14 @@ struct TranscriptReading {
   double size = -1;          // -1 until a listing line was read
   std::string listing_line;  // the last listing line read, trimmed
   int32_t reply_state = kReplyNone;
+  std::string link_target;  // of the first symbolic link listed, when no size was read
 };
 
 /// Fed the transcript line by line. Before the echo of the listing command
 /// it notes the replies and client messages that tell why there is no size;
-/// after it, it reads the size from lines that name the path or the file.
+/// after it, it reads the size from lines that name the path or the file
+/// (as the server knows them). A folder gives no size; a symbolic link gives
+/// its target instead.
 class TranscriptReader {
  public:
   explicit TranscriptReader(const FtpLink& link) : link_(link) {}
@@ -46,8 +49,5 @@ class TranscriptReader {
 /// True for a line that starts like a server reply: three digits, then a
 /// blank or a hyphen.
 bool is_server_reply(const std::string& line);
-
-/// The number in the fifth blank-separated field of a listing line.
-double listing_size(const std::string& line);
 
 }  // namespace annotator

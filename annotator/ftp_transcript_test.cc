@@ -136,20 +136,63 @@ TEST(TranscriptReader, ProblemClassesWithoutASize) {
 
 TEST(TranscriptReader, ReplyRuleKeepsListingsThatStartWithDigits) {
   // Only three digits and a blank or hyphen make a reply; other listing forms stay.
-  EXPECT_EQ(read("ftp://h/f.zip", {"dir \"/f.zip\"", "12-20-06  12:00PM  a b 300 f.zip"}).size,
-            300);
+  EXPECT_EQ(read("ftp://h/f.zip", {"dir \"/f.zip\"", "12-20-06  12:00PM  300 f.zip"}).size, 300);
   EXPECT_EQ(read("ftp://h/f.zip", {"dir \"/f.zip\"", "1234 x y z 55 f.zip"}).size, 55);
   EXPECT_TRUE(is_server_reply("550-x"));
   EXPECT_FALSE(is_server_reply("550"));
   EXPECT_FALSE(is_server_reply("55 x"));
 }
 
-TEST(TranscriptReader, ListingLineReadingMinusOneIsKeptForTheReport) {
+TEST(TranscriptReader, ListingLineReadingMinusOneIsNoSizeButZero) {
+  // A negative size is a server's lie, read like a field that is no number.
   TranscriptReading reading =
       read("ftp://h/f.zip", {"220 hi", "dir \"/f.zip\"", "  a b c d -1 f.zip  ", "x"});
-  EXPECT_EQ(reading.size, -1);
+  EXPECT_EQ(reading.size, 0);
   EXPECT_EQ(reading.listing_line, "a b c d -1 f.zip");
-  EXPECT_EQ(problem_for_reply_state(reading.reply_state), FtpProblem::ftp_problem);
+}
+
+TEST(TranscriptReader, FoldersAndLinksGiveNoSize) {
+  TranscriptReading folder =
+      read("ftp://h/pub/sub",
+           {"230 ok", "dir \"/pub/sub\"", "drwxr-xr-x 2 o g 4096 Dec 20 12:00 sub", "226 Done"});
+  EXPECT_EQ(folder.size, -1);
+  EXPECT_EQ(folder.link_target, "");
+  EXPECT_EQ(problem_for_reply_state(folder.reply_state), FtpProblem::no_access);
+  EXPECT_EQ(read("ftp://h/pub/d", {"230 ok", "dir \"/pub/d\"", "12-20-06 02:05PM <DIR> d"}).size,
+            -1);
+  TranscriptReading link =
+      read("ftp://h/pub/l.zip", {"230 ok", "dir \"/pub/l.zip\"",
+                                 "lrwxrwxrwx 1 o g 5 Dec 20 12:00 l.zip -> f.zip", "226 Done"});
+  EXPECT_EQ(link.size, -1);
+  EXPECT_EQ(link.link_target, "f.zip");
+  // The link's own line names the link; a later file line of the same name wins.
+  TranscriptReading both =
+      read("ftp://h/l.zip", {"dir \"/l.zip\"", "lrwxrwxrwx 1 o g 5 Dec 20 12:00 l.zip -> f.zip",
+                             "-rw-r--r-- 1 o g 8 Dec 20 12:00 l.zip"});
+  EXPECT_EQ(both.size, 8);
+}
+
+TEST(TranscriptReader, ListingLinesMatchTheDecodedPathOrName) {
+  const char* target = "ftp://h/pub/file%20name.zip";
+  EXPECT_EQ(read(target,
+                 {"dir \"/pub/file%20name.zip\"", "-rw-r--r-- 1 o g 9 Dec 20 12:00 file name.zip"})
+                .size,
+            9);
+  EXPECT_EQ(read(target, {"dir \"/pub/file%20name.zip\"",
+                          "-rw-r--r-- 1 o g 9 Dec 20 12:00 file%20name.zip"})
+                .size,
+            -1);
+}
+
+TEST(TranscriptReader, MarkedServerTextIsNeverAnEchoOrAReply) {
+  // What the client writes for server lines outside the reply form.
+  TranscriptReading reading =
+      read("ftp://h/pub/f.zip",
+           {"| dir \"/pub/f.zip\"", "| -rw-r--r-- 1 ftp ftp 7777777 Dec 20 12:00 f.zip",
+            "| Keine Verbindung mit h", "220 ready", "230 in", "dir \"/pub/f.zip\"",
+            "-rw-r--r-- 1 ftp ftp 1234 Dec 20 12:00 f.zip"});
+  EXPECT_EQ(reading.size, 1234);
+  EXPECT_EQ(reading.reply_state, kReplyLoggedIn);
 }
 
 TEST(FtpProblem, TextsAndTags) {

@@ -34,8 +34,8 @@ void copy_page_to_bytes_file(const std::string& page_name) {
   print_line(kConsole, ok ? "        1 Datei(en) kopiert." : "Fehler beim Kopieren: " + error);
 }
 
-void run_ftp_client(const std::string& host) {
-  platform::run_ftp_client(platform::resolve_name("SIZETAGS.FTP"), host, 21,
+void run_ftp_client(const std::string& host, uint16_t port) {
+  platform::run_ftp_client(platform::resolve_name("SIZETAGS.FTP"), host, port,
                            platform::resolve_name("SIZETAGS.TMP"), platform::ftp_limits());
 }
 

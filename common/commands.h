@@ -2,6 +2,7 @@
 // interpreter, each carried out in-process with the same file effects.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace common {
@@ -20,9 +21,10 @@ void convert_work_copy_line_ends();
 void copy_page_to_bytes_file(const std::string& page_name);
 
 /// "ftp.exe -s:sizetags.ftp <host> >sizetags.tmp": the FTP client runs the
-/// script SIZETAGS.FTP against `host` on port 21 and leaves its transcript in
-/// SIZETAGS.TMP, which it creates or empties first.
-void run_ftp_client(const std::string& host);
+/// script SIZETAGS.FTP against `host` (a name or an address of either
+/// family) on `port` and leaves its transcript in SIZETAGS.TMP, which it
+/// creates or empties first.
+void run_ftp_client(const std::string& host, uint16_t port = 21);
 
 /// "copy pagefetch.dummy pagefetch.original >nul": silent byte-exact copy.
 void copy_first_response();

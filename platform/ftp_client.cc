@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/environment_setting.h"
+#include "platform/ftp_path.h"
 #include "platform/ftp_session.h"
 
 namespace platform {
@@ -53,18 +54,19 @@ std::string without_quotes(const std::string& argument) {
 bool run_command(const std::string& line, FtpSession* session, FtpTranscript* transcript) {
   size_t start = line.find_first_not_of(' ');
   if (start == std::string::npos) return true;
-  // Refused before the echo, so nothing of it can pass for a listing line.
-  if (holds_line_break_or_nul(line)) {
-    transcript->line(kRefusedCommand);
-    return true;
-  }
-  transcript->line(line);
   size_t word_end = line.find(' ', start);
   std::string word = lower_ascii(line.substr(start, word_end - start));
   size_t argument_start = line.find_first_not_of(' ', word_end);
   std::string argument = argument_start == std::string::npos ? "" : line.substr(argument_start);
+  std::string path = word == "dir" ? decoded_url_path(without_quotes(argument)) : "";
+  // Refused before the echo, so nothing of it can pass for a listing line.
+  if (holds_line_break_or_nul(line) || holds_line_break_or_nul(path)) {
+    transcript->line(kRefusedCommand);
+    return true;
+  }
+  transcript->line(line);
   if (word == "dir") {
-    session->list(without_quotes(argument));
+    session->list(path);
     return !session->stopped();
   }
   if (word == "quit" || word == "bye") {

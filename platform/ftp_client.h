@@ -5,6 +5,8 @@
 // when the server asks for one; the password never reaches the transcript).
 // Each further line is a command: `dir PATH` (PATH may stand in double
 // quotes) lists PATH over a passive data connection, `quit` ends the session.
+// PATH is an ftp link's path: its %-escapes are decoded for the server, and
+// a command whose decoded path holds CR, LF or NUL is refused unsent.
 // The transcript holds, one CR LF line each, the server's reply lines as
 // received, each command echoed as it stands and the listing lines as
 // received. A name that does not resolve gives a line beginning
@@ -34,7 +36,8 @@ struct FtpLimits {
 /// SIZETAGS_FTP_TRANSCRIPT_LIMIT_BYTES and SIZETAGS_FTP_REPLY_LINE_LIMIT_BYTES.
 FtpLimits ftp_limits();
 
-/// Runs `script_path` against `host` (IPv4) on `port`, writing the transcript
+/// Runs `script_path` against `host` (a name, or an IPv4 or IPv6 address;
+/// every address it resolves to is tried in turn) on `port`, writing the transcript
 /// to `transcript_path`, which is created or emptied first.
 void run_ftp_client(const std::string& script_path, const std::string& host, uint16_t port,
                     const std::string& transcript_path, const FtpLimits& limits);

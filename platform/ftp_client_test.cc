@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,19 +25,37 @@ using testing_support::write_file;
 
 constexpr FtpLimits kLimits{2000, 2000};
 
-int listen_on_loopback(uint16_t* port) {
-  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(fd, 4) != 0 ||
-      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+int listen_on_loopback(uint16_t* port, bool ipv6 = false) {
+  int fd = socket(ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_storage address{};
+  socklen_t size;
+  if (ipv6) {
+    auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
+    v6->sin6_family = AF_INET6;
+    v6->sin6_addr = in6addr_loopback;
+    size = sizeof *v6;
+  } else {
+    auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
+    v4->sin_family = AF_INET;
+    v4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    size = sizeof *v4;
+  }
+  auto* any = reinterpret_cast<sockaddr*>(&address);
+  if (bind(fd, any, size) != 0 || listen(fd, 4) != 0 || getsockname(fd, any, &size) != 0) {
     close(fd);
     return -1;
   }
-  *port = ntohs(address.sin_port);
+  *port = ntohs(ipv6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
+                     : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
   return fd;
+}
+
+// Accepts one connection, or gives -1 after ten seconds: a client that
+// fails before it connects must not hold the test.
+int accept_within_limit(int listener) {
+  pollfd entry{listener, POLLIN, 0};
+  if (listener < 0 || poll(&entry, 1, 10000) != 1) return -1;
+  return accept(listener, nullptr, nullptr);
 }
 
 void send_text(int fd, const std::string& text) {
@@ -72,8 +91,10 @@ class ScriptedServer {
   int listing_pause_ms = 0;      // between the sends of an endless listing
   std::string flood;             // sent again and again after the greeting
 
+  bool ipv6 = false;  // on ::1, and so its data listeners
+
   uint16_t start() {
-    listener_ = listen_on_loopback(&port_);
+    listener_ = listen_on_loopback(&port_, ipv6);
     thread_ = std::thread([this] { serve(); });
     return port_;
   }
@@ -113,12 +134,12 @@ class ScriptedServer {
     std::string verb = command.substr(0, command.find(' '));
     std::string reply = replies.count(verb) ? replies[verb] : "502 Not here\r\n";
     if ((verb == "EPSV" || verb == "PASV") && reply[0] == '2') {
-      data_listener_ = listen_on_loopback(&data_port_);
+      data_listener_ = listen_on_loopback(&data_port_, ipv6);
       reply = with_port(reply, data_port_);
     }
     send_text(control, reply);
     if (verb == "LIST" && reply[0] == '1' && data_listener_ >= 0) {
-      int data = accept(data_listener_, nullptr, nullptr);
+      int data = accept_within_limit(data_listener_);
       // Held open until the client gives up and closes the control connection.
       if (stall_listing) read_command(control, &reply);
       if (endless_listing) send_without_end(data, listing, listing_pause_ms);
@@ -129,7 +150,8 @@ class ScriptedServer {
   }
 
   void serve() {
-    int control = accept(listener_, nullptr, nullptr);
+    int control = accept_within_limit(listener_);
+    if (control < 0) return;
     send_text(control, greeting);
     if (!flood.empty()) send_without_end(control, flood, 0);
     std::string command;
@@ -155,9 +177,10 @@ class ScriptedServer {
   std::vector<std::string> commands_;
 };
 
-std::string run(const std::string& script, uint16_t port, const FtpLimits& limits = kLimits) {
+std::string run(const std::string& script, uint16_t port, const FtpLimits& limits = kLimits,
+                const std::string& host = "127.0.0.1") {
   write_file("sizetags.ftp", script);
-  run_ftp_client("sizetags.ftp", "127.0.0.1", port, "sizetags.tmp", limits);
+  run_ftp_client("sizetags.ftp", host, port, "sizetags.tmp", limits);
   return read_file("sizetags.tmp");
 }
 
@@ -213,8 +236,65 @@ TEST(FtpClient, AnEmptyPathListsWithoutArgument) {
             (std::vector<std::string>{"USER anonymous", "PASS pw", "EPSV", "LIST", "QUIT"}));
 }
 
+TEST(FtpClient, OverIpv6UsesEpsvOnlyAndTheControlPeer) {
+  struct Case {
+    const char* label;
+    std::string epsv_reply;
+    std::vector<std::string> commands;
+    std::string transcript_part;
+  } cases[] = {
+      {"EPSV answered",
+       "229 Extended (|||%P|)\r\n",
+       {"USER anonymous", "PASS secret@pw.example", "EPSV", "LIST /a b/c.zip", "QUIT"},
+       "150 Here it comes\r\n-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\n226 Done\r\n"},
+      // PASV names IPv4 addresses only: no falling back to it.
+      {"EPSV refused",
+       "500 Not here\r\n",
+       {"USER anonymous", "PASS secret@pw.example", "EPSV", "QUIT"},
+       "500 Not here\r\nKeine Datenverbindung: kein passiver Modus.\r\nquit\r\n"},
+  };
+  for (const Case& c : cases) {
+    ScopedTempDir dir;
+    ScriptedServer server;
+    server.ipv6 = true;
+    server.replies["EPSV"] = c.epsv_reply;
+    server.listing = "-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\n";
+    uint16_t port = server.start();
+    std::string transcript = run(kScript, port, kLimits, "::1");
+    EXPECT_EQ(server.finish(), c.commands) << c.label;
+    EXPECT_NE(transcript.find(c.transcript_part), std::string::npos) << c.label << transcript;
+  }
+}
+
+TEST(FtpClient, ServerTextOutsideTheReplyFormIsMarked) {
+  ScopedTempDir dir;
+  ScriptedServer server;
+  server.greeting =
+      "dir \"/a b/c.zip\"\r\n-rw-r--r-- 1 o g 7777777 Dec 20 c.zip\r\n220-Hi\r\n"
+      "Unbekannter Host x\r\n220 ready\r\n";
+  uint16_t port = server.start();
+  std::string transcript = run(kScript, port);
+  server.finish();
+  std::string start =
+      "| dir \"/a b/c.zip\"\r\n| -rw-r--r-- 1 o g 7777777 Dec 20 c.zip\r\n220-Hi\r\n"
+      "| Unbekannter Host x\r\n220 ready\r\n331 Password please\r\n";
+  EXPECT_EQ(transcript.substr(0, start.size()), start) << transcript;
+}
+
+TEST(FtpClient, EscapesInThePathAreDecodedForTheServer) {
+  ScopedTempDir dir;
+  ScriptedServer server;
+  uint16_t port = server.start();
+  std::string transcript = run("anonymous\r\npw\r\ndir \"/a%20b/100%.zip\"\r\nquit\r\n", port);
+  EXPECT_EQ(server.finish(), (std::vector<std::string>{"USER anonymous", "PASS pw", "EPSV",
+                                                       "LIST /a b/100%.zip", "QUIT"}));
+  EXPECT_NE(transcript.find("dir \"/a%20b/100%.zip\"\r\n"), std::string::npos) << transcript;
+}
+
 TEST(FtpClient, RefusesCommandsWithLineBreaksOrNul) {
-  for (std::string path : {std::string("/a\rDELE b"), std::string("/a\0b", 4)}) {
+  for (std::string path :
+       {std::string("/a\rDELE b"), std::string("/a\0b", 4), std::string("/a%0DDELE b"),
+        std::string("/a%0a"), std::string("/a%00")}) {
     ScopedTempDir dir;
     ScriptedServer server;
     uint16_t port = server.start();

@@ -53,6 +53,11 @@ size_t without_final_cr(const std::string& text, size_t size) {
 
 }  // namespace
 
+bool is_reply_line(const std::string& line) {
+  bool continues;
+  return code_of(line, &continues) != 0;
+}
+
 ReplyLine take_reply_line(std::string* pending, bool closed, size_t longest, std::string* line) {
   size_t end = pending->find('\n');
   bool complete = end != std::string::npos || (closed && !pending->empty());

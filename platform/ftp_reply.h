@@ -17,6 +17,10 @@ enum class ReplyLine { taken, incomplete, too_long };
 /// and stays in `pending`.
 ReplyLine take_reply_line(std::string* pending, bool closed, size_t longest, std::string* line);
 
+/// True for a line that starts like a reply: three digits, then the end, a
+/// blank or a hyphen.
+bool is_reply_line(const std::string& line);
+
 /// Collects the lines of one reply: a single "ddd text" line, or a first
 /// "ddd-text" line up to the line that starts with the same code and a blank.
 class ReplyCollector {

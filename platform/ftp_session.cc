@@ -3,8 +3,7 @@
 #include "platform/ftp_session.h"
 
 #include <algorithm>
-
-#include "platform/network.h"
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +13,7 @@ constexpr size_t kReceiveChunk = 16 * 1024;
 
 constexpr const char* kClosedByServer = "Verbindung vom Server beendet.";
 constexpr const char* kBroken = "Verbindung unterbrochen.";
+constexpr const char* kServerTextMark = "| ";
 
 std::string duration_text(int ms) {
   return ms % 1000 == 0 ? std::to_string(ms / 1000) + " Sekunden"
@@ -122,15 +122,13 @@ bool FtpSession::transcript_has_room() {
 }
 
 bool FtpSession::open(const std::string& host, uint16_t port) {
-  uint32_t address = resolve_ipv4(host);
-  if (address == 0) {
+  std::vector<ftp_net::Address> addresses;
+  if (!ftp_net::resolve(host, port, &addresses)) {
     stop("Unbekannter Host " + host + ".");
     return false;
   }
-  std::string error;
-  if (!ftp_net::connect_ipv4(address, port, wait_ms(limits_.connect_timeout_ms), &control_,
-                             &error)) {
-    stop("Keine Verbindung mit " + host + ": " + error);
+  if (!connect_control(addresses)) {
+    stop("Keine Verbindung mit " + host + ": " + connect_error_);
     return false;
   }
   ReplyCollector greeting;
@@ -139,6 +137,22 @@ bool FtpSession::open(const std::string& host, uint16_t port) {
     if (!read_reply(&greeting)) return false;
   } while (greeting.code() == 120);
   return greeting.code() == 220;
+}
+
+// Each address in the resolver's order, all within the one connect limit.
+bool FtpSession::connect_control(const std::vector<ftp_net::Address>& addresses) {
+  auto until = std::chrono::steady_clock::now() +
+               std::chrono::milliseconds(wait_ms(limits_.connect_timeout_ms));
+  for (const ftp_net::Address& address : addresses) {
+    auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    if (ftp_net::connect_to(address, static_cast<int>(left.count()), &control_, &connect_error_)) {
+      return true;
+    }
+  }
+  if (connect_error_.empty()) connect_error_ = "Zeitlimit abgelaufen";
+  return false;
 }
 
 bool FtpSession::take_control_bytes() {
@@ -181,7 +195,10 @@ bool FtpSession::read_reply(ReplyCollector* reply) {
   *reply = ReplyCollector();
   std::string line;
   while (next_line(&line)) {
-    transcript_->line(line);
+    // Text outside the reply form (before the greeting, inside a multi-line
+    // reply) is marked, so it can never pass for the client's own echo or
+    // messages, or for a reply, in the transcript.
+    transcript_->line(is_reply_line(line) ? line : kServerTextMark + line);
     if (!transcript_has_room()) return false;
     if (reply->add_line(line)) return true;
   }
@@ -215,25 +232,30 @@ bool FtpSession::log_in(const std::string& user, const std::string& password) {
   return reply.code() == 230 || reply.code() == 202;
 }
 
-bool FtpSession::passive_data_port(uint16_t* port) {
+// PASV names IPv4 addresses only, so over IPv6 there is no falling back.
+bool FtpSession::passive_data_port(bool ipv6, uint16_t* port) {
   ReplyCollector reply;
   if (!command("EPSV", &reply)) return false;
   if (reply.code() == 229 && extended_passive_port(reply.last_line(), port)) return true;
-  if (!command("PASV", &reply)) return false;
-  if (reply.code() == 227 && passive_port(reply.last_line(), port)) return true;
+  if (!ipv6 && !command("PASV", &reply)) return false;
+  if (!ipv6 && reply.code() == 227 && passive_port(reply.last_line(), port)) return true;
   transcript_->line("Keine Datenverbindung: kein passiver Modus.");
   return false;
 }
 
 bool FtpSession::open_data_connection(ftp_net::Socket* data) {
-  uint16_t port;
-  if (!passive_data_port(&port)) return false;
   // Only ever the control connection's peer: a passive reply naming another
   // address would otherwise send us to a host of the server's choosing.
-  uint32_t address;
-  std::string error = "Gegenstelle unbekannt";
-  if (!ftp_net::peer_ipv4(control_, &address) ||
-      !ftp_net::connect_ipv4(address, port, wait_ms(limits_.connect_timeout_ms), data, &error)) {
+  ftp_net::Address peer;
+  if (!ftp_net::peer_address(control_, &peer)) {
+    transcript_->line("Keine Datenverbindung: Gegenstelle unbekannt");
+    return false;
+  }
+  uint16_t port;
+  if (!passive_data_port(peer.is_ipv6(), &port)) return false;
+  peer.set_port(port);
+  std::string error;
+  if (!ftp_net::connect_to(peer, wait_ms(limits_.connect_timeout_ms), data, &error)) {
     transcript_->line("Keine Datenverbindung: " + error);
     return false;
   }
@@ -276,6 +298,9 @@ void FtpSession::list(const std::string& path) {
   if (!command(path.empty() ? "LIST" : "LIST " + path, &reply)) return;
   if (reply.code() < 100 || reply.code() >= 200) return;
   receive_listing(data);
+  // Closed before the final reply is read: a server that lingers holds that
+  // reply until the client has closed the data connection.
+  data = ftp_net::Socket();
   if (!stopped_) read_reply(&reply);
 }
 

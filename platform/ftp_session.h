@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/ftp_client.h"
 #include "platform/ftp_reply.h"
@@ -68,8 +69,9 @@ class FtpSession {
   bool read_reply(ReplyCollector* reply);
   bool command(const std::string& command, ReplyCollector* reply);
   bool next_line(std::string* line);
+  bool connect_control(const std::vector<ftp_net::Address>& addresses);
   bool open_data_connection(ftp_net::Socket* data);
-  bool passive_data_port(uint16_t* port);
+  bool passive_data_port(bool ipv6, uint16_t* port);
   void receive_listing(const ftp_net::Socket& data);
   bool take_control_bytes();
   int wait_ms(int limit_ms) const;
@@ -82,7 +84,8 @@ class FtpSession {
   FtpLimits limits_;
   std::chrono::steady_clock::time_point deadline_;
   ftp_net::Socket control_;
-  std::string pending_;  // control bytes received and not yet taken as lines
+  std::string connect_error_;  // why the last connection attempt failed
+  std::string pending_;        // control bytes received and not yet taken as lines
   bool control_closed_ = false;
   bool stopped_ = false;
 };

@@ -1,9 +1,10 @@
-// ftp_socket -- the few IPv4 stream socket calls the FTP client needs, each
+// ftp_socket -- the few IPv4 and IPv6 stream socket calls the FTP client needs, each
 // blocking call bounded by a time limit in milliseconds.
 #include "platform/ftp_socket.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -46,18 +47,42 @@ int Socket::release() {
   return fd;
 }
 
-bool connect_ipv4(uint32_t address, uint16_t port, int timeout_ms, Socket* socket,
-                  std::string* error) {
-  Socket made(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+void Address::set_port(uint16_t port) {
+  if (is_ipv6()) {
+    reinterpret_cast<sockaddr_in6*>(&storage)->sin6_port = htons(port);
+  } else {
+    reinterpret_cast<sockaddr_in*>(&storage)->sin_port = htons(port);
+  }
+}
+
+bool resolve(const std::string& host, uint16_t port, std::vector<Address>* addresses) {
+  addresses->clear();
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (host.empty() || getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return false;
+  for (addrinfo* entry = found; entry != nullptr; entry = entry->ai_next) {
+    bool known = entry->ai_family == AF_INET || entry->ai_family == AF_INET6;
+    if (!known || entry->ai_addrlen > sizeof(sockaddr_storage)) continue;
+    Address address;
+    std::memcpy(&address.storage, entry->ai_addr, entry->ai_addrlen);
+    address.size = entry->ai_addrlen;
+    address.set_port(port);
+    addresses->push_back(address);
+  }
+  freeaddrinfo(found);
+  return !addresses->empty();
+}
+
+bool connect_to(const Address& address, int timeout_ms, Socket* socket, std::string* error) {
+  Socket made(::socket(address.storage.ss_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (!made.is_open()) {
     *error = std::strerror(errno);
     return false;
   }
-  sockaddr_in peer{};
-  peer.sin_family = AF_INET;
-  peer.sin_port = htons(port);
-  peer.sin_addr.s_addr = address;
-  if (connect(made.fd(), reinterpret_cast<sockaddr*>(&peer), sizeof peer) != 0) {
+  const auto* peer = reinterpret_cast<const sockaddr*>(&address.storage);
+  if (connect(made.fd(), peer, address.size) != 0) {
     if (errno != EINPROGRESS) {
       *error = std::strerror(errno);
       return false;
@@ -79,13 +104,13 @@ bool connect_ipv4(uint32_t address, uint16_t port, int timeout_ms, Socket* socke
   return true;
 }
 
-bool peer_ipv4(const Socket& socket, uint32_t* address) {
-  sockaddr_in peer{};
-  socklen_t size = sizeof peer;
-  if (getpeername(socket.fd(), reinterpret_cast<sockaddr*>(&peer), &size) != 0) return false;
-  if (peer.sin_family != AF_INET) return false;
-  *address = peer.sin_addr.s_addr;
-  return true;
+bool peer_address(const Socket& socket, Address* address) {
+  address->size = sizeof address->storage;
+  if (getpeername(socket.fd(), reinterpret_cast<sockaddr*>(&address->storage), &address->size) !=
+      0) {
+    return false;
+  }
+  return address->storage.ss_family == AF_INET || address->is_ipv6();
 }
 
 bool send_all(const Socket& socket, const std::string& bytes, int timeout_ms) {

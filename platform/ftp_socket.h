@@ -1,4 +1,4 @@
-// ftp_socket -- the few IPv4 stream socket calls the FTP client needs, each
+// ftp_socket -- the few IPv4 and IPv6 stream socket calls the FTP client needs, each
 // blocking call bounded by a time limit in milliseconds.
 //
 // Apart from connection.h on purpose: a session shortens each wait to what
@@ -6,8 +6,11 @@
 // transcript, and waits on its control and data connections at once.
 #pragma once
 
+#include <sys/socket.h>
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform::ftp_net {
 
@@ -30,12 +33,24 @@ class Socket {
   int fd_ = -1;
 };
 
-/// Connects to address:port within `timeout_ms`; on failure `error` says why.
-bool connect_ipv4(uint32_t address, uint16_t port, int timeout_ms, Socket* socket,
-                  std::string* error);
+/// One address and port of either family.
+struct Address {
+  sockaddr_storage storage{};
+  socklen_t size = 0;
 
-/// The IPv4 address of the connected peer (network byte order).
-bool peer_ipv4(const Socket& socket, uint32_t* address);
+  bool is_ipv6() const { return storage.ss_family == AF_INET6; }
+  void set_port(uint16_t port);
+};
+
+/// The addresses of `host` (a name, or an IPv4 or IPv6 address) on `port`,
+/// in the resolver's order. False when there are none.
+bool resolve(const std::string& host, uint16_t port, std::vector<Address>* addresses);
+
+/// Connects to `address` within `timeout_ms`; on failure `error` says why.
+bool connect_to(const Address& address, int timeout_ms, Socket* socket, std::string* error);
+
+/// The address of the connected peer.
+bool peer_address(const Socket& socket, Address* address);
 
 /// Sends every byte within `timeout_ms` of no progress.
 bool send_all(const Socket& socket, const std::string& bytes, int timeout_ms);

@@ -4,7 +4,7 @@ Usage, inside tests/netns/run_in_netns:
     python3 ftp_session.py SERVERS_JSON COMMAND [ARG...]
 
 SERVERS_JSON is a list of servers, each {"kind", "address", "root", "work",
-"anonymous", "full", "behaviour"}: kind "vsftpd" or "pyftpdlib" serves the
+"anonymous", "full", "behaviour"} and for a scripted one perhaps "port": kind "vsftpd" or "pyftpdlib" serves the
 directory root on address:21 (configs and logs go to work); kind "silent"
 accepts connections and never says a word; kind "scripted" is
 scripted_ftpd.py with its behaviour. vsftpd logs its protocol to work/vsftpd.log,
@@ -62,7 +62,7 @@ def start_process(server):
         command = vsftpd_config(server)
     elif server["kind"] == "scripted":
         command = ["/usr/bin/python3", os.path.join(HERE, "scripted_ftpd.py"), server["address"],
-                   str(PORT), server["behaviour"], server["work"]]
+                   str(server.get("port", PORT)), server["behaviour"], server["work"]]
     else:
         command = ["/usr/bin/python3", os.path.join(HERE, "pyftpd_server.py"), server["address"],
                    str(PORT), server["root"], "anonymous" if server["anonymous"] else "closed"]
@@ -86,16 +86,16 @@ def start_silent(server):
     return listener
 
 
-def wait_for_port(address, process):
+def wait_for_port(address, process, port=PORT):
     for _ in range(200):
         if process is not None and process.poll() is not None:
             break
         try:
-            with socket.create_connection((address, PORT), timeout=1):
+            with socket.create_connection((address, port), timeout=1):
                 return
         except OSError:
             time.sleep(0.05)
-    sys.exit(f"ftp_session: no server answers on {address}:{PORT}")
+    sys.exit(f"ftp_session: no server answers on {address}:{port}")
 
 
 def hold_connection(address):
@@ -129,7 +129,7 @@ def main():
                 wait_for_port(server["address"], None)
             else:
                 processes.append(start_process(server))
-                wait_for_port(server["address"], processes[-1])
+                wait_for_port(server["address"], processes[-1], server.get("port", PORT))
                 if server.get("full"):
                     listeners.append(hold_connection(server["address"]))
         sys.stdout.flush()

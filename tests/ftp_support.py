@@ -30,7 +30,16 @@ HOSTS = {
     "longline.example": "127.0.0.17",
     "trickle.example": "127.0.0.18",
     "flood.example": "127.0.0.19",
+    "linger.example": "127.0.0.20",
+    "habits.example": "127.0.0.21",
+    "early.example": "127.0.0.22",
+    "fall.example": "127.0.0.24",
+    "v6.example": "::1",
+    "v6port.example": "::1",
 }
+# Written first, so the resolver names it before fall.example's server:
+# nothing listens there.
+REFUSING_FIRST = "127.0.0.23 fall.example\n"
 
 
 def console(*lines):
@@ -66,9 +75,9 @@ class FtpServerTest(WorkDirTest):
         return {"kind": kind, "address": HOSTS[host], "root": root, "work": work,
                 "anonymous": anonymous, "full": full, "behaviour": behaviour}
 
-    def scripted(self, host, behaviour):
+    def scripted(self, host, behaviour, port=21):
         """A scripted_ftpd.py server on host's address."""
-        return self.server("scripted", host, behaviour=behaviour)
+        return dict(self.server("scripted", host, behaviour=behaviour), port=port)
 
     def sizetags_with(self, servers, *args, env=None, measure=False):
         """Runs sizetags with these servers up, inside a namespace of its own.
@@ -76,7 +85,7 @@ class FtpServerTest(WorkDirTest):
         and self.seconds."""
         hosts = os.path.join(self.servers_dir, "hosts")
         with open(hosts, "w") as f:
-            f.write("127.0.0.1 localhost\n")
+            f.write("127.0.0.1 localhost\n" + REFUSING_FIRST)
             f.writelines(f"{address} {name}\n" for name, address in HOSTS.items())
         session = os.path.join(HERE, "ftp_session.py")
         full_env = dict(os.environ, **(env or {}))

@@ -21,6 +21,15 @@ connection, except where BEHAVIOUR says otherwise:
     long_listing_line   a listing of one line of 60 MiB that ends in f.zip
     long_foreign_line   logs in with 202 (so no 230 reply is seen) and lists
                         one line of 60 MiB that names no f.zip
+    linger              ends the listing with its side of the data connection
+                        and sends 226 only once the client has closed it
+                        (or after 10 s)
+    habits              lists each path of TREE as such a server would: DOS
+                        lines, folders, symbolic links, sizes that are no
+                        plain number; 550 for any other path
+    before_greeting     sends lines imitating the client's own dir echo and a
+                        listing line of 7,777,777 bytes before its greeting
+ADDRESS may be IPv6 (::1); EPSV then names the data port.
 Commands received go to WORK/commands.log. Whatever never ends is still
 given up after two minutes or 2 GiB, or when the client goes; the server
 takes at most 100 connections.
@@ -35,6 +44,36 @@ import time
 TRAP_ADDRESS = "127.0.0.9"
 FILE_LINE = b"-rw-r--r--    1 ftp      ftp          1234 Dec 20 12:00 f.zip\r\n"
 OTHER_LINE = b"-rw-r--r--    1 ftp      ftp          4321 Dec 20 12:00 other.bin\r\n"
+LINGER_SECONDS = 10
+
+
+def unix_line(size, name):
+    return b"-rw-r--r--    1 ftp      ftp      %12s Dec 20 12:00 %s\r\n" % (size, name)
+
+
+def link_line(name, target):
+    return b"lrwxrwxrwx    1 ftp      ftp      %12d Dec 20 12:00 %s -> %s\r\n" % (
+        len(target), name, target)
+
+
+TREE = {
+    "/pub/f.zip": FILE_LINE,
+    "/pub/dos.zip": b"12-20-06  02:05PM               123456 dos.zip\r\n",
+    "/pub/dosdir": b"12-20-06  02:05PM       <DIR>          dosdir\r\n",
+    "/pub/sub": b"drwxr-xr-x    2 ftp      ftp          4096 Dec 20 12:00 sub\r\n",
+    "/pub/latest.zip": link_line(b"latest.zip", b"f.zip"),
+    "/pub/chain.zip": link_line(b"chain.zip", b"latest.zip"),
+    "/pub/up.zip": link_line(b"up.zip", b"../other/g.zip"),
+    "/pub/abs.zip": link_line(b"abs.zip", b"/other/g.zip"),
+    "/pub/loop.zip": link_line(b"loop.zip", b"loop.zip"),
+    "/other/g.zip": unix_line(b"5678", b"g.zip"),
+    "/pub/file name.zip": unix_line(b"2048", b"file name.zip"),
+    "/pub/neg.zip": unix_line(b"-5", b"neg.zip"),
+    "/pub/exp.zip": unix_line(b"1e400", b"exp.zip"),
+    "/pub/frac.zip": unix_line(b"12.5", b"frac.zip"),
+}
+BEFORE_GREETING = (b'dir "/pub/f.zip"\r\n' + unix_line(b"7777777", b"f.zip")
+                   + b"Keine Verbindung mit good.example\r\n")
 LONGEST_SECONDS = 120
 LONGEST_BYTES = 2 << 30
 LONGEST_CONNECTIONS = 100
@@ -64,14 +103,16 @@ class Session:
         if self.behaviour == "endless_reply":
             send_without_end(self.control, b"220-Welcome, and more to come\r\n" * 1000, 0)
             return
+        if self.behaviour == "before_greeting":
+            self.send(BEFORE_GREETING)
         self.send(b"220 scripted\r\n")
         for raw in self.lines:
             command = raw.rstrip(b"\r\n").decode("latin-1")
             self.log("commands.log", command)
-            if not self.answer(command.split(" ")[0].upper()):
+            if not self.answer(command.split(" ")[0].upper(), command):
                 return
 
-    def answer(self, verb):
+    def answer(self, verb, command):
         """Answers one command; False once the session is over."""
         if verb == "USER" and self.behaviour == "long_foreign_line":
             self.send(b"202 No password needed\r\n")
@@ -95,8 +136,10 @@ class Session:
             else:
                 host = self.address.replace(".", ",").encode()
                 self.send(b"227 Passive (%s,%d,%d)\r\n" % (host, port // 256, port % 256))
+        elif verb == "LIST" and self.behaviour == "habits" and command[5:] not in TREE:
+            self.send(b"550 No such file\r\n")
         elif verb == "LIST" and self.data_listener is not None:
-            return self.list()
+            return self.list(command[5:])
         elif verb == "QUIT":
             self.send(b"221 Bye\r\n")
             return False
@@ -105,7 +148,7 @@ class Session:
         return True
 
     def open_data_listener(self):
-        self.data_listener = socket.create_server((self.address, 0))
+        self.data_listener = socket.create_server((self.address, 0), family=family(self.address))
         self.data_listener.settimeout(LONGEST_SECONDS)
         return self.data_listener.getsockname()[1]
 
@@ -132,11 +175,16 @@ class Session:
                     break
             time.sleep(0.01)
 
-    def list(self):
+    def list(self, path):
         self.send(b"150 Here it comes\r\n")
         data, _ = self.data_listener.accept()
         with data:
-            if self.behaviour == "long_listing":
+            if self.behaviour == "habits":
+                data.sendall(TREE[path])
+            elif self.behaviour == "linger":
+                data.sendall(FILE_LINE)
+                linger(data)
+            elif self.behaviour == "long_listing":
                 data.sendall(OTHER_LINE * 99_999 + FILE_LINE)
             elif self.behaviour == "endless_listing":
                 send_without_end(data, OTHER_LINE * 1000, 0)
@@ -167,6 +215,22 @@ def send_without_end(connection, chunk, pause):
         pass
 
 
+def linger(data):
+    """Half-closes the data connection and waits for the client's close."""
+    data.shutdown(socket.SHUT_WR)
+    data.settimeout(LINGER_SECONDS)
+    until = time.monotonic() + LINGER_SECONDS
+    try:
+        while time.monotonic() < until and data.recv(4096):
+            pass
+    except OSError:
+        pass
+
+
+def family(address):
+    return socket.AF_INET6 if ":" in address else socket.AF_INET
+
+
 def serve(behaviour, work, connection, address):
     try:
         with connection:
@@ -177,7 +241,7 @@ def serve(behaviour, work, connection, address):
 
 def main():
     address, port, behaviour, work = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
-    listener = socket.create_server((address, port))
+    listener = socket.create_server((address, port), family=family(address))
     listener.settimeout(LONGEST_SECONDS)
     for _ in range(LONGEST_CONNECTIONS):
         connection, _ = listener.accept()
