@@ -32,7 +32,8 @@ const char* const kFirstResponseName = "pagefetch.original";
 enum Verdict { kUnknown = 0, kOk = 1, kNotFound = -1, kDownloadedOk = 2, kDownloadedOther = -2 };
 
 struct Probe {
-  const std::string& link_target;
+  std::string_view link_target;     // as the page writes it: console and log
+  std::string_view request_target;  // what is requested
   double size;
   int verdict = kUnknown;
   int status = 0;  // status code of the response last measured; 0 when unknown
@@ -69,7 +70,7 @@ bool is_redirection_status(int status) {
 bool run_header_request(Probe& probe) {
   common::delete_file(kFirstResponseName);
   common::delete_file(kResponseName);
-  common::run_program(kFetcher, {"-head", "===" + probe.link_target});
+  common::run_program(kFetcher, {"-head", "===" + std::string(probe.request_target)});
   if (result_file_length(kResponseName, kResponseFile, &probe.status) == 0) {
     common::print_line(kConsole, " not existent");
     write_log_line(" not existent ", probe.link_target);
@@ -90,7 +91,7 @@ bool run_header_request(Probe& probe) {
 
 // The download run, for a header without a usable length.
 bool run_download_request(Probe& probe) {
-  common::run_program(kFetcher, {"===" + probe.link_target});
+  common::run_program(kFetcher, {"===" + std::string(probe.request_target)});
   probe.size = static_cast<double>(result_file_length(kResponseName, kDownloadFile, &probe.status));
   probe.verdict = probe.verdict == kOk ? kDownloadedOk : kDownloadedOther;
   if (probe.status >= 300) {
@@ -134,9 +135,9 @@ std::string report_size(const Probe& probe, const std::string& output_line, cons
 
 }  // namespace
 
-std::string probe_http_size(const std::string& link_target, double size,
-                            const std::string& output_line, const RunValues& run) {
-  Probe probe{link_target, size};
+std::string probe_http_size(std::string_view link_target, std::string_view request_target,
+                            double size, const std::string& output_line, const RunValues& run) {
+  Probe probe{link_target, request_target, size};
   if (!run_header_request(probe)) return output_line;
   if (probe.size < 0 && probe.verdict != kNotFound && !run_download_request(probe)) {
     return output_line;

@@ -1,6 +1,9 @@
 // run_driver -- one whole sizetags run, from the banner to the page copy.
 #include "annotator/run_driver.h"
 
+#include <string_view>
+#include <utility>
+
 #include "annotator/link_line.h"
 #include "annotator/run_values.h"
 #include "annotator/settings.h"
@@ -49,13 +52,21 @@ void read_settings(RunValues& run) {
 }
 
 // The text between the first "<mb>" and the "</mb>" after it, trimmed, or
-// nothing when the line holds no such pair.
+// nothing when the line holds no such pair. The placeholder may be most of a
+// huge line, so it is cut out once, without interim copies.
 bool placeholder_in_line(const std::string& line, std::string* placeholder) {
   int64_t open_tag = common::position_of_ignoring_case(1, line, "<mb>");
   if (open_tag == 0) return false;
   int64_t close_tag = common::position_of_ignoring_case(open_tag + 4, line, "</mb>");
   if (close_tag == 0) return false;
-  *placeholder = common::trimmed(common::part(line, open_tag + 4, close_tag - open_tag - 4));
+  std::string_view between(line.data() + open_tag + 3,
+                           static_cast<size_t>(close_tag - open_tag - 4));
+  size_t first = between.find_first_not_of(' ');
+  if (first == std::string_view::npos) {
+    placeholder->clear();
+  } else {
+    placeholder->assign(between.substr(first, between.find_last_not_of(' ') + 1 - first));
+  }
   return true;
 }
 
@@ -82,7 +93,7 @@ void annotate_lines(const RunValues& run) {
   std::string line;
   while (!common::at_end(kPageFile)) {
     common::read_line(kPageFile, &line);
-    common::print_line(kOutputFile, process_line(line, run));
+    common::print_line(kOutputFile, process_line(std::move(line), run));
   }
 }
 
