@@ -6,6 +6,9 @@
 // never taken for a size.
 #include "annotator/http_probe.h"
 
+#include <string_view>
+#include <vector>
+
 #include "annotator/http_response.h"
 #include "annotator/link_line.h"
 #include "annotator/report_line.h"
@@ -39,6 +42,17 @@ struct Probe {
   int status = 0;  // status code of the response last measured; 0 when unknown
 };
 
+// A long target is copied once, into the argument itself.
+std::vector<std::string> fetcher_arguments(const char* method_option,
+                                           std::string_view request_target) {
+  std::vector<std::string> arguments;
+  if (method_option != nullptr) arguments.emplace_back(method_option);
+  arguments.emplace_back();
+  arguments.back().reserve(3 + request_target.size());
+  arguments.back().append("===").append(request_target);
+  return arguments;
+}
+
 // Length of a result file; the read-write open creates it empty when missing.
 uint64_t result_file_length(const char* name, int number, int* status) {
   common::open_file(name, OpenMode::read_write, number);
@@ -70,7 +84,7 @@ bool is_redirection_status(int status) {
 bool run_header_request(Probe& probe) {
   common::delete_file(kFirstResponseName);
   common::delete_file(kResponseName);
-  common::run_program(kFetcher, {"-head", "===" + std::string(probe.request_target)});
+  common::run_program(kFetcher, fetcher_arguments("-head", probe.request_target));
   if (result_file_length(kResponseName, kResponseFile, &probe.status) == 0) {
     common::print_line(kConsole, " not existent");
     write_log_line(" not existent ", probe.link_target);
@@ -91,7 +105,7 @@ bool run_header_request(Probe& probe) {
 
 // The download run, for a header without a usable length.
 bool run_download_request(Probe& probe) {
-  common::run_program(kFetcher, {"===" + std::string(probe.request_target)});
+  common::run_program(kFetcher, fetcher_arguments(nullptr, probe.request_target));
   probe.size = static_cast<double>(result_file_length(kResponseName, kDownloadFile, &probe.status));
   probe.verdict = probe.verdict == kOk ? kDownloadedOk : kDownloadedOther;
   if (probe.status >= 300) {

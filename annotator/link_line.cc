@@ -2,6 +2,9 @@
 // probe, and puts the size text in place of the placeholder.
 #include "annotator/link_line.h"
 
+#include <optional>
+#include <utility>
+
 #include "annotator/ftp_probe.h"
 #include "annotator/http_probe.h"
 #include "annotator/link_target.h"
@@ -33,9 +36,10 @@ bool starts_ignoring_case(std::string_view text, std::string_view prefix) {
 }
 
 // The console shows and the log keeps the target as the page writes it; what
-// is requested is its request form.
-std::string measure_link(std::string_view link_target, const std::string& output_line,
-                         const RunValues& run) {
+// is requested is its request form. Nothing when the line stays unchanged
+// without a probe, so a huge line is not copied for it.
+std::optional<std::string> measure_link(std::string_view link_target,
+                                        const std::string& output_line, const RunValues& run) {
   double size = -1;
   common::print(kConsole, std::string(link_target));
   std::string storage;
@@ -48,7 +52,7 @@ std::string measure_link(std::string_view link_target, const std::string& output
       common::lower_cased(std::string(link_target.substr(0, link_target.find("://"))));
   if (scheme == "ftp") return probe_ftp_size(link_target, request, size, output_line, run);
   report_unsupported_scheme(scheme, link_target);
-  return output_line;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -59,7 +63,9 @@ std::string process_line(std::string current_line, const RunValues& run) {
   if (placeholder_hit == 0 || !find_absolute_target(current_line, &link_target)) {
     return current_line;
   }
-  return measure_link(link_target, current_line, run);
+  std::optional<std::string> measured = measure_link(link_target, current_line, run);
+  if (measured) return std::move(*measured);
+  return current_line;
 }
 
 int64_t placeholder_position(const std::string& output_line, const std::string& placeholder) {

@@ -71,10 +71,10 @@ bool placeholder_in_line(const std::string& line, std::string* placeholder) {
 }
 
 // The last line holding a pair decides, even when its text is empty.
-std::string discover_placeholder() {
+// `line` is the one line buffer of both passes: a long line grows it once.
+std::string discover_placeholder(std::string& line) {
   std::string placeholder;
   if (common::open_file("unix2dos.out", OpenMode::input, kPageFile)) {
-    std::string line;
     while (!common::at_end(kPageFile)) {
       common::read_line(kPageFile, &line);
       placeholder_in_line(line, &placeholder);
@@ -84,16 +84,17 @@ std::string discover_placeholder() {
   return placeholder;
 }
 
-void annotate_lines(const RunValues& run) {
+// An unchanged line comes back in its own buffer, so the buffer lasts.
+void annotate_lines(const RunValues& run, std::string& line) {
   common::open_file("unix2dos.out", OpenMode::input, kPageFile);
   common::open_file("SIZETAGS.OUT", OpenMode::output, kOutputFile);
   common::open_file("SIZETAGS.LOG", OpenMode::append, kLogFile);
   common::print_line(kLogFile, "=====");
   common::print_line(kLogFile, "Datei: " + run.page_name);
-  std::string line;
   while (!common::at_end(kPageFile)) {
     common::read_line(kPageFile, &line);
-    common::print_line(kOutputFile, process_line(std::move(line), run));
+    line = process_line(std::move(line), run);
+    common::print_line(kOutputFile, line);
   }
 }
 
@@ -134,7 +135,8 @@ int run_sizetags(const std::string& joined_arguments) {
   if (!work_copy_has_content(run)) return 0;
   read_settings(run);
   common::convert_work_copy_line_ends();
-  run.placeholder = discover_placeholder();
+  std::string line;
+  run.placeholder = discover_placeholder(line);
   if (run.placeholder.empty()) {
     common::print_empty_line(kConsole);
     common::print_line(kConsole, "Kein Platzhalter gefunden!");
@@ -142,8 +144,9 @@ int run_sizetags(const std::string& joined_arguments) {
     return 0;
   }
   common::print_empty_line(kConsole);
-  common::print_line(kConsole, "Platzhalter: " + run.placeholder);
-  annotate_lines(run);
+  common::print(kConsole, "Platzhalter: ");  // the placeholder may be huge: no joined copy
+  common::print_line(kConsole, run.placeholder);
+  annotate_lines(run, line);
   write_credit_note();
   common::close_file(kOutputFile);
   common::close_file(kPageFile);
