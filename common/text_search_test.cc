@@ -17,8 +17,8 @@ char folded(char c) {
 size_t reference_find(const std::string& text, const std::string& pattern, bool fold) {
   for (size_t at = 0; at + pattern.size() <= text.size(); ++at) {
     size_t i = 0;
-    while (i < pattern.size() && (fold ? folded(text[at + i]) == folded(pattern[i])
-                                       : text[at + i] == pattern[i])) {
+    while (i < pattern.size() &&
+           (fold ? folded(text[at + i]) == folded(pattern[i]) : text[at + i] == pattern[i])) {
       ++i;
     }
     if (i == pattern.size()) return at;
