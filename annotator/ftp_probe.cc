@@ -57,7 +57,7 @@ void copy_transcript_to_log() {
 }
 
 void report_problem(FtpProblem problem, const std::string& listing_line,
-                    const std::string& link_target) {
+                    std::string_view link_target) {
   std::string console_text = problem_console_text(problem);
   if (problem == FtpProblem::ftp_problem) console_text += listing_line;
   common::print_line(common::kConsole, console_text);
@@ -65,7 +65,7 @@ void report_problem(FtpProblem problem, const std::string& listing_line,
   if (problem == FtpProblem::ftp_problem) copy_transcript_to_log();
 }
 
-std::string report_size(double size, const std::string& link_target, const std::string& output_line,
+std::string report_size(double size, std::string_view link_target, const std::string& output_line,
                         const RunValues& run) {
   int64_t position = placeholder_position(output_line, run.placeholder);
   // The line holds the placeholder only in another letter case: it stays as
@@ -80,9 +80,9 @@ std::string report_size(double size, const std::string& link_target, const std::
 
 }  // namespace
 
-std::string probe_ftp_size(const std::string& link_target, double /*size*/,
-                           const std::string& output_line, const RunValues& run) {
-  FtpLink link = split_ftp_link(link_target);
+std::string probe_ftp_size(std::string_view link_target, std::string_view request_target,
+                           double /*size*/, const std::string& output_line, const RunValues& run) {
+  FtpLink link = split_ftp_link(std::string(request_target));
   write_script(link);
   std::string host;
   uint16_t port;

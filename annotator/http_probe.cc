@@ -6,6 +6,9 @@
 // never taken for a size.
 #include "annotator/http_probe.h"
 
+#include <string_view>
+#include <vector>
+
 #include "annotator/http_response.h"
 #include "annotator/link_line.h"
 #include "annotator/report_line.h"
@@ -32,11 +35,23 @@ const char* const kFirstResponseName = "pagefetch.original";
 enum Verdict { kUnknown = 0, kOk = 1, kNotFound = -1, kDownloadedOk = 2, kDownloadedOther = -2 };
 
 struct Probe {
-  const std::string& link_target;
+  std::string_view link_target;     // as the page writes it: console and log
+  std::string_view request_target;  // what is requested
   double size;
   int verdict = kUnknown;
   int status = 0;  // status code of the response last measured; 0 when unknown
 };
+
+// A long target is copied once, into the argument itself.
+std::vector<std::string> fetcher_arguments(const char* method_option,
+                                           std::string_view request_target) {
+  std::vector<std::string> arguments;
+  if (method_option != nullptr) arguments.emplace_back(method_option);
+  arguments.emplace_back();
+  arguments.back().reserve(3 + request_target.size());
+  arguments.back().append("===").append(request_target);
+  return arguments;
+}
 
 // Length of a result file; the read-write open creates it empty when missing.
 uint64_t result_file_length(const char* name, int number, int* status) {
@@ -69,7 +84,7 @@ bool is_redirection_status(int status) {
 bool run_header_request(Probe& probe) {
   common::delete_file(kFirstResponseName);
   common::delete_file(kResponseName);
-  common::run_program(kFetcher, {"-head", "===" + probe.link_target});
+  common::run_program(kFetcher, fetcher_arguments("-head", probe.request_target));
   if (result_file_length(kResponseName, kResponseFile, &probe.status) == 0) {
     common::print_line(kConsole, " not existent");
     write_log_line(" not existent ", probe.link_target);
@@ -90,7 +105,7 @@ bool run_header_request(Probe& probe) {
 
 // The download run, for a header without a usable length.
 bool run_download_request(Probe& probe) {
-  common::run_program(kFetcher, {"===" + probe.link_target});
+  common::run_program(kFetcher, fetcher_arguments(nullptr, probe.request_target));
   probe.size = static_cast<double>(result_file_length(kResponseName, kDownloadFile, &probe.status));
   probe.verdict = probe.verdict == kOk ? kDownloadedOk : kDownloadedOther;
   if (probe.status >= 300) {
@@ -134,9 +149,9 @@ std::string report_size(const Probe& probe, const std::string& output_line, cons
 
 }  // namespace
 
-std::string probe_http_size(const std::string& link_target, double size,
-                            const std::string& output_line, const RunValues& run) {
-  Probe probe{link_target, size};
+std::string probe_http_size(std::string_view link_target, std::string_view request_target,
+                            double size, const std::string& output_line, const RunValues& run) {
+  Probe probe{link_target, request_target, size};
   if (!run_header_request(probe)) return output_line;
   if (probe.size < 0 && probe.verdict != kNotFound && !run_download_request(probe)) {
     return output_line;

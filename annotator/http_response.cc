@@ -1,8 +1,10 @@
 // http_response -- what the HTTP size probe reads from pagefetch's result files.
 #include "annotator/http_response.h"
 
+#include <string_view>
+
 #include "common/file_table.h"
-#include "common/number_text.h"
+#include "common/outside_size.h"
 #include "common/text.h"
 
 namespace annotator {
@@ -18,6 +20,16 @@ bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// A length a server states is digits only; anything else (a sign, a point, an
+// exponent, a number past exact doubles) is no length, so the download run
+// measures instead of a lie or a typo reaching the page.
+double stated_length(std::string_view value) {
+  size_t first = value.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return -1;
+  value = value.substr(first, value.find_last_not_of(" \t") + 1 - first);
+  return common::outside_size(value).value_or(-1);
+}
+
 }  // namespace
 
 HeaderFacts read_header_facts(const std::string& response_file, double size) {
@@ -29,7 +41,7 @@ HeaderFacts read_header_facts(const std::string& response_file, double size) {
     common::read_line(kScanFile, &line, kLineLimit);
     std::string lower = common::lower_cased(line);
     if (common::left_part(lower, 15) == "content-length:") {
-      facts.size = common::read_number(common::part(line, 16));
+      facts.size = stated_length(std::string_view(line).substr(15));
     }
     if (common::right_part(lower, 7) == " 200 ok") facts.verdict = 1;
     if (common::right_part(lower, 14) == " 404 not found") facts.verdict = -1;

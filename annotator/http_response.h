@@ -12,7 +12,8 @@ struct HeaderFacts {
 };
 
 /// Reads every line of the response file (on file number 3): the last
-/// "content-length:" line gives the size, the last status-like line the verdict.
+/// "content-length:" line gives the size (none unless its value is a plain
+/// whole number), the last status-like line the verdict.
 HeaderFacts read_header_facts(const std::string& response_file, double size);
 
 /// The three-digit status of a first line "HTTP/<version> <ddd>"; 0 when the

@@ -1,3 +1,4 @@
+// http_response_test -- reading pagefetch's stored responses.
 #include "annotator/http_response.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +47,7 @@ TEST(ReadHeaderFacts, LastLengthAndLastStatusWin) {
       {"HTTP/1.0 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n", 2, 1},
       {"HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\n", 9, -1},
       {"HTTP/1.1 404 Not Found\r\n\r\n", -1, -1},
-      {"HTTP/1.0 200 OK\r\nContent-Length: abc\r\n\r\n", 0, 1},
-      {"HTTP/1.0 200 OK\r\nContent-Length: -5\r\n\r\n", -5, 1},
+      {"HTTP/1.0 200 OK\r\nContent-Length: 1\r\nContent-Length: 1e3\r\n\r\n", -1, 1},
       {"HTTP/1.0 200 OK\n\nbody line 404 Not Found\n", -1, -1},
   };
   for (const Case& c : cases) {
@@ -55,6 +55,36 @@ TEST(ReadHeaderFacts, LastLengthAndLastStatusWin) {
     HeaderFacts facts = read_header_facts("pagefetch.dummy", -1);
     EXPECT_EQ(facts.size, c.size) << c.response;
     EXPECT_EQ(facts.verdict, c.verdict) << c.response;
+  }
+}
+
+// Only a plain whole number is a length; every other value is none at all.
+TEST(ReadHeaderFacts, StatedLengths) {
+  ScopedTempDir dir;
+  struct Case {
+    std::string value;
+    double size;
+  } cases[] = {
+      {"1e999", -1},
+      {"1e308", -1},
+      {"1e-5", -1},
+      {"12.7", -1},
+      {"-5", -1},
+      {"-0", -1},
+      {"+7", -1},
+      {"0x10", -1},
+      {"abc", -1},
+      {"", -1},
+      {"12 34", -1},
+      {"9007199254740992", -1},
+      {"9007199254740991", 9007199254740991.0},
+      {" \t 123456 \t", 123456},
+      {"0", 0},
+      {"00042", 42},
+  };
+  for (const Case& c : cases) {
+    write_file("pagefetch.dummy", "HTTP/1.0 200 OK\r\nContent-Length:" + c.value + "\r\n\r\n");
+    EXPECT_EQ(read_header_facts("pagefetch.dummy", -1).size, c.size) << c.value;
   }
 }
 

@@ -2,13 +2,16 @@
 // probe, and puts the size text in place of the placeholder.
 #include "annotator/link_line.h"
 
-#include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "annotator/ftp_probe.h"
 #include "annotator/http_probe.h"
+#include "annotator/link_target.h"
 #include "annotator/report_line.h"
 #include "common/file_table.h"
 #include "common/text.h"
+#include "common/text_search.h"
 
 namespace annotator {
 
@@ -22,57 +25,47 @@ std::string unsupported_scheme_field(const std::string& scheme) {
   return common::blanks(13 - common::length(text)) + common::right_part(text, 13);
 }
 
-void report_unsupported_scheme(const std::string& scheme, const std::string& link_target) {
+void report_unsupported_scheme(const std::string& scheme, std::string_view link_target) {
   common::print_line(kConsole, "Can't " + scheme);
   write_log_line(unsupported_scheme_field(scheme) + " ", link_target);
 }
 
-std::string measure_link(const std::string& link_target, const std::string& output_line,
-                         const RunValues& run) {
+bool starts_ignoring_case(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         common::find_ignoring_case(text.substr(0, prefix.size()), prefix) == 0;
+}
+
+// The console shows and the log keeps the target as the page writes it; what
+// is requested is its request form. Nothing when the line stays unchanged
+// without a probe, so a huge line is not copied for it.
+std::optional<std::string> measure_link(std::string_view link_target,
+                                        const std::string& output_line, const RunValues& run) {
   double size = -1;
-  std::string lower_target = common::lower_cased(link_target);
-  common::print(kConsole, link_target);
-  if (common::starts_with(lower_target, "http://") ||
-      common::starts_with(lower_target, "https://")) {
-    return probe_http_size(link_target, size, output_line, run);
+  common::print(kConsole, std::string(link_target));
+  std::string storage;
+  std::string_view request = request_form(link_target, &storage);
+  if (starts_ignoring_case(link_target, "http://") ||
+      starts_ignoring_case(link_target, "https://")) {
+    return probe_http_size(link_target, request, size, output_line, run);
   }
   std::string scheme =
-      common::left_part(lower_target, common::position_of(1, lower_target, "://") - 1);
-  if (scheme == "ftp") return probe_ftp_size(link_target, size, output_line, run);
+      common::lower_cased(std::string(link_target.substr(0, link_target.find("://"))));
+  if (scheme == "ftp") return probe_ftp_size(link_target, request, size, output_line, run);
   report_unsupported_scheme(scheme, link_target);
-  return output_line;
+  return std::nullopt;
 }
 
 }  // namespace
 
-bool extract_link_target(const std::string& line, int64_t start, const std::string& quote,
-                         std::string* link_target) {
-  if (common::position_of(start, line, quote) == start) {
-    int64_t closing = common::position_of(start + 1, line, quote);
-    if (closing == 0) return false;
-    *link_target = common::part(line, start + 1, closing - start - 1);
-    return true;
-  }
-  int64_t blank = common::position_of(start, line, " ");
-  int64_t bracket = common::position_of(start, line, ">");
-  int64_t end = blank == 0 ? bracket : (bracket == 0 ? blank : std::min(blank, bracket));
-  if (end == 0) return false;
-  *link_target = common::part(line, start, end - start);
-  return true;
-}
-
-std::string process_line(const std::string& current_line, const RunValues& run) {
-  const std::string& output_line = current_line;
+std::string process_line(std::string current_line, const RunValues& run) {
   int64_t placeholder_hit = common::position_of_ignoring_case(1, current_line, run.placeholder);
-  int64_t link_position = common::position_of_ignoring_case(1, current_line, " href=");
-  if (placeholder_hit == 0 || link_position == 0) return output_line;
-
-  std::string link_target;
-  if (!extract_link_target(current_line, link_position + 6, run.quote, &link_target)) {
-    return output_line;
+  std::string_view link_target;
+  if (placeholder_hit == 0 || !find_absolute_target(current_line, &link_target)) {
+    return current_line;
   }
-  if (common::position_of(1, link_target, "://") == 0) return output_line;
-  return measure_link(link_target, output_line, run);
+  std::optional<std::string> measured = measure_link(link_target, current_line, run);
+  if (measured) return std::move(*measured);
+  return current_line;
 }
 
 int64_t placeholder_position(const std::string& output_line, const std::string& placeholder) {

@@ -1,3 +1,4 @@
+// link_line_test -- which lines are link lines, their reports, and the rewrite.
 #include "annotator/link_line.h"
 
 #include <gtest/gtest.h>
@@ -12,32 +13,6 @@ namespace {
 
 using testing_support::read_file;
 using testing_support::ScopedTempDir;
-
-TEST(ExtractLinkTarget, QuotedAndUnquotedEnds) {
-  struct Case {
-    std::string after_href;
-    bool found;
-    std::string target;
-  } cases[] = {
-      {"\"http://h/a b>c.zip\">x", true, "http://h/a b>c.zip"},
-      {"\"http://h/no-close>x", false, ""},
-      {"http://h/a.zip>x y", true, "http://h/a.zip"},
-      {"http://h/a.zip x>y", true, "http://h/a.zip"},
-      {"http://h/a.zip>", true, "http://h/a.zip"},
-      {"http://h/a.zip", false, ""},
-      {"'http://h/a.zip'>x", true, "'http://h/a.zip'"},
-      {"\"\"", true, ""},
-      {"", false, ""},
-  };
-  for (const Case& c : cases) {
-    std::string target = "unchanged";
-    std::string line = "<a href=" + c.after_href;
-    EXPECT_EQ(extract_link_target(line, 9, "\"", &target), c.found) << c.after_href;
-    if (c.found) {
-      EXPECT_EQ(target, c.target) << c.after_href;
-    }
-  }
-}
 
 class ProcessLine : public ::testing::Test {
  protected:
@@ -72,13 +47,12 @@ TEST_F(ProcessLine, LinesThatAreNotLinkLinesStaySilent) {
   const char* lines[] = {
       "<a href=\"gopher://h/x\">no placeholder</a>",
       "MB? but no link",
-      "<a HREF =\"gopher://h/x\">MB?</a>",
-      "<a\thref=\"gopher://h/x\">MB?</a>",
-      "href=\"gopher://h/x\" MB?",
       "<a href=\"gopher://h/x>MB?</a>",
       "MB? <a href=gopher://h/x",
       "<a href=\"relative/file.zip\">MB?</a>",
       "<a href=\"mailto:me@host\">MB?</a>",
+      "<td><a href=\"notes.html\">Notes</a></td><td><a href='f.zip'>MB?</a></td>",
+      "<p>MB? href=\"gopher://h/x\" written as text</p>",
   };
   for (const char* line : lines) {
     EXPECT_EQ(process(line), line);
@@ -95,8 +69,16 @@ TEST_F(ProcessLine, UnsupportedSchemesAreReportedInA13CharacterField) {
        "D T Can't gopher gopher://h/x\r\n"},
       {"<a href=abcdefg://h/x>MB?</a>", "abcdefg://h/xCan't abcdefg\r\n",
        "D TCan't abcdefg abcdefg://h/x\r\n"},
-      {"<a href='http://h/f.zip'>MB?</a>", "'http://h/f.zip'Can't 'http\r\n",
-       "D T  Can't 'http 'http://h/f.zip'\r\n"},
+      {"<a href='gopher://h/f.zip#x'>MB?</a>", "gopher://h/f.zip#xCan't gopher\r\n",
+       "D T Can't gopher gopher://h/f.zip#x\r\n"},
+      {"<a HREF = \" gopher://h/a&amp;b \">MB?</a>", "gopher://h/a&amp;bCan't gopher\r\n",
+       "D T Can't gopher gopher://h/a&amp;b\r\n"},
+      {"<a\thref=\"gopher://h/x\">MB?</a>", "gopher://h/xCan't gopher\r\n",
+       "D T Can't gopher gopher://h/x\r\n"},
+      {"href=\"gopher://h/x\" MB?", "gopher://h/xCan't gopher\r\n",
+       "D T Can't gopher gopher://h/x\r\n"},
+      {"<td><a href=\"notes.html\">N</a></td><td><a href=\"gopher://h/f\">f</a> MB?</td>",
+       "gopher://h/fCan't gopher\r\n", "D T Can't gopher gopher://h/f\r\n"},
       {"<a href=\"go.php?u=http://h/f\">MB?</a>", "go.php?u=http://h/fCan't go.php?u=http\r\n",
        "D Tgo.php?u=http go.php?u=http://h/f\r\n"},
       {"<a href=\"sftp://h/f\">MB?</a> <a href=\"gopher://h/y\">", "sftp://h/fCan't sftp\r\n",

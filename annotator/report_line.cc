@@ -12,8 +12,8 @@ std::string log_stamp() {
   return common::date_text() + " " + common::time_text();
 }
 
-void write_log_line(const std::string& tag, const std::string& link_target) {
-  common::print_line(kLogFile, log_stamp() + tag + link_target);
+void write_log_line(const std::string& tag, std::string_view link_target) {
+  common::print_line(kLogFile, (log_stamp() + tag).append(link_target));
 }
 
 void print_size_number(double size) {
@@ -24,10 +24,10 @@ void print_size_text(const std::string& size_text) {
   common::print_line(common::kConsole, size_text);
 }
 
-void write_report_line(double size, const std::string& link_target, const std::string& size_text,
+void write_report_line(double size, std::string_view link_target, const std::string& size_text,
                        const std::string& marker) {
   write_log_line(common::thirteen_digit_field(size),
-                 link_target + " (" + marker + size_text + marker + ")");
+                 std::string(link_target) + " (" + marker + size_text + marker + ")");
 }
 
 }  // namespace annotator

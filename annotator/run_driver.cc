@@ -1,6 +1,9 @@
 // run_driver -- one whole sizetags run, from the banner to the page copy.
 #include "annotator/run_driver.h"
 
+#include <string_view>
+#include <utility>
+
 #include "annotator/link_line.h"
 #include "annotator/run_values.h"
 #include "annotator/settings.h"
@@ -49,21 +52,29 @@ void read_settings(RunValues& run) {
 }
 
 // The text between the first "<mb>" and the "</mb>" after it, trimmed, or
-// nothing when the line holds no such pair.
+// nothing when the line holds no such pair. The placeholder may be most of a
+// huge line, so it is cut out once, without interim copies.
 bool placeholder_in_line(const std::string& line, std::string* placeholder) {
   int64_t open_tag = common::position_of_ignoring_case(1, line, "<mb>");
   if (open_tag == 0) return false;
   int64_t close_tag = common::position_of_ignoring_case(open_tag + 4, line, "</mb>");
   if (close_tag == 0) return false;
-  *placeholder = common::trimmed(common::part(line, open_tag + 4, close_tag - open_tag - 4));
+  std::string_view between(line.data() + open_tag + 3,
+                           static_cast<size_t>(close_tag - open_tag - 4));
+  size_t first = between.find_first_not_of(' ');
+  if (first == std::string_view::npos) {
+    placeholder->clear();
+  } else {
+    placeholder->assign(between.substr(first, between.find_last_not_of(' ') + 1 - first));
+  }
   return true;
 }
 
 // The last line holding a pair decides, even when its text is empty.
-std::string discover_placeholder() {
+// `line` is the one line buffer of both passes: a long line grows it once.
+std::string discover_placeholder(std::string& line) {
   std::string placeholder;
   if (common::open_file("unix2dos.out", OpenMode::input, kPageFile)) {
-    std::string line;
     while (!common::at_end(kPageFile)) {
       common::read_line(kPageFile, &line);
       placeholder_in_line(line, &placeholder);
@@ -73,16 +84,17 @@ std::string discover_placeholder() {
   return placeholder;
 }
 
-void annotate_lines(const RunValues& run) {
+// An unchanged line comes back in its own buffer, so the buffer lasts.
+void annotate_lines(const RunValues& run, std::string& line) {
   common::open_file("unix2dos.out", OpenMode::input, kPageFile);
   common::open_file("SIZETAGS.OUT", OpenMode::output, kOutputFile);
   common::open_file("SIZETAGS.LOG", OpenMode::append, kLogFile);
   common::print_line(kLogFile, "=====");
   common::print_line(kLogFile, "Datei: " + run.page_name);
-  std::string line;
   while (!common::at_end(kPageFile)) {
     common::read_line(kPageFile, &line);
-    common::print_line(kOutputFile, process_line(line, run));
+    line = process_line(std::move(line), run);
+    common::print_line(kOutputFile, line);
   }
 }
 
@@ -123,7 +135,8 @@ int run_sizetags(const std::string& joined_arguments) {
   if (!work_copy_has_content(run)) return 0;
   read_settings(run);
   common::convert_work_copy_line_ends();
-  run.placeholder = discover_placeholder();
+  std::string line;
+  run.placeholder = discover_placeholder(line);
   if (run.placeholder.empty()) {
     common::print_empty_line(kConsole);
     common::print_line(kConsole, "Kein Platzhalter gefunden!");
@@ -131,8 +144,9 @@ int run_sizetags(const std::string& joined_arguments) {
     return 0;
   }
   common::print_empty_line(kConsole);
-  common::print_line(kConsole, "Platzhalter: " + run.placeholder);
-  annotate_lines(run);
+  common::print(kConsole, "Platzhalter: ");  // the placeholder may be huge: no joined copy
+  common::print_line(kConsole, run.placeholder);
+  annotate_lines(run, line);
   write_credit_note();
   common::close_file(kOutputFile);
   common::close_file(kPageFile);

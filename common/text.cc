@@ -1,16 +1,9 @@
 // text -- 1-based byte-string operations shared by both programs.
 #include "common/text.h"
 
-#include <algorithm>
-#include <cstring>
+#include "common/text_search.h"
 
 namespace common {
-
-int64_t position_of(int64_t start, const std::string& text, const std::string& pattern) {
-  if (text.empty() || pattern.empty() || start < 1 || start > length(text)) return 0;
-  size_t found = text.find(pattern, static_cast<size_t>(start - 1));
-  return found == std::string::npos ? 0 : static_cast<int64_t>(found) + 1;
-}
 
 namespace {
 
@@ -18,59 +11,25 @@ char lower_byte(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-char upper_byte(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+using Finder = size_t (*)(std::string_view, std::string_view);
 
-bool same_ignoring_case(const char* a, const char* b, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    if (lower_byte(a[i]) != lower_byte(b[i])) return false;
-  }
-  return true;
-}
-
-// The index of the first `c` at or after `from`, or the text's length.
-size_t next_index_of(const std::string& text, char c, size_t from) {
-  const void* hit = std::memchr(text.data() + from, c, text.size() - from);
-  return hit == nullptr ? text.size()
-                        : static_cast<size_t>(static_cast<const char*>(hit) - text.data());
-}
-
-// The pattern byte the search looks for first: one that is no letter (so
-// one byte value to find, not two) and no blank (which texts are full of).
-size_t anchor_index(const std::string& pattern) {
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    char c = pattern[i];
-    if (lower_byte(c) == upper_byte(c) && c != ' ') return i;
-  }
-  return 0;
+int64_t position_by(Finder find, int64_t start, const std::string& text,
+                    const std::string& pattern) {
+  if (text.empty() || pattern.empty() || start < 1 || start > length(text)) return 0;
+  size_t from = static_cast<size_t>(start - 1);
+  size_t found = find(std::string_view(text).substr(from), pattern);
+  return found == kNotFound ? 0 : static_cast<int64_t>(from + found) + 1;
 }
 
 }  // namespace
 
-// Every line of a page is searched, so the candidates come from memchr on
-// one byte of the pattern (in both letter cases), not from a byte loop.
+int64_t position_of(int64_t start, const std::string& text, const std::string& pattern) {
+  return position_by(find_exact, start, text, pattern);
+}
+
 int64_t position_of_ignoring_case(int64_t start, const std::string& text,
                                   const std::string& pattern) {
-  if (text.empty() || pattern.empty() || start < 1 || start > length(text)) return 0;
-  if (pattern.size() > text.size() - static_cast<size_t>(start - 1)) return 0;
-  const size_t last_start = text.size() - pattern.size();
-  const size_t anchor = anchor_index(pattern);
-  const char lower = lower_byte(pattern[anchor]), upper = upper_byte(pattern[anchor]);
-  size_t from = static_cast<size_t>(start - 1) + anchor;
-  size_t next_lower = next_index_of(text, lower, from);
-  size_t next_upper = upper == lower ? next_lower : next_index_of(text, upper, from);
-  while (true) {
-    size_t hit = std::min(next_lower, next_upper);
-    if (hit - anchor > last_start) return 0;
-    if (same_ignoring_case(text.data() + hit - anchor, pattern.data(), pattern.size())) {
-      return static_cast<int64_t>(hit - anchor) + 1;
-    }
-    if (next_lower == hit) next_lower = next_index_of(text, lower, hit + 1);
-    if (next_upper == hit) {
-      next_upper = upper == lower ? next_lower : next_index_of(text, upper, hit + 1);
-    }
-  }
+  return position_by(find_ignoring_case, start, text, pattern);
 }
 
 std::string part(const std::string& text, int64_t start, int64_t count) {

@@ -11,6 +11,7 @@ namespace common {
 
 /// Position of the first `pattern` in `text` at or after `start`; 0 when there
 /// is none, when either text is empty, or when `start` lies outside `text`.
+/// Linear in the text whatever the pattern (see text_search.h).
 int64_t position_of(int64_t start, const std::string& text, const std::string& pattern);
 
 /// Same as position_of on both texts lower-cased, without copying them.

@@ -15,22 +15,22 @@ namespace annotator {
 
 namespace {
 
-std::string pretend_probe(const std::string& link_target, const std::string& output_line,
+std::string pretend_probe(std::string_view link_target, const std::string& output_line,
                           const RunValues& run) {
-  if (link_target.find("://") == std::string::npos) abort();
+  if (link_target.find("://") == std::string_view::npos) abort();
   int64_t position = placeholder_position(output_line, run.placeholder);
   return position == 0 ? output_line : rewrite(output_line, position, run, "121 KB");
 }
 
 }  // namespace
 
-std::string probe_http_size(const std::string& link_target, double size,
+std::string probe_http_size(std::string_view link_target, std::string_view /*request*/, double size,
                             const std::string& output_line, const RunValues& run) {
   if (size != -1) abort();
   return pretend_probe(link_target, output_line, run);
 }
 
-std::string probe_ftp_size(const std::string& link_target, double size,
+std::string probe_ftp_size(std::string_view link_target, std::string_view /*request*/, double size,
                            const std::string& output_line, const RunValues& run) {
   if (size != -1) abort();
   return pretend_probe(link_target, output_line, run);

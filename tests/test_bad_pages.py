@@ -2,6 +2,7 @@
 
 import os
 import subprocess
+import time
 import unittest
 
 from e2e_support import SIZETAGS, WorkDirTest, credit_note, crlf
@@ -95,6 +96,44 @@ class BadPagesTest(WorkDirTest):
         self.assertTrue(os.path.islink(self.path("link.htm")))
         self.assertEqual(self.read("real.htm"), page)
         self.assertEqual(self.read("link.htm.bytes"), page)
+
+    def test_placeholder_search_is_linear(self):
+        """Placeholders that make a plain search compare the whole placeholder
+        at every position of a long line (45 s a line before)."""
+        for placeholder in [b"a" * 16000 + b"b", b"b" + b"a" * 16000]:
+            with self.subTest(placeholder=placeholder[:3]):
+                page = (b"<mb>" + placeholder + b"</mb>\n" +
+                        (b"<a href=\"gopher://h/x\">" + b"a" * (2 * MIB) + b"\n") * 10)
+                self.write("slow.htm", page)
+                started = time.monotonic()
+                result = self.sizetags("slow.htm")
+                seconds = time.monotonic() - started
+                self.assertNotIn(b"Can't", result.stdout)
+                self.assertEqual(self.read("SIZETAGS.OUT"),
+                                 page.replace(b"\n", b"\r\n") + credit_note())
+                self.assertLess(seconds, 10)
+
+    def test_huge_link_target_and_placeholder_stay_within_three_lines(self):
+        """Memory holds the line, the output line and small parts of it: no
+        copies of a huge link target or placeholder."""
+        size = 128 * MIB
+        target = b"http://127.0.0.1:9/" + b"x" * size
+        cases = [
+            ("quoted http target", b"<mb>MB?</mb>\n<a href=\"" + target + b"\">MB?</a>\n",
+             target + b" not existent\r\n"),
+            ("placeholder", b"<mb>" + b"p" * size + b"</mb>\n<a href=gopher://h/x>" +
+             b"p" * size + b"</a>\n", b"gopher://h/xCan't gopher\r\n"),
+        ]
+        for label, page, console_end in cases:
+            with self.subTest(label):
+                self.write("huge.htm", page)
+                result, peak = self.run_measured("huge.htm")
+                self.assertTrue(result.stdout.endswith(
+                    console_end + b"        1 Datei(en) kopiert.\r\n"), result.stdout[-200:])
+                self.assertEqual(self.read("SIZETAGS.OUT"),
+                                 page.replace(b"\n", b"\r\n") + credit_note())
+                if not SANITIZED:
+                    self.assertLess(peak, 3 * size / MIB + 8)
 
 
 if __name__ == "__main__":

@@ -167,6 +167,72 @@ class HttpProbeTest(PagefetchTest):
         self.assertEqual([r.path for r in server.requests], [path])
         self.assertFalse(self.exists("x"))
 
+    def test_page_forms_of_links(self):
+        """The console and the log show the target as the page writes it; the
+        request line carries it with references decoded and no fragment."""
+        cases = [
+            ("fragment", '<a href="{base}/f.bin#top">MB?</a>', "{base}/f.bin#top", "/f.bin"),
+            ("character references", '<a href="{base}/dl.cgi?id=5&amp;lang=de&#38;x=&#x41;">MB?</a>',
+             "{base}/dl.cgi?id=5&amp;lang=de&#38;x=&#x41;", "/dl.cgi?id=5&lang=de&x=A"),
+            ("single quotes", "<a href='{base}/s.zip'>MB?</a>", "{base}/s.zip", "/s.zip"),
+            ("blanks around = and in the value", '<a href = " {base}/b.zip\t">MB?</a>',
+             "{base}/b.zip", "/b.zip"),
+            ("tab before href", '<a\thref="{base}/t.zip">MB?</a>', "{base}/t.zip", "/t.zip"),
+            ("unquoted, ended by a tab", "<a href={base}/u.zip\ttitle=x>MB?</a>", "{base}/u.zip",
+             "/u.zip"),
+            ("download link after a relative one",
+             '<td><a href="notes.html">Notes</a></td><td><a href="{base}/r.zip">r.zip</a> MB?</td>',
+             "{base}/r.zip", "/r.zip"),
+        ]
+        for label, line, shown, path in cases:
+            with self.subTest(label):
+                server = self.serve({("HEAD", path): Reply(response(
+                    "HTTP/1.0 200 OK", "Content-Length: 1000"))})
+                base = f"http://127.0.0.1:{server.port}"
+                line, shown = line.format(base=base), shown.format(base=base)
+                console, log, page = self.annotate([line])
+                self.assertEqual(console, f"{shown} 1000 1.000 Bytes\r\n".encode())
+                self.assertEqual(log, f"D T         1000 {shown} (1.000 Bytes)\r\n".encode())
+                self.assertEqual(page, [line.replace("MB?", "1.000 Bytes").encode()])
+                self.assertEqual([r.raw.split(b"\r\n")[0] for r in server.requests],
+                                 [f"HEAD {path} HTTP/1.0".encode()])
+
+    def test_line_of_relative_links_stays_silent(self):
+        server = self.serve({})
+        line = '<td><a href="notes.html">Notes</a></td><td><a href=\'f.zip#x\'>MB?</a></td>'
+        console, log, page = self.annotate([line])
+        self.assertEqual((console, log, page), (b"", b"", [line.encode()]))
+        self.assertEqual(server.requests, [])
+
+    def test_stated_lengths(self):
+        """A length that is not a plain whole number is no length: the download
+        run measures instead (marked *), and no such number reaches the page."""
+        body = b"d" * 200000
+        for value, size_text, downloaded in [
+                ("1e999", "195 KB", True), ("1e308", "195 KB", True), ("1e-5", "195 KB", True),
+                ("12.7", "195 KB", True), ("-5", "195 KB", True), ("-0", "195 KB", True),
+                ("0x10", "195 KB", True), ("", "195 KB", True),
+                ("9007199254740992", "195 KB", True),
+                ("123456", "121 KB", False), (" 5000\t", "5.000 Bytes", False),
+                ("0", "0 Bytes", False), ("0042", "42 Bytes", False),
+                ("9007199254740991", "8.192 TB", False),
+        ]:
+            with self.subTest(value=value):
+                server = self.serve(head_and_get(
+                    response("HTTP/1.0 200 OK", "Content-Length:" + value),
+                    response("HTTP/1.0 200 OK", body=body)))
+                url = f"http://127.0.0.1:{server.port}/f"
+                link = f'<a href="{url}">MB?</a>'
+                console, log, page = self.annotate([link])
+                self.assertEqual(page, [link.replace("MB?", size_text).encode()])
+                marker = "*" if downloaded else ""
+                self.assertTrue(log.endswith(f" {url} ({marker}{size_text}{marker})\r\n".encode()),
+                                log)
+                self.assertEqual([r.method for r in server.requests],
+                                 ["HEAD", "GET"] if downloaded else ["HEAD"])
+                self.assertNotIn(b"e+", console)
+                self.assertNotIn(b"inf", console)
+
 
 if __name__ == "__main__":
     unittest.main()

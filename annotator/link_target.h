@@ -1,0 +1,23 @@
+// link_target -- the link target of a page line, as the page writes it and
+// as it is requested.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace annotator {
+
+/// The first link target on `line` that holds "://", as the page writes it
+/// (a view into `line`). An attribute is `href` after a blank, a tab or the
+/// line start, outside text between tags; blanks and tabs may stand around
+/// "="; the value is in double quotes, in single quotes, or unquoted up to a
+/// blank, tab or ">"; blanks and tabs at its ends do not count. False when no
+/// such target comes before the first value that does not end on the line.
+bool find_absolute_target(std::string_view line, std::string_view* target);
+
+/// What is requested for `target`: the character references &amp; &quot;
+/// &lt; &gt; &apos; &#NN; &#xHH; decoded, and the fragment ("#" on) dropped.
+/// A view into `target`, or into `storage` when something had to be decoded.
+std::string_view request_form(std::string_view target, std::string* storage);
+
+}  // namespace annotator

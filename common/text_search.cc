@@ -1,0 +1,125 @@
+// text_search -- first occurrence of a pattern, in time linear in the text.
+//
+// The two-way algorithm (Crochemore and Perrin): the pattern is cut at its
+// critical factorisation, the right half is compared left to right and the
+// left half right to left, and the shifts never make a byte be compared more
+// than a bounded number of times. A last-byte table skips like Horspool's.
+#include "common/text_search.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace common {
+
+namespace {
+
+struct Exact {
+  static unsigned char fold(char c) { return static_cast<unsigned char>(c); }
+};
+
+struct IgnoringCase {
+  static unsigned char fold(char c) {
+    unsigned char b = static_cast<unsigned char>(c);
+    return b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b - 'A' + 'a') : b;
+  }
+};
+
+struct Factorisation {
+  size_t split;   // last index of the left half (kNotFound for an empty left half)
+  size_t period;  // the period of the right half
+};
+
+// The maximal suffix of `pattern` for one order of bytes (`reversed` flips it).
+template <typename Fold>
+Factorisation maximal_suffix(std::string_view pattern, bool reversed) {
+  size_t ip = kNotFound, jp = 0, k = 1, p = 1;
+  while (jp + k < pattern.size()) {
+    unsigned char a = Fold::fold(pattern[ip + k]), b = Fold::fold(pattern[jp + k]);
+    if (a == b) {
+      if (k == p) {
+        jp += p;
+        k = 1;
+      } else {
+        ++k;
+      }
+    } else if ((a > b) != reversed) {
+      jp += k;
+      k = 1;
+      p = jp - ip;
+    } else {
+      ip = jp++;
+      k = p = 1;
+    }
+  }
+  return {ip, p};
+}
+
+template <typename Fold>
+bool same(const char* a, const char* b, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    if (Fold::fold(a[i]) != Fold::fold(b[i])) return false;
+  }
+  return true;
+}
+
+template <typename Fold>
+size_t two_way(std::string_view text, std::string_view pattern) {
+  const size_t l = pattern.size();
+  if (l == 0) return 0;
+  if (l > text.size()) return kNotFound;
+
+  // How far the window may move when its last byte is `c`.
+  std::array<size_t, 256> skip;
+  skip.fill(l);
+  for (size_t i = 0; i < l; ++i) skip[Fold::fold(pattern[i])] = l - 1 - i;
+
+  Factorisation first = maximal_suffix<Fold>(pattern, false);
+  Factorisation second = maximal_suffix<Fold>(pattern, true);
+  Factorisation f = second.split + 1 > first.split + 1 ? second : first;
+  const size_t ms = f.split;
+  size_t p = f.period;
+  size_t remembered_after_shift;  // bytes known to match after a period shift
+  if (same<Fold>(pattern.data(), pattern.data() + p, ms + 1)) {
+    remembered_after_shift = l - p;
+  } else {
+    remembered_after_shift = 0;
+    p = std::max(ms, l - ms - 1) + 1;
+  }
+
+  size_t at = 0, mem = 0;
+  while (text.size() - at >= l) {
+    const char* h = text.data() + at;
+    size_t k = skip[Fold::fold(h[l - 1])];
+    if (k != 0) {
+      at += std::max(k, mem);
+      mem = 0;
+      continue;
+    }
+    for (k = std::max(ms + 1, mem); k < l && Fold::fold(pattern[k]) == Fold::fold(h[k]); ++k) {
+    }
+    if (k < l) {
+      at += k - ms;
+      mem = 0;
+      continue;
+    }
+    for (k = ms + 1; k > mem && Fold::fold(pattern[k - 1]) == Fold::fold(h[k - 1]); --k) {
+    }
+    if (k <= mem) return at;
+    at += p;
+    mem = remembered_after_shift;
+  }
+  return kNotFound;
+}
+
+}  // namespace
+
+size_t find_exact(std::string_view text, std::string_view pattern) {
+  return two_way<Exact>(text, pattern);
+}
+
+size_t find_ignoring_case(std::string_view text, std::string_view pattern) {
+  return two_way<IgnoringCase>(text, pattern);
+}
+
+}  // namespace common
