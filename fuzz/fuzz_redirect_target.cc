@@ -80,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     abort();
   }
   std::string url = fetcher::redirected_url(value, first.url);
+  if (url.find('#') != std::string::npos) abort();  // a fragment is never requested
   UrlParts next = fetcher::split_url(url);
   size_t slashes = url.find("//");
   if (next.url_text != (slashes == std::string::npos ? url : url.substr(slashes + 2))) abort();
