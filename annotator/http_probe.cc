@@ -1,9 +1,10 @@
 // http_probe -- the size of an http or https download, through pagefetch.
 //
 // A HEAD request first; when its header gives no length, a full GET, whose
-// stored response (header included) is measured instead and marked in the
-// log: "*" when the header said 200 OK, "#" otherwise. A failure status is
-// never taken for a size.
+// answer gives the size instead (its length when a 2xx answer states one,
+// else the body bytes received, never the header's), marked in the log: "*"
+// when the HEAD header said 200 OK, "#" otherwise. A failure status is never
+// taken for a size.
 #include "annotator/http_probe.h"
 
 #include <string_view>
@@ -103,10 +104,20 @@ bool run_header_request(Probe& probe) {
   return true;
 }
 
+// The size the download run's stored response gives; the read-write open
+// creates the file empty when missing.
+double downloaded_response_size(int* status) {
+  common::open_file(kResponseName, OpenMode::read_write, kDownloadFile);
+  *status = stored_status_code(kDownloadFile);
+  double size = downloaded_size(kDownloadFile);
+  common::close_file(kDownloadFile);
+  return size;
+}
+
 // The download run, for a header without a usable length.
 bool run_download_request(Probe& probe) {
   common::run_program(kFetcher, fetcher_arguments(nullptr, probe.request_target));
-  probe.size = static_cast<double>(result_file_length(kResponseName, kDownloadFile, &probe.status));
+  probe.size = downloaded_response_size(&probe.status);
   probe.verdict = probe.verdict == kOk ? kDownloadedOk : kDownloadedOther;
   if (probe.status >= 300) {
     report_error_status(probe);

@@ -30,6 +30,41 @@ double stated_length(std::string_view value) {
   return common::outside_size(value).value_or(-1);
 }
 
+// Header lines past this are not read for a length; the body count still
+// looks for the separator through the whole file.
+constexpr uint64_t kHeaderReadLimit = 64 * 1024;
+constexpr uint64_t kSeparatorChunk = 64 * 1024;
+const std::string kSeparator = "\r\n\r\n";
+
+// 1-based position of the first CR LF CR LF in the file, 0 when there is none.
+uint64_t separator_position(int file_number) {
+  uint64_t length = common::file_length(file_number);
+  for (uint64_t from = 1; from <= length; from += kSeparatorChunk) {
+    // Three bytes of overlap, so a separator across two chunks is found.
+    std::string chunk = common::binary_read(file_number, from, kSeparatorChunk + 3);
+    size_t at = chunk.find(kSeparator);
+    if (at != std::string::npos) return from + at;
+  }
+  return 0;
+}
+
+// The last content length of a header's lines that reads as a plain whole
+// number (blanks and tabs around it allowed); below 0 when none does.
+double header_stated_length(const std::string& header) {
+  double size = -1;
+  size_t start = 0;
+  while (start < header.size()) {
+    size_t end = header.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = header.size();
+    std::string line = header.substr(start, end - start);
+    if (common::lower_cased(common::left_part(line, 15)) == "content-length:") {
+      size = stated_length(std::string_view(line).substr(15));
+    }
+    start = end + 1;
+  }
+  return size;
+}
+
 }  // namespace
 
 HeaderFacts read_header_facts(const std::string& response_file, double size) {
@@ -65,6 +100,19 @@ int stored_status_code(int file_number) {
   std::string start = common::binary_read(file_number, 1, kStatusLineLimit);
   size_t end = start.find_first_of("\r\n");
   return status_code_of(end == std::string::npos ? start : start.substr(0, end));
+}
+
+double downloaded_size(int file_number) {
+  uint64_t separator = separator_position(file_number);
+  uint64_t length = common::file_length(file_number);
+  int status = stored_status_code(file_number);
+  if (status >= 200 && status <= 299) {
+    uint64_t header_length = separator == 0 ? length : separator - 1;
+    if (header_length > kHeaderReadLimit) header_length = kHeaderReadLimit;
+    double stated = header_stated_length(common::binary_read(file_number, 1, header_length));
+    if (stated >= 0) return stated;
+  }
+  return separator == 0 ? 0 : static_cast<double>(length - (separator + 3));
 }
 
 }  // namespace annotator

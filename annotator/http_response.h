@@ -24,4 +24,10 @@ int status_code_of(const std::string& first_line);
 /// (read-write mode); reads no more than the start of the file.
 int stored_status_code(int file_number);
 
+/// The size a stored GET response gives (file open on `file_number`,
+/// read-write): the content length of a 2xx answer that states one as a plain
+/// whole number, else the body bytes received (all after the first
+/// CR LF CR LF; none without one). Only header lines are read for a length.
+double downloaded_size(int file_number);
+
 }  // namespace annotator

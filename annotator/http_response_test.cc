@@ -100,5 +100,52 @@ TEST(StoredStatusCode, ReadsOnlyTheFirstLine) {
   common::close_file(26);
 }
 
+TEST(DownloadedSize, StatedLengthOfA2xxAnswerElseTheBodyBytes) {
+  ScopedTempDir dir;
+  const std::string big_header = "HTTP/1.0 200 OK\r\nX-Pad: " + std::string(70000, 'p');
+  struct Case {
+    std::string response;
+    double size;
+  } cases[] = {
+      {"HTTP/1.1 200 OK\r\nContent-Length: 5001\r\n\r\n" + std::string(5001, 'b'), 5001},
+      {"HTTP/1.1 200 OK\r\n\r\n", 0},
+      {"HTTP/1.1 200 OK\r\nServer: x\r\n\r\nabc", 3},
+      {"HTTP/1.1 206 Partial Content\r\ncontent-length:\t12 \r\n\r\nabc", 12},
+      // a length the answer states is taken as stated
+      {"HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\nabc", 7},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nabc", 2},
+      // not a plain whole number: the body is counted
+      {"HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nabc", 3},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 5e3\r\n\r\nabc", 3},
+      {"HTTP/1.1 200 OK\r\nContent-Length: \r\n\r\nabc", 3},
+      // a length in the body, or of an answer that is no 2xx, does not count
+      {"HTTP/1.1 200 OK\r\n\r\nContent-Length: 99\r\n", 20},
+      {"HTTP/1.1 302 Found\r\nContent-Length: 99\r\n\r\nab", 2},
+      {"no status line\r\nContent-Length: 99\r\n\r\nab", 2},
+      // no separator: no body
+      {"HTTP/1.0 200 OK\nServer: x\n\nabc", 0},
+      {"", 0},
+      // a separator far into the file is still found
+      {big_header + "\r\n\r\n" + std::string(10, 'b'), 10},
+      {big_header + "\r\nContent-Length: 3\r\n\r\n" + std::string(10, 'b'), 10},
+  };
+  for (const Case& c : cases) {
+    write_file("pagefetch.dummy", c.response);
+    ASSERT_TRUE(common::open_file("pagefetch.dummy", common::OpenMode::read_write, 26));
+    EXPECT_EQ(downloaded_size(26), c.size) << c.response.substr(0, 80);
+    common::close_file(26);
+  }
+}
+
+TEST(DownloadedSize, SeparatorAcrossTheReadChunks) {
+  ScopedTempDir dir;
+  for (size_t before = 65530; before <= 65540; ++before) {
+    write_file("r", "X" + std::string(before - 1, 'h') + "\r\n\r\nbody");
+    ASSERT_TRUE(common::open_file("r", common::OpenMode::read_write, 26));
+    EXPECT_EQ(downloaded_size(26), 4) << before;
+    common::close_file(26);
+  }
+}
+
 }  // namespace
 }  // namespace annotator

@@ -23,10 +23,11 @@ struct FetchRun {
   TargetSplit target;  // of the current fetch
 
   // Redirection state; a non-empty Location value means the current fetch
-  // follows a redirection.
+  // follows a redirection, and it is resolved against the URL whose response
+  // carried it.
   std::string location_value;
   int redirection_count = 0;
-  DirectoryPrefix directory_prefix;
+  UrlParts redirect_base;
 
   std::unique_ptr<platform::Connection> connection;
   uint64_t received_total = 0;

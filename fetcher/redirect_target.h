@@ -7,24 +7,21 @@
 
 namespace fetcher {
 
-/// The base for relative Location values, taken at a run's first redirection.
-struct DirectoryPrefix {
-  std::string text;     // a URL text (no scheme) up to its last "/"
-  bool secure = false;  // relative targets keep the scheme of that URL
-};
-
-/// The URL text up to and including its last "/" when that stands at
-/// position 2 or later; else the whole URL text.
-DirectoryPrefix directory_prefix_of(const UrlParts& url);
-
 /// The Location value without the port 80 of a plain http address
 /// ("http://host:80/a" becomes "http://host/a"). Other ports, ":80" further
 /// on in the address and https addresses stay as they are.
 std::string without_default_port(const std::string& location);
 
-/// The URL a Location value leads to: the value itself when it holds "://",
-/// else the value resolved against the directory prefix. Blanks inside the
-/// value stay part of the URL; it never names the target file.
-std::string redirected_url(const std::string& location_value, const DirectoryPrefix& prefix);
+/// `reference` resolved against the absolute URL `base` as RFC 3986
+/// (section 5.2) resolves it: dot segments removed, the query kept, the
+/// fragment dropped. A reference with a scheme of its own keeps it as written.
+std::string resolved_reference(const std::string& base, const std::string& reference);
+
+/// The URL a Location value leads to, resolved against `base`, the URL whose
+/// response carried it. A relative value on a plain http page gives a URL
+/// text without a scheme (as a command line may write it); on an https page
+/// it keeps "https://". Blanks inside the value stay part of the URL; it
+/// never names the target file.
+std::string redirected_url(const std::string& location_value, const UrlParts& base);
 
 }  // namespace fetcher

@@ -1,3 +1,4 @@
+// redirect_target_test -- Location values resolved against the URL that carried them.
 #include "fetcher/redirect_target.h"
 
 #include <gtest/gtest.h>
@@ -5,35 +6,95 @@
 namespace fetcher {
 namespace {
 
-TEST(RedirectedUrl, NewArgumentTextAfterARedirection) {
+// The examples of RFC 3986 section 5.4, with the fragment dropped from each
+// result: a request never carries one.
+TEST(ResolvedReference, ExamplesOfRfc3986) {
+  const std::string base = "http://a/b/c/d;p?q";
   struct Case {
-    std::string first_url, location, argument_text;
+    std::string reference, result;
+  } cases[] = {
+      {"g:h", "g:h"},
+      {"g", "http://a/b/c/g"},
+      {"./g", "http://a/b/c/g"},
+      {"g/", "http://a/b/c/g/"},
+      {"/g", "http://a/g"},
+      {"//g", "http://g"},
+      {"?y", "http://a/b/c/d;p?y"},
+      {"g?y", "http://a/b/c/g?y"},
+      {"#s", "http://a/b/c/d;p?q"},
+      {"g#s", "http://a/b/c/g"},
+      {"g?y#s", "http://a/b/c/g?y"},
+      {";x", "http://a/b/c/;x"},
+      {"g;x", "http://a/b/c/g;x"},
+      {"g;x?y#s", "http://a/b/c/g;x?y"},
+      {"", "http://a/b/c/d;p?q"},
+      {".", "http://a/b/c/"},
+      {"./", "http://a/b/c/"},
+      {"..", "http://a/b/"},
+      {"../", "http://a/b/"},
+      {"../g", "http://a/b/g"},
+      {"../..", "http://a/"},
+      {"../../", "http://a/"},
+      {"../../g", "http://a/g"},
+      // abnormal forms
+      {"../../../g", "http://a/g"},
+      {"../../../../g", "http://a/g"},
+      {"/./g", "http://a/g"},
+      {"/../g", "http://a/g"},
+      {"g.", "http://a/b/c/g."},
+      {".g", "http://a/b/c/.g"},
+      {"g..", "http://a/b/c/g.."},
+      {"..g", "http://a/b/c/..g"},
+      {"./../g", "http://a/b/g"},
+      {"./g/.", "http://a/b/c/g/"},
+      {"g/./h", "http://a/b/c/g/h"},
+      {"g/../h", "http://a/b/c/h"},
+      {"g;x=1/./y", "http://a/b/c/g;x=1/y"},
+      {"g;x=1/../y", "http://a/b/c/y"},
+      {"g?y/./x", "http://a/b/c/g?y/./x"},
+      {"g?y/../x", "http://a/b/c/g?y/../x"},
+      {"g#s/./x", "http://a/b/c/g"},
+      {"g#s/../x", "http://a/b/c/g"},
+      {"http:g", "http:g"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(resolved_reference(base, c.reference), c.result) << '"' << c.reference << '"';
+  }
+}
+
+TEST(RedirectedUrl, ResolvedAgainstTheUrlThatCarriedTheLocation) {
+  struct Case {
+    std::string carrier, location, url;
   } cases[] = {
       {"http://host.example/dir/page.html", "/new/y.html", "host.example/new/y.html"},
       {"http://host.example/dir/page.html", "z.html", "host.example/dir/z.html"},
       {"http://host.example/dir/page.html", "http://other.example/q", "http://other.example/q"},
       {"http://host.example", "z.html", "host.example/z.html"},
       {"http://host.example:8080/dir/", "/a", "host.example:8080/a"},
+      {"127.0.0.1:8080/d/x", "../y", "127.0.0.1:8080/y"},
+      // a scheme-relative value names the host; the page's scheme stays
+      {"http://host.example/d/x", "//other.example/z", "other.example/z"},
+      {"https://host.example/d/x", "//other.example/z", "https://other.example/z"},
       // a relative target of an https page stays https
       {"https://host.example/dir/page.html", "/new/y.html", "https://host.example/new/y.html"},
       {"https://host.example/dir/page.html", "z.html", "https://host.example/dir/z.html"},
+      {"https://b.example/y", "/z", "https://b.example/z"},
+      // query kept, fragment dropped, dot segments of an absolute value removed
+      {"http://h/a/b?q=1", "?q=2#top", "h/a/b?q=2"},
+      {"http://h/a/b#x", "c", "h/a/c"},
+      {"http://h/a/b", "http://o/x/../y#f", "http://o/y"},
+      {"http://h/a/b", "HTTP://o/y", "HTTP://o/y"},
+      // "://" inside a query does not make the value absolute
+      {"http://h/a/b", "/go?to=http://o/x", "h/go?to=http://o/x"},
       // blanks in a Location value stay part of its URL
       {"http://host.example/d/", "a b.html", "host.example/d/a b.html"},
       {"http://host.example/d/", "http://o.example/a b out.txt", "http://o.example/a b out.txt"},
+      {"http://host.example/d/", "  /x  ", "host.example/x"},
   };
   for (const Case& c : cases) {
-    DirectoryPrefix prefix = directory_prefix_of(split_target(c.first_url).url);
-    EXPECT_EQ(redirected_url(c.location, prefix) + " pagefetch.out",
-              c.argument_text + " pagefetch.out")
-        << c.first_url << " -> " << c.location;
+    EXPECT_EQ(redirected_url(c.location, split_target(c.carrier).url), c.url)
+        << c.carrier << " -> " << c.location;
   }
-}
-
-TEST(DirectoryPrefixOf, UpToTheLastSlashFromPositionTwoOn) {
-  EXPECT_EQ(directory_prefix_of(split_url("http://h/a/b.html")).text, "h/a/");
-  EXPECT_EQ(directory_prefix_of(split_url("http://h")).text, "h");
-  EXPECT_EQ(directory_prefix_of(split_url("http:///x")).text, "/x");  // "/" at position 1
-  EXPECT_TRUE(directory_prefix_of(split_url("https://h/x")).secure);
 }
 
 TEST(WithoutDefaultPort, OnlyThePort80OfAPlainHttpAddress) {

@@ -71,10 +71,7 @@ HeaderScan scan_response(FetchRun& run) {
 }
 
 void follow_redirection(FetchRun& run, const HeaderScan& scan) {
-  if (run.location_value.empty()) {
-    run.directory_prefix = directory_prefix_of(run.target.url);
-    common::copy_first_response();
-  }
+  if (run.location_value.empty()) common::copy_first_response();
   ++run.redirection_count;
   common::print_line(kConsole, common::printed_integer(run.redirection_count) +
                                    ". redirection, new start with: " + scan.location_target);

@@ -18,9 +18,9 @@ void make_response_file(const FetchRun& run);
 /// the header; both stay open in `run`.
 HeaderScan scan_response(FetchRun& run);
 
-/// Takes the Location value the scan found: the first-response copy and the
-/// directory prefix at the run's first redirection, the redirection line,
-/// the new argument text. Closes the files and the connection of this fetch.
+/// Takes the Location value the scan found: the first-response copy at the
+/// run's first redirection, the redirection line, the new argument text. Closes the files and the
+/// connection of this fetch.
 void follow_redirection(FetchRun& run, const HeaderScan& scan);
 
 /// Ends a fetch without a redirection: the quiet-mode result files, the

@@ -28,7 +28,7 @@ std::optional<int> stop(const std::string& message) {
 // The URL a redirection leads to replaces the URL part only: the target
 // file name of the command line stays for every fetch.
 void take_redirection_target(FetchRun& run) {
-  std::string url = redirected_url(run.location_value, run.directory_prefix);
+  std::string url = redirected_url(run.location_value, run.redirect_base);
   run.argument_text = url + " " + run.target.target_file_name;
   run.target.url = split_url(url);
 }
@@ -73,6 +73,7 @@ int run_pagefetch(const std::string& joined_arguments) {
       finish_fetch(run, scan);
       return 0;
     }
+    run.redirect_base = run.target.url;
     follow_redirection(run, scan);
   }
 }

@@ -74,14 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check_parts(first.url);
   check_request(first.url);
 
-  fetcher::DirectoryPrefix prefix = fetcher::directory_prefix_of(first.url);
-  if (!starts_with(first.url.url_text, prefix.text)) abort();
   std::string value = fetcher::without_default_port(location);
   if (value != location &&
       (value.size() + 3 != location.size() || location.find(":80") == std::string::npos)) {
     abort();
   }
-  std::string url = fetcher::redirected_url(value, prefix);
+  std::string url = fetcher::redirected_url(value, first.url);
+  if (url.find('#') != std::string::npos) abort();  // a fragment is never requested
   UrlParts next = fetcher::split_url(url);
   size_t slashes = url.find("//");
   if (next.url_text != (slashes == std::string::npos ? url : url.substr(slashes + 2))) abort();

@@ -45,8 +45,9 @@ def openssl(*args, cwd):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def make_certificates(root, host):
-    """A test CA and a server certificate for `host` signed by it."""
+def make_certificates(root, host, *other_names):
+    """A test CA and a server certificate for `host` (and `other_names`)
+    signed by it."""
     ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
     openssl("req", "-x509", *ec, "-keyout", "ca.key", "-out", "ca.pem", "-days", "2",
             "-subj", "/CN=pagefetch test CA",
@@ -55,7 +56,8 @@ def make_certificates(root, host):
     openssl("req", "-new", *ec, "-keyout", "server.key", "-out", "server.csr",
             "-subj", f"/CN={host}", cwd=root)
     with open(os.path.join(root, "server.ext"), "w") as f:
-        f.write(f"subjectAltName=DNS:{host}\nextendedKeyUsage=serverAuth\n")
+        names = ",".join(f"DNS:{name}" for name in (host, *other_names))
+        f.write(f"subjectAltName={names}\nextendedKeyUsage=serverAuth\n")
     openssl("x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
             "-CAcreateserial", "-days", "2", "-extfile", "server.ext", "-out", "server.pem",
             cwd=root)

@@ -105,12 +105,13 @@ class FaultyServerTest(PagefetchTest):
             # report (a pattern), whether its size is written into the page
             ("/silent", re.escape(" not existent\r\n"), r" not existent ", False),
             ("/half-length", re.escape(" 5000 5.000 Bytes\r\n"), r"         5000 ", True),
-            ("/half", re.escape(" 19 19 Bytes\r\n"), r"           19 ", True),
-            ("/reset", r" ([23]000) \S+ \S+\r\n", r"         [23]000 ", True),
+            # a download run measures the body received, never the header
+            ("/half", re.escape(" 0 0 Bytes\r\n"), r"            0 ", True),
+            ("/reset", r" ([12]981) \S+ \S+\r\n", r"         [12]981 ", True),
             ("/loop-a", re.escape(loop + "Too much (>5) redirections!\r\n\r\n Error 302\r\n"),
              r"    Error 302 ", False),
             ("/endless", re.escape("Download ended at the size limit (1000000 bytes).\r\n"
-                                   " 1000000 977 KB\r\n"), r"      1000000 ", True),
+                                   " 999981 977 KB\r\n"), r"       999981 ", True),
             ("/trickle", r"Download ended at the time limit \(4000 ms\)\.\r\n (\d+) \d\S* \S+\r\n",
              r"\s+\d+ ", True),
         ]
@@ -160,7 +161,8 @@ class FaultyServerTest(PagefetchTest):
         self.write("p.htm", crlf("<p><mb>MB?</mb></p>", f'<a href="{url}">MB?</a>'))
         run = MeasuredRun(self, SIZETAGS, "p.htm", env=LIMITS | {
             "PAGEFETCH_MAX_RESPONSE_BYTES": str(200 * MIB)})
-        self.assertIn(f"{url} {100 * MIB + 27} 100 MB\r\n".encode(), run.result.stdout)
+        # a header without its end has no body to count
+        self.assertIn(f"{url} 0 0 Bytes\r\n".encode(), run.result.stdout)
         self.assertLess(run.peak_mib, 64)
 
     def test_response_of_1_gib_without_a_length(self):
@@ -174,7 +176,7 @@ class FaultyServerTest(PagefetchTest):
         self.clear()
         self.write("p.htm", crlf("<p><mb>MB?</mb></p>", f'<a href="{url}">MB?</a>'))
         run = MeasuredRun(self, SIZETAGS, "p.htm")
-        self.assertIn(f"{url} {1024 * MIB + 19} 1.024 MB\r\n".encode(), run.result.stdout)
+        self.assertIn(f"{url} {1024 * MIB} 1.024 MB\r\n".encode(), run.result.stdout)
         self.assertLess(run.peak_mib, 64)
 
 

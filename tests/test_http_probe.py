@@ -41,7 +41,7 @@ class HttpProbeTest(PagefetchTest):
 
     def test_outcomes(self):
         body = b"b" * 20000
-        no_length_size = len(response("HTTP/1.0 200 OK")) + len(body)
+        no_length_size = len(body)  # the body alone, never the header's bytes
         cases = [
             ("length, 200 OK", head_and_get(response("HTTP/1.0 200 OK", "Content-Length: 123456")),
              " 123456 121 KB\r\n", "       123456 {url} (121 KB)\r\n", "121 KB"),
@@ -69,6 +69,13 @@ class HttpProbeTest(PagefetchTest):
              head_and_get(response("HTTP/1.0 200 OK "), response("HTTP/1.0 200 OK", body=body)),
              f" {no_length_size} 20 KB\r\n", f"        {no_length_size} {{url}} (#20 KB#)\r\n",
              "20 KB"),
+            ("no length in HEAD, the GET answer states one",
+             head_and_get(response("HTTP/1.0 200 OK"),
+                          response("HTTP/1.1 200 OK", "Content-Length: 5001", body=b"c" * 5001)),
+             " 5001 5.001 Bytes\r\n", "         5001 {url} (*5.001 Bytes*)\r\n", "5.001 Bytes"),
+            ("empty body, no length anywhere",
+             head_and_get(response("HTTP/1.0 200 OK"), response("HTTP/1.0 200 OK")),
+             " 0 0 Bytes\r\n", "            0 {url} (*0 Bytes*)\r\n", "0 Bytes"),
             ("404 with a length",
              head_and_get(response("HTTP/1.1 404 Not Found", "Content-Length: 120")),
              " not existent\r\n", "    Error 404 {url}\r\n", None),

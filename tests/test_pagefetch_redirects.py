@@ -34,25 +34,30 @@ class ResultFilesTest(PagefetchTest):
         server = self.serve({})
         base = f"http://127.0.0.1:{server.port}"
         server.set_reply("/one", Reply(moved(f"{base}/dir/two", MODIFIED)))
-        server.set_reply("/dir/two", Reply(moved("three")))  # relative to the first URL
-        server.set_reply("/three", Reply(last))
+        # a relative value is resolved against the URL whose response carried it
+        server.set_reply("/dir/two", Reply(moved("three")))
         server.set_reply("/dir/three", Reply(last))
         server.set_reply("/lower", Reply(b"HTTP/1.0 301 x\r\nlocation:/three\r\n\r\n"))
+        server.set_reply("/three", Reply(last))
         cases = [
-            # start, first response, Location value of the last redirection, redirection lines
+            # start, first response, Location value of the last redirection,
+            # redirection lines, paths requested
             ("one", moved(f"{base}/dir/two", MODIFIED), "three",
              [f" 1. redirection, new start with: {base}/dir/two",
-              " 2. redirection, new start with: three"]),
-            ("dir/two", moved("three"), "three", [" 1. redirection, new start with: three"]),
+              " 2. redirection, new start with: three"], ["/one", "/dir/two", "/dir/three"]),
+            ("dir/two", moved("three"), "three", [" 1. redirection, new start with: three"],
+             ["/dir/two", "/dir/three"]),
             ("lower", b"HTTP/1.0 301 x\r\nlocation:/three\r\n\r\n", "/three",
-             [" 1. redirection, new start with: /three"]),
+             [" 1. redirection, new start with: /three"], ["/lower", "/three"]),
         ]
-        for start, first, location, lines in cases:
+        for start, first, location, lines, paths in cases:
             with self.subTest(start=start):
                 self.clear()
+                before = len(server.requests)
                 result = self.pagefetch(f"==={base}/{start}")
                 self.assertEqual(result.returncode, 0)
                 self.assertEqual(result.stdout, crlf(*lines))
+                self.assertEqual([r.path for r in server.requests[before:]], paths)
                 self.assertEqual(self.read("pagefetch.original"), first)
                 self.assertEqual(self.read("pagefetch.dummy"), last)
                 self.assertEqual(self.read("pagefetch.out"), b"the body")
