@@ -6,6 +6,7 @@
 // never taken for a size.
 #include "annotator/http_probe.h"
 
+#include "annotator/fetch_argument.h"
 #include "annotator/http_response.h"
 #include "annotator/link_line.h"
 #include "annotator/report_line.h"
@@ -13,6 +14,7 @@
 #include "common/file_table.h"
 #include "common/run_context.h"
 #include "common/text.h"
+#include "platform/process.h"
 
 namespace annotator {
 
@@ -33,6 +35,7 @@ enum Verdict { kUnknown = 0, kOk = 1, kNotFound = -1, kDownloadedOk = 2, kDownlo
 
 struct Probe {
   const std::string& link_target;
+  std::string argument;  // the link target as pagefetch gets it
   double size;
   int verdict = kUnknown;
   int status = 0;  // status code of the response last measured; 0 when unknown
@@ -65,14 +68,40 @@ bool is_redirection_status(int status) {
   return status >= 300 && status <= 399;
 }
 
+void report_not_existent(const Probe& probe) {
+  common::print_line(kConsole, " not existent");
+  write_log_line(" not existent ", probe.link_target);
+}
+
+// False, after the reason on the console and the usual " not existent"
+// report, when pagefetch cannot be started for this link.
+bool fetcher_can_run(const Probe& probe) {
+  static bool missing_reported = false;
+  if (!common::program_available(kFetcher)) {
+    if (!missing_reported) {
+      common::print_line(kConsole,
+                         " pagefetch nicht gefunden: http- und https-Links werden nicht gemessen.");
+    }
+    missing_reported = true;
+    report_not_existent(probe);
+    return false;
+  }
+  if (probe.argument.size() > platform::kLongestArgument) {
+    common::print_line(kConsole, " Linkziel zu lang zum Abrufen (mehr als 128 KB).");
+    report_not_existent(probe);
+    return false;
+  }
+  return true;
+}
+
 // The header run; false when it ended the probe with a report.
 bool run_header_request(Probe& probe) {
   common::delete_file(kFirstResponseName);
   common::delete_file(kResponseName);
-  common::run_program(kFetcher, {"-head", "===" + probe.link_target});
+  if (!fetcher_can_run(probe)) return false;
+  common::run_program(kFetcher, {"-head", probe.argument});
   if (result_file_length(kResponseName, kResponseFile, &probe.status) == 0) {
-    common::print_line(kConsole, " not existent");
-    write_log_line(" not existent ", probe.link_target);
+    report_not_existent(probe);
     return false;
   }
   HeaderFacts facts = read_header_facts(kResponseName, probe.size);
@@ -90,7 +119,7 @@ bool run_header_request(Probe& probe) {
 
 // The download run, for a header without a usable length.
 bool run_download_request(Probe& probe) {
-  common::run_program(kFetcher, {"===" + probe.link_target});
+  common::run_program(kFetcher, {probe.argument});
   probe.size = static_cast<double>(result_file_length(kResponseName, kDownloadFile, &probe.status));
   probe.verdict = probe.verdict == kOk ? kDownloadedOk : kDownloadedOther;
   if (probe.status >= 300) {
@@ -136,7 +165,7 @@ std::string report_size(const Probe& probe, const std::string& output_line, cons
 
 std::string probe_http_size(const std::string& link_target, double size,
                             const std::string& output_line, const RunValues& run) {
-  Probe probe{link_target, size};
+  Probe probe{link_target, fetch_argument(link_target), size};
   if (!run_header_request(probe)) return output_line;
   if (probe.size < 0 && probe.verdict != kNotFound && !run_download_request(probe)) {
     return output_line;
