@@ -35,7 +35,7 @@ enum Verdict { kUnknown = 0, kOk = 1, kNotFound = -1, kDownloadedOk = 2, kDownlo
 
 struct Probe {
   const std::string& link_target;
-  std::string argument;  // the link target as pagefetch gets it
+  std::string argument;  // the link target as pagefetch gets it, once it is built
   double size;
   int verdict = kUnknown;
   int status = 0;  // status code of the response last measured; 0 when unknown
@@ -73,9 +73,18 @@ void report_not_existent(const Probe& probe) {
   write_log_line(" not existent ", probe.link_target);
 }
 
+// The argument for pagefetch, built only when it can fit: escaping never
+// shortens a target, so a target too long as it is costs no copy.
+bool build_argument(Probe& probe) {
+  constexpr size_t kMarkerLength = 3;  // "==="
+  if (probe.link_target.size() + kMarkerLength > platform::kLongestArgument) return false;
+  probe.argument = fetch_argument(probe.link_target);
+  return probe.argument.size() <= platform::kLongestArgument;
+}
+
 // False, after the reason on the console and the usual " not existent"
 // report, when pagefetch cannot be started for this link.
-bool fetcher_can_run(const Probe& probe) {
+bool fetcher_can_run(Probe& probe) {
   static bool missing_reported = false;
   if (!common::program_available(kFetcher)) {
     if (!missing_reported) {
@@ -86,7 +95,7 @@ bool fetcher_can_run(const Probe& probe) {
     report_not_existent(probe);
     return false;
   }
-  if (probe.argument.size() > platform::kLongestArgument) {
+  if (!build_argument(probe)) {
     common::print_line(kConsole, " Linkziel zu lang zum Abrufen (mehr als 128 KB).");
     report_not_existent(probe);
     return false;
@@ -165,7 +174,7 @@ std::string report_size(const Probe& probe, const std::string& output_line, cons
 
 std::string probe_http_size(const std::string& link_target, double size,
                             const std::string& output_line, const RunValues& run) {
-  Probe probe{link_target, fetch_argument(link_target), size};
+  Probe probe{link_target, "", size};
   if (!run_header_request(probe)) return output_line;
   if (probe.size < 0 && probe.verdict != kNotFound && !run_download_request(probe)) {
     return output_line;
