@@ -8,8 +8,8 @@
 #include "annotator/http_probe.h"
 
 #include <string_view>
-#include <vector>
 
+#include "annotator/fetch_argument.h"
 #include "annotator/http_response.h"
 #include "annotator/link_line.h"
 #include "annotator/report_line.h"
@@ -17,6 +17,7 @@
 #include "common/file_table.h"
 #include "common/run_context.h"
 #include "common/text.h"
+#include "platform/process.h"
 
 namespace annotator {
 
@@ -38,21 +39,11 @@ enum Verdict { kUnknown = 0, kOk = 1, kNotFound = -1, kDownloadedOk = 2, kDownlo
 struct Probe {
   std::string_view link_target;     // as the page writes it: console and log
   std::string_view request_target;  // what is requested
+  std::string argument;             // the request target as pagefetch gets it, once built
   double size;
   int verdict = kUnknown;
   int status = 0;  // status code of the response last measured; 0 when unknown
 };
-
-// A long target is copied once, into the argument itself.
-std::vector<std::string> fetcher_arguments(const char* method_option,
-                                           std::string_view request_target) {
-  std::vector<std::string> arguments;
-  if (method_option != nullptr) arguments.emplace_back(method_option);
-  arguments.emplace_back();
-  arguments.back().reserve(3 + request_target.size());
-  arguments.back().append("===").append(request_target);
-  return arguments;
-}
 
 // Length of a result file; the read-write open creates it empty when missing.
 uint64_t result_file_length(const char* name, int number, int* status) {
@@ -81,14 +72,49 @@ bool is_redirection_status(int status) {
   return status >= 300 && status <= 399;
 }
 
+void report_not_existent(const Probe& probe) {
+  common::print_line(kConsole, " not existent");
+  write_log_line(" not existent ", probe.link_target);
+}
+
+// The argument for pagefetch, built only when it can fit: escaping never
+// shortens a target, so a target too long as it is costs no copy.
+bool build_argument(Probe& probe) {
+  constexpr size_t kMarkerLength = 3;  // "==="
+  if (probe.request_target.size() + kMarkerLength > platform::kLongestArgument) return false;
+  probe.argument = fetch_argument(probe.request_target);
+  return probe.argument.size() <= platform::kLongestArgument;
+}
+
+// False, after the reason on the console and the usual " not existent"
+// report, when pagefetch cannot be started for this link.
+bool fetcher_can_run(Probe& probe) {
+  static bool missing_reported = false;
+  if (!common::program_available(kFetcher)) {
+    if (!missing_reported) {
+      common::print_line(kConsole,
+                         " pagefetch nicht gefunden: http- und https-Links werden nicht gemessen.");
+    }
+    missing_reported = true;
+    report_not_existent(probe);
+    return false;
+  }
+  if (!build_argument(probe)) {
+    common::print_line(kConsole, " Linkziel zu lang zum Abrufen (mehr als 128 KB).");
+    report_not_existent(probe);
+    return false;
+  }
+  return true;
+}
+
 // The header run; false when it ended the probe with a report.
 bool run_header_request(Probe& probe) {
   common::delete_file(kFirstResponseName);
   common::delete_file(kResponseName);
-  common::run_program(kFetcher, fetcher_arguments("-head", probe.request_target));
+  if (!fetcher_can_run(probe)) return false;
+  common::run_program(kFetcher, {"-head", probe.argument});
   if (result_file_length(kResponseName, kResponseFile, &probe.status) == 0) {
-    common::print_line(kConsole, " not existent");
-    write_log_line(" not existent ", probe.link_target);
+    report_not_existent(probe);
     return false;
   }
   HeaderFacts facts = read_header_facts(kResponseName, probe.size);
@@ -116,7 +142,7 @@ double downloaded_response_size(int* status) {
 
 // The download run, for a header without a usable length.
 bool run_download_request(Probe& probe) {
-  common::run_program(kFetcher, fetcher_arguments(nullptr, probe.request_target));
+  common::run_program(kFetcher, {probe.argument});
   probe.size = downloaded_response_size(&probe.status);
   probe.verdict = probe.verdict == kOk ? kDownloadedOk : kDownloadedOther;
   if (probe.status >= 300) {
@@ -162,7 +188,7 @@ std::string report_size(const Probe& probe, const std::string& output_line, cons
 
 std::string probe_http_size(std::string_view link_target, std::string_view request_target,
                             double size, const std::string& output_line, const RunValues& run) {
-  Probe probe{link_target, request_target, size};
+  Probe probe{link_target, request_target, "", size};
   if (!run_header_request(probe)) return output_line;
   if (probe.size < 0 && probe.verdict != kNotFound && !run_download_request(probe)) {
     return output_line;

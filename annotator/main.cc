@@ -9,7 +9,11 @@
 //   line 2 after it.
 #include "annotator/run_driver.h"
 #include "common/run_context.h"
+#include "platform/signal_ending.h"
+#include "platform/standard_streams.h"
 
 int main(int argc, char** argv) {
+  platform::open_missing_standard_streams();
+  platform::end_cleanly_on_signals();
   common::end_program(annotator::run_sizetags(common::joined_arguments(argc, argv)));
 }

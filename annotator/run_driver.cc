@@ -12,6 +12,7 @@
 #include "common/file_table.h"
 #include "common/text.h"
 #include "platform/console.h"
+#include "platform/run_lock.h"
 
 namespace annotator {
 
@@ -42,6 +43,18 @@ bool work_copy_has_content(const RunValues& run) {
   }
   common::close_file(kPageFile);
   return has_content;
+}
+
+// A second run in this folder would mix its work files, output and log with
+// the first one's, so it waits. Where no lock can be had (a read-only
+// folder), the run goes on and meets that folder's own errors.
+void wait_for_other_runs() {
+  std::string err;
+  if (platform::take_run_lock(kRunLockName, false, &err) != platform::LockResult::busy) return;
+  common::print_line(kConsole,
+                     "Warte auf das Ende eines anderen SIZETAGS-Laufs in diesem Ordner ...");
+  platform::console_flush();
+  platform::take_run_lock(kRunLockName, true, &err);
 }
 
 void read_settings(RunValues& run) {
@@ -126,6 +139,7 @@ int run_sizetags(const std::string& joined_arguments) {
     common::print_line(kConsole, "STOP");
     return 0;
   }
+  wait_for_other_runs();
   common::delete_file("sizetags.dat");
   if (!run.page_name.empty()) {
     common::print_empty_line(kConsole);

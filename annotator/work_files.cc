@@ -6,13 +6,15 @@
 
 namespace annotator {
 
+const char* const kRunLockName = "sizetags.lck";
+
 namespace {
 
 const char* const kWorkFiles[] = {
     "sizetags.dat",         "sizetags.fnt",       "unix2dos.out",       "sizetags.out",
     "sizetags.log",         "sizetags.nul",       "sizetags.ftp",       "sizetags.tmp",
     "pagefetch.dummy",      "pagefetch.dummys",   "pagefetch.original", "pagefetch.out",
-    "pagefetch.redirected", "pagefetch.modified",
+    "pagefetch.redirected", "pagefetch.modified", "sizetags.lck",
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 
 #include "common/file_table.h"
 #include "platform/process.h"
@@ -19,9 +20,24 @@ std::string joined_arguments(int argc, char** argv) {
   return joined;
 }
 
+namespace {
+
+const std::string& program_path(const std::string& name) {
+  static std::map<std::string, std::string> found;
+  auto known = found.find(name);
+  if (known == found.end()) known = found.emplace(name, platform::find_program(name)).first;
+  return known->second;
+}
+
+}  // namespace
+
+bool program_available(const std::string& name) {
+  return !program_path(name).empty();
+}
+
 void run_program(const std::string& name, const std::vector<std::string>& arguments) {
   flush_all_files();
-  std::string program = platform::find_program(name);
+  const std::string& program = program_path(name);
   if (!program.empty()) platform::run_program(program, arguments);
 }
 

@@ -9,8 +9,12 @@ namespace common {
 /// All arguments after the program name joined with single blanks.
 std::string joined_arguments(int argc, char** argv);
 
-/// Starts a program of the system (found beside this one, else on PATH) with
-/// exactly these arguments and waits for it; its exit code is not reported.
+/// True when a program of the system is found beside this one, else on PATH.
+/// It is looked for once per run.
+bool program_available(const std::string& name);
+
+/// Starts a program of the system (found as above) with exactly these
+/// arguments and waits for it; its exit code is not reported.
 void run_program(const std::string& name, const std::vector<std::string>& arguments);
 
 /// Local date as MM-DD-YYYY and local time as HH:MM:SS.

@@ -2,6 +2,7 @@
 #include "platform/console.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 namespace platform {
 
 void console_write(const std::string& bytes) {
+  // A reader that went away must not end the run (SIGPIPE is ignored): the
+  // files still get finished, so a failed console write is dropped.
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
@@ -24,26 +27,33 @@ void console_clear() {
 
 namespace {
 
+// The terminal's modes before a wait changed them, kept in fixed storage so
+// that a signal handler can put them back.
+termios saved_modes{};
+volatile sig_atomic_t modes_changed = 0;
+
+// A process outside the terminal's foreground group is stopped when it reads
+// the terminal or sets its modes, so it must do neither.
+bool owns_terminal() {
+  pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  return foreground != -1 && foreground == getpgrp();
+}
+
 // Puts a terminal into a mode where a single key press can be read, and back.
 class RawKeys {
  public:
-  RawKeys() : active_(tcgetattr(STDIN_FILENO, &saved_) == 0) {
-    if (!active_) return;
-    termios raw = saved_;
+  RawKeys() {
+    if (tcgetattr(STDIN_FILENO, &saved_modes) != 0) return;
+    termios raw = saved_modes;
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
+    modes_changed = 1;
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   }
-  ~RawKeys() {
-    if (active_) tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
-  }
+  ~RawKeys() { restore_terminal_now(); }
   RawKeys(const RawKeys&) = delete;
   RawKeys& operator=(const RawKeys&) = delete;
-
- private:
-  termios saved_{};
-  bool active_;
 };
 
 // True when standard input has a byte, its end, or is not there at all.
@@ -58,11 +68,9 @@ bool input_ready(int wait_ms) {
   return true;
 }
 
-}  // namespace
-
-void timed_wait(int milliseconds) {
-  console_flush();
-  RawKeys keys;
+// Waits the time out, calling `ready` in steps; ends early when it says so.
+template <typename Ready>
+void wait_in_steps(int milliseconds, Ready ready) {
   using Clock = std::chrono::steady_clock;
   auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds);
   while (true) {
@@ -72,8 +80,33 @@ void timed_wait(int milliseconds) {
       if (left.count() <= 0) return;
       if (left.count() < step) step = static_cast<int>(left.count());
     }
-    if (input_ready(step)) return;
+    if (ready(step)) return;
   }
+}
+
+bool time_passes(int wait_ms) {
+  poll(nullptr, 0, wait_ms);
+  return false;
+}
+
+}  // namespace
+
+void restore_terminal_now() {
+  if (!modes_changed) return;
+  modes_changed = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
+}
+
+void timed_wait(int milliseconds) {
+  console_flush();
+  if (isatty(STDIN_FILENO) && !owns_terminal()) {
+    // In the background no key can reach us: only the time can end the wait.
+    if (milliseconds < 0) return;
+    wait_in_steps(milliseconds, time_passes);
+    return;
+  }
+  RawKeys keys;
+  wait_in_steps(milliseconds, input_ready);
 }
 
 }  // namespace platform

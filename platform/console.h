@@ -15,6 +15,12 @@ void console_clear();
 /// Waits up to `milliseconds` (-1: without limit), ending early on a key press
 /// on a terminal, or on any byte or the end of input when standard input is
 /// not a terminal. A wait without limit ends at once when no key can come.
+/// The terminal's modes are changed only when this process is in the
+/// terminal's foreground group; in the background the wait only waits.
 void timed_wait(int milliseconds);
+
+/// Puts back the terminal modes a running wait changed. Safe in a signal
+/// handler.
+void restore_terminal_now();
 
 }  // namespace platform

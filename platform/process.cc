@@ -1,6 +1,7 @@
 // process -- child programs started directly, with an exact argument vector.
 #include "platform/process.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 extern char** environ;
 
@@ -52,6 +54,55 @@ std::string find_program(const std::string& name) {
   return "";
 }
 
+namespace {
+
+// The child being waited for, so that a signal handler can end it with us.
+volatile sig_atomic_t running_child = 0;
+
+const int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Blocks (or unblocks) the signals that end a run, so that no such signal
+// falls between starting a child and noting it.
+void hold_ending_signals(bool hold) {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal_number : kEndingSignals) sigaddset(&set, signal_number);
+  sigprocmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
+
+// Only the standard streams, the signal mask of a fresh program, and
+// SIGPIPE at its default: the child must not inherit this run's choices.
+bool spawn(const std::string& program, char* const* argv, pid_t* child) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  sigset_t pipe_signal;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &pipe_signal);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  bool started = posix_spawn(child, program.c_str(), &actions, &attributes, argv, environ) == 0;
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  return started;
+}
+
+// Waits until the child has ended but leaves it unreaped, so its pid cannot
+// be reused while a signal handler may still send to it.
+void wait_for_end(pid_t child) {
+  siginfo_t info;
+  while (waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) < 0) {
+    if (errno != EINTR) return;
+  }
+}
+
+}  // namespace
+
 int run_program(const std::string& program, const std::vector<std::string>& arguments) {
   std::fflush(nullptr);
   std::vector<char*> argv;
@@ -59,12 +110,34 @@ int run_program(const std::string& program, const std::vector<std::string>& argu
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   pid_t child;
-  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  hold_ending_signals(true);
+  bool started = spawn(program, argv.data(), &child);
+  if (started) running_child = child;
+  hold_ending_signals(false);
+  if (!started) return -1;
+  wait_for_end(child);
+  hold_ending_signals(true);
+  running_child = 0;
   int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
+  pid_t reaped = waitpid(child, &status, 0);
+  hold_ending_signals(false);
+  if (reaped != child) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void end_running_child_now() {
+  pid_t child = static_cast<pid_t>(running_child);
+  if (child <= 0) return;
+  running_child = 0;
+  kill(child, SIGTERM);
+  // Time to remove its own temporary files; then it is ended outright.
+  const timespec step{0, 10 * 1000 * 1000};
+  for (int i = 0; i < 200; ++i) {
+    if (waitpid(child, nullptr, WNOHANG) == child) return;
+    nanosleep(&step, nullptr);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
 }
 
 }  // namespace platform

@@ -52,7 +52,7 @@ class AnnotatorDriverTest(WorkDirTest):
         self.write("SIZETAGS.LOG", PAGE)
         os.symlink("SIZETAGS.LOG", self.path("link.htm"))
         for name in ("sizetags.dat", "Unix2Dos.OUT", "SIZETAGS.OUT", "sizetags.log",
-                     "pagefetch.dummy", "link.htm", "./sizetags.fnt"):
+                     "pagefetch.dummy", "SIZETAGS.LCK", "link.htm", "./sizetags.fnt"):
             with self.subTest(name):
                 self.write("sizetags.dat", b"work copy")
                 result = self.sizetags(name)

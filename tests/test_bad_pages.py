@@ -120,7 +120,7 @@ class BadPagesTest(WorkDirTest):
         target = b"http://127.0.0.1:9/" + b"x" * size
         cases = [
             ("quoted http target", b"<mb>MB?</mb>\n<a href=\"" + target + b"\">MB?</a>\n",
-             target + b" not existent\r\n"),
+             target + b" Linkziel zu lang zum Abrufen (mehr als 128 KB).\r\n not existent\r\n"),
             ("placeholder", b"<mb>" + b"p" * size + b"</mb>\n<a href=gopher://h/x>" +
              b"p" * size + b"</a>\n", b"gopher://h/xCan't gopher\r\n"),
         ]
