@@ -2,6 +2,7 @@
 #include "fetcher/exchange.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <vector>
 
@@ -83,7 +84,18 @@ bool report_connect_failure(const FetchRun& run, const platform::ConnectFailure&
   return false;
 }
 
+std::string time_limit_text() {
+  return "time limit (" + common::printed_unsigned(static_cast<uint64_t>(fetch_timeout_ms())) +
+         " ms)";
+}
+
 bool connect_to_host(FetchRun& run) {
+  // A redirection whose response ended just before the run's deadline
+  // leaves no time to connect again.
+  if (Clock::now() >= run.deadline) {
+    return report_failure(run, "Download ended at the " + time_limit_text() + ".",
+                          error_line(platform::socket_error_number(ETIMEDOUT), "connect()"));
+  }
   const UrlParts& url = run.target.url;
   HostPort host = split_host_port(url.host, url.secure);
   // Resolution, the TCP connects and the TLS handshake share one deadline,
@@ -162,8 +174,7 @@ void receive_response(FetchRun& run) {
   if (!run.quiet) common::print_line(kConsole, "Download log:");
   const uint64_t size_limit = max_response_bytes();
   ResponseBound bound(size_limit, run.method == RequestMethod::head);
-  const std::string time_limit =
-      "time limit (" + common::printed_unsigned(static_cast<uint64_t>(fetch_timeout_ms())) + " ms)";
+  const std::string time_limit = time_limit_text();
   const int idle_limit = idle_timeout_ms();
   int64_t steps = 0;
   std::vector<char> buffer(run.quiet ? kQuietReceiveChunk : kReceiveChunk);
