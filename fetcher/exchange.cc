@@ -124,6 +124,20 @@ bool connect_to_host(FetchRun& run) {
   return run.connection != nullptr || report_connect_failure(run, failure);
 }
 
+// Milliseconds until `deadline`, rounded up so a wait that long reaches it.
+int64_t milliseconds_until(Clock::time_point deadline) {
+  auto left = deadline - Clock::now() + std::chrono::microseconds(999);
+  return std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
+}
+
+// A send, like every receive, may wait no longer than the idle limit and
+// never past the end of the run.
+void limit_wait(FetchRun& run) {
+  int64_t left = milliseconds_until(run.deadline);
+  if (left < idle_timeout_ms())
+    run.connection->set_wait_limit(static_cast<int>(std::max<int64_t>(left, 1)));
+}
+
 bool send_request(FetchRun& run) {
   const UrlParts& url = run.target.url;
   std::string request = request_head(run.method, url.host, url.path, kVersion);
@@ -132,6 +146,7 @@ bool send_request(FetchRun& run) {
     common::print_line(kConsole, request);
   }
   int error_number = 0;
+  limit_wait(run);
   if (run.connection->send_all(request + "\r\n", &error_number)) return true;
   run.connection.reset();
   return report_failure(run, "Send problem.", error_line(error_number, "send()"));
@@ -147,12 +162,6 @@ void print_step(int64_t step, int64_t got, uint64_t total) {
   common::print_line(kConsole, common::printed_integer(step) +
                                    ". step: " + common::printed_integer(got) + " of " +
                                    common::printed_integer(static_cast<int64_t>(total)));
-}
-
-// Milliseconds until `deadline`, rounded up so a wait that long reaches it.
-int64_t milliseconds_until(Clock::time_point deadline) {
-  auto left = deadline - Clock::now() + std::chrono::microseconds(999);
-  return std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
 }
 
 void report_limit(PieceEnd end, uint64_t size_limit) {
@@ -175,7 +184,6 @@ void receive_response(FetchRun& run) {
   const uint64_t size_limit = max_response_bytes();
   ResponseBound bound(size_limit, run.method == RequestMethod::head);
   const std::string time_limit = time_limit_text();
-  const int idle_limit = idle_timeout_ms();
   int64_t steps = 0;
   std::vector<char> buffer(run.quiet ? kQuietReceiveChunk : kReceiveChunk);
   while (true) {
@@ -185,7 +193,7 @@ void receive_response(FetchRun& run) {
       report_cut_off(time_limit);
       break;
     }
-    if (left < idle_limit) run.connection->set_wait_limit(static_cast<int>(left));
+    limit_wait(run);
     int64_t got = run.connection->receive(buffer.data(), buffer.size());
     if (got <= 0) {
       run.out_of_time = got < 0 && Clock::now() >= run.deadline;

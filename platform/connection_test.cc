@@ -18,13 +18,14 @@ namespace {
 // A listening loopback socket on a free port, closed at the end of the test.
 class Listener {
  public:
-  Listener() {
+  explicit Listener(const char* ipv4 = "127.0.0.1", uint16_t port = 0, int backlog = 4) {
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_addr.s_addr = inet_addr(ipv4);
+    address.sin_port = htons(port);
     bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(fd_, 4);
+    listen(fd_, backlog);
     socklen_t size = sizeof address;
     getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
     port_ = ntohs(address.sin_port);
@@ -79,6 +80,28 @@ TEST(ConnectStream, RefusedAddressGivesWayToTheNextOne) {
   request.addresses.pop_back();
   EXPECT_EQ(connect_stream(request, &failure), nullptr);
   EXPECT_EQ(failure.error_number, 10061);
+}
+
+// A listener whose queue is full drops new connection requests, so a
+// connect to it goes unanswered: the next address must still get its turn.
+TEST(ConnectStream, SilentAddressGivesWayWithinTheDeadline) {
+  Listener silent("127.0.0.1", 0, 0);
+  ConnectFailure failure;
+  auto filler = connect_stream(loopback(silent.port()), &failure);  // fills the queue
+  ASSERT_NE(filler, nullptr);
+  Listener answering("127.0.0.2", silent.port());
+  ConnectRequest request = loopback(silent.port(), 2000);
+  request.addresses.push_back(ipv4_address(inet_addr("127.0.0.2")));
+  auto start = Clock::now();
+  EXPECT_NE(connect_stream(request, &failure), nullptr);
+  auto waited = Clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(900));  // the silent one's half of the time
+  EXPECT_LT(waited, std::chrono::milliseconds(1800));
+  request.addresses.pop_back();
+  request.connect_deadline = Clock::now() + std::chrono::milliseconds(300);
+  EXPECT_EQ(connect_stream(request, &failure), nullptr);
+  EXPECT_EQ(failure.step, ConnectStep::connect);
+  EXPECT_EQ(failure.error_number, 10060);
 }
 
 // A peer that starts a handshake record and then sends one byte every

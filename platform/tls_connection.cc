@@ -40,6 +40,7 @@ int drive(const TlsLibrary& tls, SSL* session, int fd, Deadline deadline, Call c
   *timed_out = false;
   while (true) {
     errno = 0;
+    tls.ERR_clear_error();  // so that the error kind below is this call's
     int result = call();
     if (result > 0) return result;
     *error = tls.SSL_get_error(session, result);
