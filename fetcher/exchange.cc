@@ -89,13 +89,14 @@ std::string time_limit_text() {
          " ms)";
 }
 
+// A redirection whose response ended just before the run's deadline leaves
+// no time to connect again.
+bool report_run_out_of_time(const FetchRun& run) {
+  return report_failure(run, "Download ended at the " + time_limit_text() + ".",
+                        error_line(platform::socket_error_number(ETIMEDOUT), "connect()"));
+}
+
 bool connect_to_host(FetchRun& run) {
-  // A redirection whose response ended just before the run's deadline
-  // leaves no time to connect again.
-  if (Clock::now() >= run.deadline) {
-    return report_failure(run, "Download ended at the " + time_limit_text() + ".",
-                          error_line(platform::socket_error_number(ETIMEDOUT), "connect()"));
-  }
   const UrlParts& url = run.target.url;
   HostPort host = split_host_port(url.host, url.secure);
   // Resolution, the TCP connects and the TLS handshake share one deadline,
@@ -225,6 +226,7 @@ bool run_exchange(FetchRun& run) {
   if (!platform::start_network()) {
     return report_failure(run, "No connection to internet.", "Error: WSAStartup");
   }
+  if (Clock::now() >= run.deadline) return report_run_out_of_time(run);
   if (!connect_to_host(run) || !send_request(run)) return false;
   receive_response(run);
   return true;
