@@ -2,6 +2,7 @@
 #include "fetcher/exchange.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "fetcher/fetch_limits.h"
 #include "fetcher/host_port.h"
 #include "fetcher/request_text.h"
+#include "fetcher/response_bound.h"
 #include "platform/console.h"
 #include "platform/network.h"
 
@@ -54,6 +56,20 @@ int32_t address_as_logged(uint32_t network_order_address) {
   return static_cast<int32_t>(value);
 }
 
+// The IP line names an IPv4 address by its number, as it always has, so a
+// name with addresses of both families logs its first IPv4 one; a name with
+// IPv6 addresses only logs the first as text, and an unresolved one 0.
+std::string logged_address(const std::vector<platform::NetworkAddress>& addresses) {
+  for (const platform::NetworkAddress& address : addresses) {
+    if (!address.ipv6) return common::printed_integer(address_as_logged(address.ipv4));
+  }
+  return addresses.empty() ? common::printed_integer(0) : addresses.front().text;
+}
+
+platform::Deadline earlier(platform::Deadline a, platform::Deadline b) {
+  return a < b ? a : b;
+}
+
 bool report_connect_failure(const FetchRun& run, const platform::ConnectFailure& failure) {
   const char* socket_problem = "Socket error. Connection to internet has a problem.";
   switch (failure.step) {
@@ -68,29 +84,59 @@ bool report_connect_failure(const FetchRun& run, const platform::ConnectFailure&
   return false;
 }
 
+std::string time_limit_text() {
+  return "time limit (" + common::printed_unsigned(static_cast<uint64_t>(fetch_timeout_ms())) +
+         " ms)";
+}
+
+// A redirection whose response ended just before the run's deadline leaves
+// no time to connect again.
+bool report_run_out_of_time(const FetchRun& run) {
+  return report_failure(run, "Download ended at the " + time_limit_text() + ".",
+                        error_line(platform::socket_error_number(ETIMEDOUT), "connect()"));
+}
+
 bool connect_to_host(FetchRun& run) {
   const UrlParts& url = run.target.url;
   HostPort host = split_host_port(url.host, url.secure);
-  uint32_t address = is_plain_host_name(host.name) ? platform::resolve_ipv4(host.name) : 0;
+  // Resolution, the TCP connects and the TLS handshake share one deadline,
+  // which never lies past the end of the whole run.
+  platform::ConnectRequest request;
+  request.connect_deadline =
+      earlier(Clock::now() + std::chrono::milliseconds(connect_timeout_ms()), run.deadline);
+  if (is_plain_host_name(host.name)) {
+    request.addresses = platform::resolve_host(host.name, request.connect_deadline);
+  }
   if (!run.quiet) {
     common::print_line(kConsole, "Internal Log:");
-    common::print_line(kConsole, "IP: " + common::printed_integer(address_as_logged(address)));
+    common::print_line(kConsole, "IP: " + logged_address(request.addresses));
     common::print_empty_line(kConsole);
   }
-  if (address == 0) {
+  if (request.addresses.empty()) {
     return report_failure(run, "No connection to host available.",
                           "Error: ResolveHost: '" + url.host + "'.");
   }
-  platform::ConnectRequest request;
-  request.address = address;
   request.port = host.port;
   request.secure = url.secure;
   request.server_name = host.name;
-  request.connect_timeout_ms = connect_timeout_ms();
   request.idle_timeout_ms = idle_timeout_ms();
   platform::ConnectFailure failure;
   run.connection = platform::connect_stream(request, &failure);
   return run.connection != nullptr || report_connect_failure(run, failure);
+}
+
+// Milliseconds until `deadline`, rounded up so a wait that long reaches it.
+int64_t milliseconds_until(Clock::time_point deadline) {
+  auto left = deadline - Clock::now() + std::chrono::microseconds(999);
+  return std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
+}
+
+// A send, like every receive, may wait no longer than the idle limit and
+// never past the end of the run.
+void limit_wait(FetchRun& run) {
+  int64_t left = milliseconds_until(run.deadline);
+  if (left < idle_timeout_ms())
+    run.connection->set_wait_limit(static_cast<int>(std::max<int64_t>(left, 1)));
 }
 
 bool send_request(FetchRun& run) {
@@ -101,6 +147,7 @@ bool send_request(FetchRun& run) {
     common::print_line(kConsole, request);
   }
   int error_number = 0;
+  limit_wait(run);
   if (run.connection->send_all(request + "\r\n", &error_number)) return true;
   run.connection.reset();
   return report_failure(run, "Send problem.", error_line(error_number, "send()"));
@@ -118,50 +165,52 @@ void print_step(int64_t step, int64_t got, uint64_t total) {
                                    common::printed_integer(static_cast<int64_t>(total)));
 }
 
-// Milliseconds until `deadline`, rounded up so a wait that long reaches it.
-int64_t milliseconds_until(Clock::time_point deadline) {
-  auto left = deadline - Clock::now() + std::chrono::microseconds(999);
-  return std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
+void report_limit(PieceEnd end, uint64_t size_limit) {
+  if (end == PieceEnd::size_limit) {
+    report_cut_off("size limit (" + common::printed_unsigned(size_limit) + " bytes)");
+  } else if (end == PieceEnd::header_limit) {
+    report_cut_off("size limit (" + common::printed_unsigned(kHeaderLimit) + " bytes)");
+  }
 }
 
-// A closed connection, a receive error, the idle limit, the size limit and
-// the fetch time limit all end the download alike; what came so far is the
-// response. Without the last two a server that never stops sending would
-// fill the disk.
-void receive_response(FetchRun& run, Clock::time_point deadline) {
+// A closed connection, a receive error, the idle limit, the size limit, the
+// header limit and the run's time limit all end the download alike; what
+// came so far is the response. Without the limits a server that never stops
+// sending would fill the disk. A HEAD answer ends with its header.
+void receive_response(FetchRun& run) {
   int file = common::free_file_number();
   common::delete_file(kReceiveFileName);
   common::open_file(kReceiveFileName, common::OpenMode::read_write, file);
   if (!run.quiet) common::print_line(kConsole, "Download log:");
-  run.received_total = 0;
   const uint64_t size_limit = max_response_bytes();
-  const std::string time_limit =
-      "time limit (" + common::printed_unsigned(static_cast<uint64_t>(fetch_timeout_ms())) + " ms)";
-  const int idle_limit = idle_timeout_ms();
+  ResponseBound bound(size_limit, run.method == RequestMethod::head);
+  const std::string time_limit = time_limit_text();
   int64_t steps = 0;
   std::vector<char> buffer(run.quiet ? kQuietReceiveChunk : kReceiveChunk);
   while (true) {
-    int64_t left = milliseconds_until(deadline);
+    int64_t left = milliseconds_until(run.deadline);
     if (left <= 0) {
+      run.out_of_time = true;
       report_cut_off(time_limit);
       break;
     }
-    if (left < idle_limit) run.connection->set_wait_limit(static_cast<int>(left));
+    limit_wait(run);
     int64_t got = run.connection->receive(buffer.data(), buffer.size());
     if (got <= 0) {
-      if (got < 0 && Clock::now() >= deadline) report_cut_off(time_limit);
+      run.out_of_time = got < 0 && Clock::now() >= run.deadline;
+      if (run.out_of_time) report_cut_off(time_limit);
       break;
     }
-    uint64_t kept = std::min(static_cast<uint64_t>(got), size_limit - run.received_total);
-    common::binary_write(file, run.received_total + 1,
-                         std::string(buffer.data(), static_cast<size_t>(kept)));
-    run.received_total += kept;
-    if (kept > 0 && !run.quiet) print_step(++steps, static_cast<int64_t>(kept), run.received_total);
-    if (kept < static_cast<uint64_t>(got)) {
-      report_cut_off("size limit (" + common::printed_unsigned(size_limit) + " bytes)");
-      break;
+    KeptPiece kept = bound.take(buffer.data(), static_cast<uint64_t>(got));
+    common::binary_write(file, bound.total() - kept.bytes + 1,
+                         std::string(buffer.data(), static_cast<size_t>(kept.bytes)));
+    if (kept.bytes > 0 && !run.quiet) {
+      print_step(++steps, static_cast<int64_t>(kept.bytes), bound.total());
     }
+    report_limit(kept.end, size_limit);
+    if (kept.end != PieceEnd::more) break;
   }
+  run.received_total = bound.total();
   if (!run.quiet) {
     common::print_empty_line(kConsole);
     common::print_line(
@@ -177,9 +226,9 @@ bool run_exchange(FetchRun& run) {
   if (!platform::start_network()) {
     return report_failure(run, "No connection to internet.", "Error: WSAStartup");
   }
-  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(fetch_timeout_ms());
+  if (Clock::now() >= run.deadline) return report_run_out_of_time(run);
   if (!connect_to_host(run) || !send_request(run)) return false;
-  receive_response(run, deadline);
+  receive_response(run);
   return true;
 }
 

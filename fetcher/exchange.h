@@ -7,9 +7,10 @@ namespace fetcher {
 
 constexpr const char* kReceiveFileName = "pagefetch.dummys";
 
-/// Resolves the host, connects (TLS for https), sends the request and
-/// receives until the server closes, stalls past the idle limit or fails, or
-/// the response reaches the size limit or the fetch the time limit.
+/// Resolves the host, connects (TLS for https) within the connect limit,
+/// sends the request and receives until the server closes, stalls past the
+/// idle limit or fails, the response reaches the size limit or its header
+/// 1 MiB, a HEAD answer's header is complete, or the run its deadline.
 /// The connection stays open in `run`. On a failure the report is printed and
 /// the wait done; false then, and the run ends with exit code 1.
 bool run_exchange(FetchRun& run);

@@ -5,7 +5,8 @@
 
 namespace fetcher {
 
-/// The connect (and TLS handshake) limit: the built-in setting, unless
+/// The connect limit, for name resolution, the TCP connects and the TLS
+/// handshake together: the built-in setting, unless
 /// PAGEFETCH_CONNECT_TIMEOUT_MS holds a positive number of milliseconds.
 int connect_timeout_ms();
 
@@ -13,8 +14,8 @@ int connect_timeout_ms();
 /// unless PAGEFETCH_IDLE_TIMEOUT_MS holds a positive number of milliseconds.
 int idle_timeout_ms();
 
-/// The longest a fetch may last from its connect on, the download included:
-/// the built-in setting, unless PAGEFETCH_FETCH_TIMEOUT_MS holds a positive
+/// The longest a run may last, its redirections included: the built-in
+/// setting, unless PAGEFETCH_FETCH_TIMEOUT_MS holds a positive
 /// number of milliseconds.
 int64_t fetch_timeout_ms();
 

@@ -1,6 +1,7 @@
 // fetch_run -- what one pagefetch run holds from its start to its end.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ struct FetchRun {
   std::string location_value;
   int redirection_count = 0;
   UrlParts redirect_base;
+
+  // The end of the whole run, its redirections included; set once at its start.
+  std::chrono::steady_clock::time_point deadline;
+  bool out_of_time = false;  // the last download ended at that deadline
 
   std::unique_ptr<platform::Connection> connection;
   uint64_t received_total = 0;

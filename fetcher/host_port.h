@@ -13,7 +13,9 @@ struct HostPort {
 
 /// "host:8080" gives host and 8080; without a port (or with a colon that is
 /// not followed by a port number from 1 to 65535) the whole host text is the
-/// name and the port is 80, or 443 for a secure fetch.
+/// name and the port is 80, or 443 for a secure fetch. "[v6]" and
+/// "[v6]:port" give the address inside the brackets as the name; with
+/// anything but a port number after the "]" the whole host text is the name.
 HostPort split_host_port(const std::string& host, bool secure);
 
 }  // namespace fetcher

@@ -1,12 +1,15 @@
 // run_driver -- one whole pagefetch run: every fetch up to the last.
 #include "fetcher/run_driver.h"
 
+#include <chrono>
 #include <optional>
 
 #include "common/file_table.h"
+#include "common/text.h"
 #include "fetcher/banner.h"
 #include "fetcher/command_line.h"
 #include "fetcher/exchange.h"
+#include "fetcher/fetch_limits.h"
 #include "fetcher/fetch_run.h"
 #include "fetcher/response_processing.h"
 #include "platform/console.h"
@@ -25,12 +28,25 @@ std::optional<int> stop(const std::string& message) {
   return 0;
 }
 
+// Only http and https are fetched: a Location naming another scheme, or an
+// address without a host, leads nowhere this program can go.
+bool is_web_address(const std::string& url, const UrlParts& parts) {
+  int64_t scheme_end = common::position_of(1, url, "://");
+  if (scheme_end > 0) {
+    std::string scheme = common::lower_cased(common::left_part(url, scheme_end - 1));
+    if (scheme != "http" && scheme != "https") return false;
+  }
+  return !parts.host.empty();
+}
+
 // The URL a redirection leads to replaces the URL part only: the target
-// file name of the command line stays for every fetch.
-void take_redirection_target(FetchRun& run) {
+// file name of the command line stays for every fetch. False when that URL
+// is no http or https address.
+bool take_redirection_target(FetchRun& run) {
   std::string url = redirected_url(run.location_value, run.redirect_base);
   run.argument_text = url + " " + run.target.target_file_name;
   run.target.url = split_url(url);
+  return is_web_address(url, run.target.url);
 }
 
 // The start of a fetch: a value when the run ends here, with its exit code.
@@ -40,7 +56,11 @@ std::optional<int> start_fetch(FetchRun& run) {
   if (!run.quiet) print_banner();
   if (follows_redirection) {
     if (run.redirection_count > kRedirectionLimit) return stop("Too much (>5) redirections!");
-    take_redirection_target(run);
+    if (!take_redirection_target(run)) {
+      // Ends at once: a redirection is no one at the keyboard asking for usage.
+      common::print_line(kConsole, "Redirection to no http or https URL.");
+      return 1;
+    }
   }
   if (run.target.url.url_text.empty()) return stop("URL is empty. See usage!");
   if (!run.quiet) print_command_log(run);
@@ -62,14 +82,18 @@ int run_pagefetch(const std::string& joined_arguments) {
   run.argument_text = command_line.argument_text;
   run.method = command_line.method;
   run.quiet = command_line.quiet;
+  run.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(fetch_timeout_ms());
   // Every pass is one fetch; the redirection count rises with each pass and
-  // the limit ends the run, so there are six passes at most.
+  // the limit ends the run, so there are six passes at most, all within the
+  // one fetch time limit.
   while (true) {
     if (std::optional<int> exit_code = start_fetch(run)) return *exit_code;
     if (!run_exchange(run)) return 1;
     make_response_file(run);
     HeaderScan scan = scan_response(run);
-    if (!scan.found_location) {
+    // A response cut at the run's time limit is the last: no time is left
+    // for the fetch its Location would start.
+    if (!scan.found_location || run.out_of_time) {
       finish_fetch(run, scan);
       return 0;
     }

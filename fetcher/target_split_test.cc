@@ -59,6 +59,13 @@ TEST(SplitHostPort, AWrittenPortIsHonoured) {
       {"host.example:0", false, "host.example:0", 80},
       {"host.example:", false, "host.example:", 80},
       {"host.example:80x", false, "host.example:80x", 80},
+      {"[::1]", false, "::1", 80},
+      {"[::1]", true, "::1", 443},
+      {"[2001:db8::5]:8080", false, "2001:db8::5", 8080},
+      {"[::1]:", false, "[::1]:", 80},
+      {"[::1]8080", false, "[::1]8080", 80},
+      {"[::1]:99999", false, "[::1]:99999", 80},
+      {"[::1", false, "[::1", 80},
   };
   for (const Case& c : cases) {
     HostPort split = split_host_port(c.host, c.secure);

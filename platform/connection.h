@@ -8,16 +8,19 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/network.h"
 
 namespace platform {
 
 struct ConnectRequest {
-  uint32_t address = 0;  // IPv4, network byte order
+  std::vector<NetworkAddress> addresses;  // tried in this order
   uint16_t port = 80;
-  bool secure = false;             // TLS, with the certificate chain and host name verified
-  std::string server_name;         // the name sent for SNI and checked in the certificate
-  int connect_timeout_ms = 30000;  // bounds the TCP connect and the TLS handshake
-  int idle_timeout_ms = 60000;     // longest wait for progress in a send or receive
+  bool secure = false;          // TLS, with the certificate chain and host name verified
+  std::string server_name;      // the name sent for SNI and checked in the certificate
+  Deadline connect_deadline;    // bounds the TCP connects and the TLS handshake together
+  int idle_timeout_ms = 60000;  // longest wait for progress in a send or receive
 };
 
 enum class ConnectStep { socket, connect, secure };
@@ -47,9 +50,11 @@ class Connection {
   virtual void close() = 0;
 };
 
-/// Opens a socket, connects within the time limit and, for a secure request,
-/// completes the verified TLS handshake. Null on failure, with `failure`
-/// naming the step that failed.
+/// Connects to the request's addresses in turn (a later one when an earlier
+/// one refuses or does not answer in its share of the time) and, for a
+/// secure request, completes the verified TLS handshake, all before the
+/// connect deadline. Null on failure, with `failure` naming the step that
+/// failed (for the connect step, the last address's error).
 std::unique_ptr<Connection> connect_stream(const ConnectRequest& request, ConnectFailure* failure);
 
 }  // namespace platform

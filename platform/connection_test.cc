@@ -1,5 +1,7 @@
+// connection_test -- connecting, resolving and exchanging over loopback.
 #include "platform/connection.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -16,13 +18,14 @@ namespace {
 // A listening loopback socket on a free port, closed at the end of the test.
 class Listener {
  public:
-  Listener() {
+  explicit Listener(const char* ipv4 = "127.0.0.1", uint16_t port = 0, int backlog = 4) {
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_addr.s_addr = inet_addr(ipv4);
+    address.sin_port = htons(port);
     bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(fd_, 4);
+    listen(fd_, backlog);
     socklen_t size = sizeof address;
     getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
     port_ = ntohs(address.sin_port);
@@ -36,11 +39,13 @@ class Listener {
   uint16_t port_;
 };
 
-ConnectRequest loopback(uint16_t port) {
+using Clock = std::chrono::steady_clock;
+
+ConnectRequest loopback(uint16_t port, int connect_timeout_ms = 2000) {
   ConnectRequest request;
-  request.address = htonl(INADDR_LOOPBACK);
+  request.addresses = {ipv4_address(htonl(INADDR_LOOPBACK))};
   request.port = port;
-  request.connect_timeout_ms = 2000;
+  request.connect_deadline = Clock::now() + std::chrono::milliseconds(connect_timeout_ms);
   request.idle_timeout_ms = 2000;
   return request;
 }
@@ -49,6 +54,82 @@ TEST(ResolveIpv4, DottedAddressesNeedNoLookup) {
   EXPECT_EQ(resolve_ipv4("127.0.0.1"), htonl(INADDR_LOOPBACK));
   EXPECT_EQ(resolve_ipv4("10.0.0.200"), htonl(0x0A0000C8));
   EXPECT_EQ(resolve_ipv4("0.0.0.0"), 0u);
+}
+
+TEST(ResolveHost, LiteralsOfBothFamilies) {
+  Deadline soon = Clock::now() + std::chrono::seconds(5);
+  std::vector<NetworkAddress> v4 = resolve_host("10.0.0.200", soon);
+  ASSERT_EQ(v4.size(), 1u);
+  EXPECT_FALSE(v4[0].ipv6);
+  EXPECT_EQ(v4[0].ipv4, htonl(0x0A0000C8));
+  EXPECT_EQ(v4[0].text, "10.0.0.200");
+  std::vector<NetworkAddress> v6 = resolve_host("::1", soon);
+  ASSERT_EQ(v6.size(), 1u);
+  EXPECT_TRUE(v6[0].ipv6);
+  EXPECT_EQ(v6[0].text, "::1");
+  EXPECT_TRUE(resolve_host("0.0.0.0", soon).empty());
+  EXPECT_TRUE(resolve_host("[::1]", soon).empty());
+}
+
+TEST(ConnectStream, RefusedAddressGivesWayToTheNextOne) {
+  Listener listener;  // on 127.0.0.1 only, so 127.0.0.2 refuses the same port
+  ConnectRequest request = loopback(listener.port());
+  request.addresses.insert(request.addresses.begin(), ipv4_address(inet_addr("127.0.0.2")));
+  ConnectFailure failure;
+  EXPECT_NE(connect_stream(request, &failure), nullptr);
+  request.addresses.pop_back();
+  EXPECT_EQ(connect_stream(request, &failure), nullptr);
+  EXPECT_EQ(failure.error_number, 10061);
+}
+
+// A listener whose queue is full drops new connection requests, so a
+// connect to it goes unanswered: the next address must still get its turn.
+TEST(ConnectStream, SilentAddressGivesWayWithinTheDeadline) {
+  Listener silent("127.0.0.1", 0, 0);
+  ConnectFailure failure;
+  auto filler = connect_stream(loopback(silent.port()), &failure);  // fills the queue
+  ASSERT_NE(filler, nullptr);
+  Listener answering("127.0.0.2", silent.port());
+  ConnectRequest request = loopback(silent.port(), 2000);
+  request.addresses.push_back(ipv4_address(inet_addr("127.0.0.2")));
+  auto start = Clock::now();
+  EXPECT_NE(connect_stream(request, &failure), nullptr);
+  auto waited = Clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(900));  // the silent one's half of the time
+  EXPECT_LT(waited, std::chrono::milliseconds(1800));
+  request.addresses.pop_back();
+  request.connect_deadline = Clock::now() + std::chrono::milliseconds(300);
+  EXPECT_EQ(connect_stream(request, &failure), nullptr);
+  EXPECT_EQ(failure.step, ConnectStep::connect);
+  EXPECT_EQ(failure.error_number, 10060);
+}
+
+// A peer that starts a handshake record and then sends one byte every
+// 100 ms keeps the socket busy; the connect deadline still ends it.
+TEST(ConnectStream, DrippedHandshakeEndsAtTheConnectDeadline) {
+  Listener listener;
+  std::thread server([&] {
+    int peer = listener.accept_one();
+    const char start[] = "\x16\x03\x03\x40\x00";
+    bool open = send(peer, start, 5, MSG_NOSIGNAL) == 5;
+    for (int bytes = 0; open && bytes < 40; ++bytes) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      open = send(peer, "\x02", 1, MSG_NOSIGNAL) == 1;
+    }
+    close(peer);
+  });
+  auto start = Clock::now();
+  ConnectRequest request = loopback(listener.port(), 600);
+  request.secure = true;
+  request.server_name = "localhost";
+  ConnectFailure failure;
+  EXPECT_EQ(connect_stream(request, &failure), nullptr);
+  auto waited = Clock::now() - start;
+  server.join();
+  EXPECT_EQ(failure.step, ConnectStep::secure);
+  EXPECT_EQ(failure.reason, "no answer within the time limit");
+  EXPECT_GE(waited, std::chrono::milliseconds(500));
+  EXPECT_LT(waited, std::chrono::milliseconds(1500));
 }
 
 TEST(ConnectStream, RefusedConnectionNamesTheConnectStep) {

@@ -1,4 +1,4 @@
-// network -- starting the network layer, IPv4 host resolution, error numbers.
+// network -- starting the network layer, host resolution, error numbers.
 #include "platform/network.h"
 
 #include <arpa/inet.h>
@@ -7,8 +7,13 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace platform {
 
@@ -30,6 +35,87 @@ uint32_t resolve_ipv4(const std::string& host) {
   }
   freeaddrinfo(found);
   return address;
+}
+
+NetworkAddress ipv4_address(uint32_t address) {
+  sockaddr_in record{};
+  record.sin_family = AF_INET;
+  record.sin_addr.s_addr = address;
+  char text[INET_ADDRSTRLEN] = {};
+  inet_ntop(AF_INET, &record.sin_addr, text, sizeof text);
+  NetworkAddress result;
+  result.ipv4 = address;
+  result.text = text;
+  result.socket_address.assign(reinterpret_cast<const char*>(&record), sizeof record);
+  return result;
+}
+
+namespace {
+
+NetworkAddress ipv6_address(const sockaddr_in6& record) {
+  char text[INET6_ADDRSTRLEN] = {};
+  inet_ntop(AF_INET6, &record.sin6_addr, text, sizeof text);
+  NetworkAddress result;
+  result.ipv6 = true;
+  result.text = text;
+  result.socket_address.assign(reinterpret_cast<const char*>(&record), sizeof record);
+  return result;
+}
+
+std::vector<NetworkAddress> looked_up(const std::string& host) {
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  std::vector<NetworkAddress> addresses;
+  if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return addresses;
+  for (addrinfo* entry = found; entry != nullptr; entry = entry->ai_next) {
+    if (entry->ai_family == AF_INET) {
+      uint32_t address = reinterpret_cast<sockaddr_in*>(entry->ai_addr)->sin_addr.s_addr;
+      if (address != 0) addresses.push_back(ipv4_address(address));
+    } else if (entry->ai_family == AF_INET6) {
+      addresses.push_back(ipv6_address(*reinterpret_cast<sockaddr_in6*>(entry->ai_addr)));
+    }
+  }
+  freeaddrinfo(found);
+  return addresses;
+}
+
+// What a lookup thread and its caller share. The thread holds its own
+// reference, so a caller that stops waiting leaves nothing it could touch
+// after it is freed.
+struct Lookup {
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  std::vector<NetworkAddress> addresses;
+};
+
+}  // namespace
+
+std::vector<NetworkAddress> resolve_host(const std::string& host, Deadline deadline) {
+  in_addr_t dotted = inet_addr(host.c_str());
+  if (dotted != INADDR_NONE) {
+    if (dotted == 0) return {};
+    return {ipv4_address(dotted)};
+  }
+  // The system resolver has no time limit of its own that a caller can set,
+  // so it runs in a thread of its own that is left behind at the deadline.
+  auto lookup = std::make_shared<Lookup>();
+  try {
+    std::thread([lookup, host] {
+      std::vector<NetworkAddress> addresses = looked_up(host);
+      std::lock_guard<std::mutex> lock(lookup->mutex);
+      lookup->addresses = std::move(addresses);
+      lookup->done = true;
+      lookup->finished.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    return {};
+  }
+  std::unique_lock<std::mutex> lock(lookup->mutex);
+  if (!lookup->finished.wait_until(lock, deadline, [&] { return lookup->done; })) return {};
+  return std::move(lookup->addresses);
 }
 
 int socket_error_number(int native_error) {

@@ -26,6 +26,10 @@ class SocketHandle {
 /// without progress.
 void set_socket_time_limit(int fd, int milliseconds);
 
+/// Waits until `fd` can be read (or written, `for_writing`): 0 then, else
+/// ETIMEDOUT at `deadline` or the errno value of a failed wait.
+int wait_for_socket(int fd, bool for_writing, Deadline deadline);
+
 /// A TLS connection over `socket`, verified as `request` asks; null with
 /// `failure` filled when the handshake or the verification fails.
 std::unique_ptr<Connection> open_tls(std::unique_ptr<SocketHandle> socket,

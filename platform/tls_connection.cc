@@ -2,8 +2,10 @@
 // system's trust store (OpenSSL's default paths, so SSL_CERT_FILE and
 // SSL_CERT_DIR apply), with SNI.
 #include <arpa/inet.h>
+#include <fcntl.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "platform/network.h"
@@ -13,6 +15,8 @@
 namespace platform {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // Only a loaded library makes contexts and sessions, so it is there to free them.
 struct ContextFree {
@@ -24,33 +28,65 @@ struct SessionFree {
 using ContextPtr = std::unique_ptr<SSL_CTX, ContextFree>;
 using SessionPtr = std::unique_ptr<SSL, SessionFree>;
 
+// Runs one TLS call on the non-blocking socket until it gives a result,
+// waiting for the socket as the library asks, at most until `deadline`: a
+// peer that dribbles a record byte by byte makes progress for the socket but
+// none for the caller, so only a deadline over the whole call bounds it.
+// The call's result; on a failure `error` is the library's error kind and
+// `timed_out` tells whether the deadline ended it.
+template <typename Call>
+int drive(const TlsLibrary& tls, SSL* session, int fd, Deadline deadline, Call call, int* error,
+          bool* timed_out) {
+  *timed_out = false;
+  while (true) {
+    errno = 0;
+    tls.ERR_clear_error();  // so that the error kind below is this call's
+    int result = call();
+    if (result > 0) return result;
+    *error = tls.SSL_get_error(session, result);
+    if (*error != SSL_ERROR_WANT_READ && *error != SSL_ERROR_WANT_WRITE) return result;
+    int waited = wait_for_socket(fd, *error == SSL_ERROR_WANT_WRITE, deadline);
+    if (waited != 0) {
+      *timed_out = waited == ETIMEDOUT;
+      errno = waited;
+      return result;
+    }
+  }
+}
+
 class TlsConnection : public Connection {
  public:
   TlsConnection(const TlsLibrary& library, std::unique_ptr<SocketHandle> socket, ContextPtr context,
-                SessionPtr session)
+                SessionPtr session, int wait_limit_ms)
       : tls_(library),
         socket_(std::move(socket)),
         context_(std::move(context)),
-        session_(std::move(session)) {}
+        session_(std::move(session)),
+        wait_limit_ms_(wait_limit_ms) {}
 
   bool send_all(const std::string& bytes, int* error_number) override {
     if (bytes.empty()) return true;
-    errno = 0;
-    if (tls_.SSL_write(session_.get(), bytes.data(), static_cast<int>(bytes.size())) > 0)
+    int error = 0;
+    bool timed_out = false;
+    auto write = [&] {
+      return tls_.SSL_write(session_.get(), bytes.data(), static_cast<int>(bytes.size()));
+    };
+    if (drive(tls_, session_.get(), socket_->fd(), wait_deadline(), write, &error, &timed_out) > 0)
       return true;
     *error_number = socket_error_number(errno != 0 ? errno : ECONNRESET);
     return false;
   }
 
   int64_t receive(char* buffer, size_t capacity) override {
-    int n = tls_.SSL_read(session_.get(), buffer, static_cast<int>(capacity));
+    int error = 0;
+    bool timed_out = false;
+    auto read = [&] { return tls_.SSL_read(session_.get(), buffer, static_cast<int>(capacity)); };
+    int n = drive(tls_, session_.get(), socket_->fd(), wait_deadline(), read, &error, &timed_out);
     if (n > 0) return n;
-    return tls_.SSL_get_error(session_.get(), n) == SSL_ERROR_ZERO_RETURN ? 0 : -1;
+    return error == SSL_ERROR_ZERO_RETURN ? 0 : -1;
   }
 
-  void set_wait_limit(int milliseconds) override {
-    set_socket_time_limit(socket_->fd(), milliseconds);
-  }
+  void set_wait_limit(int milliseconds) override { wait_limit_ms_ = milliseconds; }
 
   void close() override {
     if (session_) tls_.SSL_shutdown(session_.get());  // close_notify only, no wait for the answer
@@ -59,15 +95,21 @@ class TlsConnection : public Connection {
   }
 
  private:
+  Deadline wait_deadline() const {
+    return Clock::now() + std::chrono::milliseconds(wait_limit_ms_);
+  }
+
   const TlsLibrary& tls_;
   std::unique_ptr<SocketHandle> socket_;
   ContextPtr context_;
   SessionPtr session_;
+  int wait_limit_ms_;
 };
 
-bool is_dotted_address(const std::string& name) {
-  in_addr ignored;
-  return inet_pton(AF_INET, name.c_str(), &ignored) == 1;
+bool is_address_literal(const std::string& name) {
+  in6_addr ignored;
+  return inet_pton(AF_INET, name.c_str(), &ignored) == 1 ||
+         inet_pton(AF_INET6, name.c_str(), &ignored) == 1;
 }
 
 ContextPtr verifying_context(const TlsLibrary& tls) {
@@ -85,7 +127,7 @@ ContextPtr verifying_context(const TlsLibrary& tls) {
 // The name check: an address is matched against the certificate's IP
 // entries and is never sent as SNI.
 bool expect_name(const TlsLibrary& tls, SSL* session, const std::string& name) {
-  if (is_dotted_address(name)) {
+  if (is_address_literal(name)) {
     return tls.X509_VERIFY_PARAM_set1_ip_asc(tls.SSL_get0_param(session), name.c_str()) == 1;
   }
   return tls.SSL_ctrl(session, SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name,
@@ -93,7 +135,9 @@ bool expect_name(const TlsLibrary& tls, SSL* session, const std::string& name) {
          tls.SSL_set1_host(session, name.c_str()) == 1;
 }
 
-std::string handshake_failure_reason(const TlsLibrary& tls, SSL* session, int result) {
+std::string handshake_failure_reason(const TlsLibrary& tls, SSL* session, int result,
+                                     bool timed_out) {
+  if (timed_out) return "no answer within the time limit";
   long verdict = tls.SSL_get_verify_result(session);
   if (verdict != X509_V_OK) {
     return std::string("certificate verify failed (") + tls.X509_verify_cert_error_string(verdict) +
@@ -131,16 +175,20 @@ std::unique_ptr<Connection> open_tls(std::unique_ptr<SocketHandle> socket,
     *failure = {ConnectStep::secure, 0, "TLS could not be set up"};
     return nullptr;
   }
-  set_socket_time_limit(socket->fd(), request.connect_timeout_ms);
-  errno = 0;
-  int result = tls.SSL_connect(session.get());
+  int flags = fcntl(socket->fd(), F_GETFL);
+  fcntl(socket->fd(), F_SETFL, flags | O_NONBLOCK);
+  int error = 0;
+  bool timed_out = false;
+  auto handshake = [&] { return tls.SSL_connect(session.get()); };
+  int result = drive(tls, session.get(), socket->fd(), request.connect_deadline, handshake, &error,
+                     &timed_out);
   if (result != 1) {
-    *failure = {ConnectStep::secure, 0, handshake_failure_reason(tls, session.get(), result)};
+    *failure = {ConnectStep::secure, 0,
+                handshake_failure_reason(tls, session.get(), result, timed_out)};
     return nullptr;
   }
-  set_socket_time_limit(socket->fd(), request.idle_timeout_ms);
   return std::make_unique<TlsConnection>(tls, std::move(socket), std::move(context),
-                                         std::move(session));
+                                         std::move(session), request.idle_timeout_ms);
 }
 
 }  // namespace platform

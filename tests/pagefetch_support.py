@@ -33,8 +33,8 @@ def request(method, host, path) -> bytes:
 class PagefetchTest(WorkDirTest):
     """A fresh work directory, and scripted servers that stop with the test."""
 
-    def serve(self, script):
-        server = ScriptedHttpServer(script).start()
+    def serve(self, script, host="127.0.0.1"):
+        server = ScriptedHttpServer(script, host=host).start()
         self.addCleanup(server.stop)
         return server
 

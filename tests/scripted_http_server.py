@@ -81,9 +81,10 @@ class RecordedRequest:
 class ScriptedHttpServer:
     """Serves `script`: a dict from a path, or a (method, path) pair, to a Reply
     or a list of Replies used one per request in order (the last one repeats).
-    Paths without a script get a 404 answer."""
+    Paths without a script get a 404 answer. `host` is the loopback address
+    to listen on, "::1" for IPv6."""
 
-    def __init__(self, script=None, port=0, record_file=None):
+    def __init__(self, script=None, port=0, record_file=None, host="127.0.0.1"):
         self._script = dict(script or {})
         self._used = {}
         self._lock = threading.Lock()
@@ -91,9 +92,10 @@ class ScriptedHttpServer:
         self._threads = []
         self._record_file = record_file
         self.requests = []
-        self._listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        family = socket.AF_INET6 if ":" in host else socket.AF_INET
+        self._listener = socket.socket(family, socket.SOCK_STREAM)
         self._listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        self._listener.bind(("127.0.0.1", port))
+        self._listener.bind((host, port))
         self._listener.listen(16)
         self._listener.settimeout(0.1)
         self.port = self._listener.getsockname()[1]

@@ -148,22 +148,44 @@ class FaultyServerTest(PagefetchTest):
                                f"D T         5000 {base}/ok (5.000 Bytes)\r\n").encode("latin-1"))
         self.assertEqual(page[0], f'<a href="{base}/moved">5.000 Bytes</a>'.encode())
 
-    def test_header_line_of_100_mib_without_a_line_end(self):
+    def test_endless_header_ends_at_1_mib(self):
+        """A header that never ends (one endless line, or endless lines) is cut
+        at 1 MiB as at the size limit, for HEAD and GET alike, however large
+        the size limit; memory stays small."""
         endless_line = generated(b"HTTP/1.0 200 OK\r\nX-Filler: ", 100 * 16, b"x" * 65536)
-        server = self.serve({"/long": endless_line, "/ok": Reply(OK_HEAD)})
+        endless_lines = generated(b"HTTP/1.0 200 OK\r\n", 100 * 16, b"X-Filler: yes\r\n" * 4096)
+        server = self.serve({"/long": endless_line, "/lines": endless_lines})
+        limits = LIMITS | {"PAGEFETCH_MAX_RESPONSE_BYTES": str(200 * MIB)}
+        cut = b"Download ended at the size limit (1048576 bytes).\r\n"
+        for path in ("/long", "/lines"):
+            url = f"http://127.0.0.1:{server.port}{path}"
+            for method in ("-head ", ""):
+                with self.subTest(path=path, method=method):
+                    self.clear()
+                    fetch = MeasuredRun(self, PAGEFETCH, f"{method}==={url}", env=limits)
+                    self.assertLess(fetch.seconds, 10)
+                    self.assertEqual((fetch.result.returncode, fetch.result.stdout), (0, cut))
+                    self.assertEqual(os.path.getsize(self.path("pagefetch.dummys")), MIB)
+                    self.assertEqual(os.path.getsize(self.path("pagefetch.dummy")), MIB)
+                    self.assertEqual(self.read("pagefetch.out"), b"")  # no separator, no body
+                    if not SANITIZED:
+                        self.assertLess(fetch.peak_mib, 32)
+        self.clear()
         url = f"http://127.0.0.1:{server.port}/long"
-        fetch = MeasuredRun(self, PAGEFETCH, f"==={url}", env=LIMITS | {
-            "PAGEFETCH_MAX_RESPONSE_BYTES": str(200 * MIB)})
-        self.assertEqual((fetch.result.returncode, fetch.result.stdout), (0, b""))
-        self.assertEqual(os.path.getsize(self.path("pagefetch.dummy")), 100 * MIB + 27)
-        self.assertEqual(self.read("pagefetch.out"), b"")  # no separator, no body
-        self.assertLess(fetch.peak_mib, 32)
         self.write("p.htm", crlf("<p><mb>MB?</mb></p>", f'<a href="{url}">MB?</a>'))
-        run = MeasuredRun(self, SIZETAGS, "p.htm", env=LIMITS | {
-            "PAGEFETCH_MAX_RESPONSE_BYTES": str(200 * MIB)})
+        run = MeasuredRun(self, SIZETAGS, "p.htm", env=limits)
         # a header without its end has no body to count
-        self.assertIn(f"{url} 0 0 Bytes\r\n".encode(), run.result.stdout)
-        self.assertLess(run.peak_mib, 64)
+        self.assertIn(f"{url}{cut.decode()}{cut.decode()} 0 0 Bytes\r\n".encode(),
+                      run.result.stdout)
+        if not SANITIZED:
+            self.assertLess(run.peak_mib, 64)
+
+    def test_head_answer_is_stored_up_to_its_header_end(self):
+        server = self.serve({("HEAD", "/f"): Reply(OK_HEAD + b"a body HEAD must not have" * 1000)})
+        result = self.pagefetch(f"-head ===127.0.0.1:{server.port}/f", env=LIMITS)
+        self.assertEqual((result.returncode, result.stdout), (0, b""))
+        self.assertEqual(self.read("pagefetch.dummy"), OK_HEAD)
+        self.assertEqual(self.read("pagefetch.out"), b"")
 
     def test_response_of_1_gib_without_a_length(self):
         server = self.serve({("HEAD", "/big"): Reply(NO_LENGTH),

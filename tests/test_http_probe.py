@@ -130,7 +130,7 @@ class HttpProbeTest(PagefetchTest):
         server = self.serve({})
         base = f"http://127.0.0.1:{server.port}"
         server.set_reply(("HEAD", "/f"), Reply(response(
-            "HTTP/1.0 302 Found", f"Location: {base}/g", body=b"location: /elsewhere\r\n")))
+            "HTTP/1.0 302 Found", f"Location: {base}/g", "location: /elsewhere")))
         server.set_reply(("HEAD", "/g"), Reply(response("HTTP/1.0 200 OK", "Content-Length: 1000")))
         console, log, page = self.annotate([f'<a href="{base}/f">MB?</a>'])
         self.assertEqual(console, (f"{base}/f 1. redirection, new start with: {base}/g\r\n"
