@@ -128,10 +128,12 @@ int64_t milliseconds_until(Clock::time_point deadline) {
 // the fetch time limit all end the download alike; what came so far is the
 // response. Without the last two a server that never stops sending would
 // fill the disk.
-void receive_response(FetchRun& run, Clock::time_point deadline) {
+bool receive_response(FetchRun& run, Clock::time_point deadline) {
   int file = common::free_file_number();
   common::delete_file(kReceiveFileName);
-  common::open_file(kReceiveFileName, common::OpenMode::read_write, file);
+  if (!common::create_file(kReceiveFileName, file)) {
+    return report_unwritten_file(file, kReceiveFileName);
+  }
   if (!run.quiet) common::print_line(kConsole, "Download log:");
   run.received_total = 0;
   const uint64_t size_limit = max_response_bytes();
@@ -155,6 +157,7 @@ void receive_response(FetchRun& run, Clock::time_point deadline) {
     uint64_t kept = std::min(static_cast<uint64_t>(got), size_limit - run.received_total);
     common::binary_write(file, run.received_total + 1,
                          std::string(buffer.data(), static_cast<size_t>(kept)));
+    if (common::write_failed(file)) return report_unwritten_file(file, kReceiveFileName);
     run.received_total += kept;
     if (kept > 0 && !run.quiet) print_step(++steps, static_cast<int64_t>(kept), run.received_total);
     if (kept < static_cast<uint64_t>(got)) {
@@ -168,7 +171,7 @@ void receive_response(FetchRun& run, Clock::time_point deadline) {
         kConsole,
         "Laenge Download: " + common::printed_unsigned(common::file_length(file)) + " Bytes.");
   }
-  common::close_file(file);
+  return common::close_file(file) || report_unwritten_file(0, kReceiveFileName);
 }
 
 }  // namespace
@@ -179,8 +182,14 @@ bool run_exchange(FetchRun& run) {
   }
   Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(fetch_timeout_ms());
   if (!connect_to_host(run) || !send_request(run)) return false;
-  receive_response(run, deadline);
-  return true;
+  return receive_response(run, deadline);
+}
+
+bool report_unwritten_file(int number, const std::string& name) {
+  common::abandon_file(number);
+  common::delete_file(name);
+  common::print_line(kConsole, "Error: the file " + name + " could not be written.");
+  return false;
 }
 
 }  // namespace fetcher

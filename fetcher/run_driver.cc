@@ -66,13 +66,9 @@ int run_pagefetch(const std::string& joined_arguments) {
   // the limit ends the run, so there are six passes at most.
   while (true) {
     if (std::optional<int> exit_code = start_fetch(run)) return *exit_code;
-    if (!run_exchange(run)) return 1;
-    make_response_file(run);
+    if (!run_exchange(run) || !make_response_file(run)) return 1;
     HeaderScan scan = scan_response(run);
-    if (!scan.found_location) {
-      finish_fetch(run, scan);
-      return 0;
-    }
+    if (!scan.found_location) return finish_fetch(run, scan) ? 0 : 1;
     follow_redirection(run, scan);
   }
 }

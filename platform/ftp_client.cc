@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/environment_setting.h"
+#include "platform/fresh_file.h"
 #include "platform/ftp_session.h"
 
 namespace platform {
@@ -75,8 +76,8 @@ bool run_command(const std::string& line, FtpSession* session, FtpTranscript* tr
   return true;
 }
 
-void run_script(const std::vector<std::string>& script, FtpSession* session,
-                FtpTranscript* transcript) {
+void run_script_lines(const std::vector<std::string>& script, FtpSession* session,
+                      FtpTranscript* transcript) {
   std::string user = script.size() > 0 ? script[0] : "";
   std::string password = script.size() > 1 ? script[1] : "";
   if (!session->log_in(user, password)) {
@@ -108,8 +109,10 @@ FtpLimits ftp_limits() {
   return limits;
 }
 
-void run_ftp_client(const std::string& script_path, const std::string& host, uint16_t port,
-                    const std::string& transcript_path, const FtpLimits& limits) {
+namespace {
+
+void run_script_file(const std::string& script_path, const std::string& host, uint16_t port,
+                     const std::string& transcript_path, const FtpLimits& limits) {
   FtpTranscript transcript(transcript_path, limits.transcript_limit_bytes);
   std::vector<std::string> script;
   if (!read_script(script_path, &script)) {
@@ -117,7 +120,22 @@ void run_ftp_client(const std::string& script_path, const std::string& host, uin
     return;
   }
   FtpSession session(&transcript, limits);
-  if (session.open(host, port)) run_script(script, &session, &transcript);
+  if (session.open(host, port)) run_script_lines(script, &session, &transcript);
+}
+
+}  // namespace
+
+void run_ftp_client(const std::string& script_path, const std::string& host, uint16_t port,
+                    const std::string& transcript_path, const FtpLimits& limits) {
+  // The transcript is written fresh and takes its name when the session is
+  // over; the stream reaches the new file through its descriptor, so no
+  // other file of that name can be written in its place.
+  ScopedFreshFile transcript;
+  std::string error;
+  if (!transcript.create(transcript_path, &error)) return;
+  run_script_file(script_path, host, port, "/proc/self/fd/" + std::to_string(transcript.fd()),
+                  limits);
+  transcript.publish(&error);
 }
 
 }  // namespace platform
