@@ -88,9 +88,22 @@ bool run_header_request(Probe& probe) {
   return true;
 }
 
+// pagefetch removes the response file when it could not store the response
+// (a full disk): a failed fetch, never a size.
+bool response_stored() {
+  if (!common::open_file(kResponseName, OpenMode::input, kDownloadFile)) return false;
+  common::close_file(kDownloadFile);
+  return true;
+}
+
 // The download run, for a header without a usable length.
 bool run_download_request(Probe& probe) {
   common::run_program(kFetcher, {"===" + probe.link_target});
+  if (!response_stored()) {
+    common::print_line(kConsole, " not existent");
+    write_log_line(" not existent ", probe.link_target);
+    return false;
+  }
   probe.size = static_cast<double>(result_file_length(kResponseName, kDownloadFile, &probe.status));
   probe.verdict = probe.verdict == kOk ? kDownloadedOk : kDownloadedOther;
   if (probe.status >= 300) {

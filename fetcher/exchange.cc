@@ -10,6 +10,7 @@
 #include "fetcher/fetch_limits.h"
 #include "fetcher/host_port.h"
 #include "fetcher/request_text.h"
+#include "fetcher/response_processing.h"
 #include "platform/console.h"
 #include "platform/network.h"
 
@@ -124,6 +125,13 @@ int64_t milliseconds_until(Clock::time_point deadline) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
 }
 
+// A response that could not be stored: no response file of an earlier fetch
+// may stay to be measured in its place.
+bool report_unreceived(int receive_file) {
+  common::delete_file(kResponseFileName);
+  return report_unwritten_file(receive_file, kReceiveFileName);
+}
+
 // A closed connection, a receive error, the idle limit, the size limit and
 // the fetch time limit all end the download alike; what came so far is the
 // response. Without the last two a server that never stops sending would
@@ -131,9 +139,7 @@ int64_t milliseconds_until(Clock::time_point deadline) {
 bool receive_response(FetchRun& run, Clock::time_point deadline) {
   int file = common::free_file_number();
   common::delete_file(kReceiveFileName);
-  if (!common::create_file(kReceiveFileName, file)) {
-    return report_unwritten_file(file, kReceiveFileName);
-  }
+  if (!common::create_file(kReceiveFileName, file)) return report_unreceived(file);
   if (!run.quiet) common::print_line(kConsole, "Download log:");
   run.received_total = 0;
   const uint64_t size_limit = max_response_bytes();
@@ -157,7 +163,7 @@ bool receive_response(FetchRun& run, Clock::time_point deadline) {
     uint64_t kept = std::min(static_cast<uint64_t>(got), size_limit - run.received_total);
     common::binary_write(file, run.received_total + 1,
                          std::string(buffer.data(), static_cast<size_t>(kept)));
-    if (common::write_failed(file)) return report_unwritten_file(file, kReceiveFileName);
+    if (common::write_failed(file)) return report_unreceived(file);
     run.received_total += kept;
     if (kept > 0 && !run.quiet) print_step(++steps, static_cast<int64_t>(kept), run.received_total);
     if (kept < static_cast<uint64_t>(got)) {
@@ -171,7 +177,7 @@ bool receive_response(FetchRun& run, Clock::time_point deadline) {
         kConsole,
         "Laenge Download: " + common::printed_unsigned(common::file_length(file)) + " Bytes.");
   }
-  return common::close_file(file) || report_unwritten_file(0, kReceiveFileName);
+  return common::close_file(file) || report_unreceived(0);
 }
 
 }  // namespace
