@@ -20,10 +20,13 @@ namespace {
 // random names are all taken is not one to write in.
 constexpr int kNameAttempts = 100;
 constexpr size_t kSuffixLength = 12;
+// Keeps the temporary name within the 255 bytes a name may have, however
+// long the name it stands for.
+constexpr size_t kLongestBaseKept = 200;
 
 std::string random_suffix() {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  unsigned char bytes[kSuffixLength];
+  unsigned char bytes[kSuffixLength] = {};
   size_t got = 0;
   while (got < sizeof bytes) {
     ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
@@ -41,7 +44,7 @@ std::string random_suffix() {
 std::string temporary_name_for(const std::string& name) {
   size_t slash = name.rfind('/');
   std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
-  return folder + "." + base_name(name) + "." + random_suffix();
+  return folder + "." + base_name(name).substr(0, kLongestBaseKept) + "." + random_suffix();
 }
 
 void close_descriptor(FreshFile* file) {

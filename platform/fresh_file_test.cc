@@ -103,6 +103,16 @@ TEST(FreshFile, UnpublishedOrFailedLeavesNameAndNoTemporary) {
   EXPECT_EQ(read_file("out"), "earlier");
 }
 
+TEST(FreshFile, LongestNameStillGetsATemporary) {
+  ScopedTempDir dir;
+  std::string name(255, 'n');
+  ScopedFreshFile file;
+  std::string error;
+  ASSERT_TRUE(file.create(name, &error)) << error;
+  ASSERT_TRUE(file.publish(&error)) << error;
+  EXPECT_EQ(entries(), std::vector<std::string>{name});
+}
+
 TEST(FreshFile, ModeFollowsTheUmask) {
   ScopedTempDir dir;
   mode_t previous = umask(027);
@@ -117,7 +127,7 @@ TEST(FreshFile, ModeFollowsTheUmask) {
   EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
-TEST(FreshFile, FolderWithoutWriteAccessFailsCleanly) {
+TEST(FreshFile, MissingFolderFailsCleanly) {
   ScopedTempDir dir;
   FreshFile file;
   std::string error;
