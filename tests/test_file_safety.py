@@ -217,6 +217,30 @@ class FileSafetyTest(PagefetchTest):
             self.assertEqual(files.get("pagefetch.dummy", b""), b"")
             self.assertEqual([n for n in files if n.startswith(".")], [])
 
+    def test_line_end_copy_that_cannot_be_written_stops_the_run(self):
+        self.write("p.htm", crlf(PLACEHOLDER_LINE))
+        os.mkdir(self.path("unix2dos.out"))
+        result = self.sizetags("p.htm")
+        self.assertEqual(result.returncode, 1)
+        self.assertTrue(result.stdout.endswith(
+            b"Datei: p.htm\r\nFehler: unix2dos.out konnte nicht geschrieben werden.\r\n"),
+            result.stdout)
+        self.assertFalse(self.exists("SIZETAGS.OUT"))
+        self.assert_no_temporaries()
+
+    def test_target_file_that_cannot_be_written_is_a_failed_fetch(self):
+        server = self.serve({"/f": Reply(response("HTTP/1.0 200 OK", body=b"hello"))})
+        url = f"http://127.0.0.1:{server.port}/f"
+        self.write("taken", b"a file where a folder should be")
+        for target in ("missing-folder/out.txt", "taken/out.txt"):
+            with self.subTest(target=target):
+                result = self.pagefetch(f"==={url} {target}")
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout,
+                                 f"Error: the file {target} could not be written.\r\n".encode())
+                self.assertEqual(self.read("taken"), b"a file where a folder should be")
+                self.assert_no_temporaries()
+
     def clear_tree(self):
         subprocess.run(["rm", "-rf", "--", *[self.path(n) for n in os.listdir(self.dir)]],
                        check=True)
