@@ -76,8 +76,8 @@ bool run_command(const std::string& line, FtpSession* session, FtpTranscript* tr
   return true;
 }
 
-void run_script_lines(const std::vector<std::string>& script, FtpSession* session,
-                      FtpTranscript* transcript) {
+void run_script(const std::vector<std::string>& script, FtpSession* session,
+                FtpTranscript* transcript) {
   std::string user = script.size() > 0 ? script[0] : "";
   std::string password = script.size() > 1 ? script[1] : "";
   if (!session->log_in(user, password)) {
@@ -120,7 +120,7 @@ void run_script_file(const std::string& script_path, const std::string& host, ui
     return;
   }
   FtpSession session(&transcript, limits);
-  if (session.open(host, port)) run_script_lines(script, &session, &transcript);
+  if (session.open(host, port)) run_script(script, &session, &transcript);
 }
 
 }  // namespace
