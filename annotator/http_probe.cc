@@ -140,9 +140,21 @@ double downloaded_response_size(int* status) {
   return size;
 }
 
+// pagefetch removes the response file when it could not store the response
+// (a full disk): a failed fetch, never a size.
+bool response_stored() {
+  if (!common::open_file(kResponseName, OpenMode::input, kDownloadFile)) return false;
+  common::close_file(kDownloadFile);
+  return true;
+}
+
 // The download run, for a header without a usable length.
 bool run_download_request(Probe& probe) {
   common::run_program(kFetcher, {probe.argument});
+  if (!response_stored()) {
+    report_not_existent(probe);
+    return false;
+  }
   probe.size = downloaded_response_size(&probe.status);
   probe.verdict = probe.verdict == kOk ? kDownloadedOk : kDownloadedOther;
   if (probe.status >= 300) {

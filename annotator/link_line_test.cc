@@ -18,7 +18,8 @@ class ProcessLine : public ::testing::Test {
  protected:
   void SetUp() override {
     run_.placeholder = "MB?";
-    ASSERT_TRUE(common::open_file("SIZETAGS.LOG", common::OpenMode::output, kLogFile));
+    // Appended to, as in a run; an output file takes its name only on close.
+    ASSERT_TRUE(common::open_file("SIZETAGS.LOG", common::OpenMode::append, kLogFile));
   }
   void TearDown() override { common::close_all_files(); }
 

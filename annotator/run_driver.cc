@@ -26,6 +26,7 @@ constexpr int kOutputFile = 2;
 constexpr int kNulFile = 7;
 
 const char* const kVersion = "1.15";
+constexpr int kUnwrittenFileExit = 1;
 
 void print_banner() {
   common::print_line(kConsole, "SIZETAGS - Byteangaben in eine Datei einbauen.");
@@ -97,8 +98,25 @@ std::string discover_placeholder(std::string& line) {
   return placeholder;
 }
 
-// An unchanged line comes back in its own buffer, so the buffer lasts.
-void annotate_lines(const RunValues& run, std::string& line) {
+// A file of the run that cannot be written ends it, so that a cut result is
+// never taken for a whole one; an earlier SIZETAGS.OUT stays as it was.
+int stop_unwritten(const std::string& name) {
+  common::abandon_file(kOutputFile);
+  common::close_all_files();
+  common::print_line(kConsole, "Fehler: " + name + " konnte nicht geschrieben werden.");
+  return kUnwrittenFileExit;
+}
+
+// The name of the run's file a write to has failed so far, or nothing.
+std::string unwritten_file() {
+  if (!common::is_open(kOutputFile) || common::write_failed(kOutputFile)) return "SIZETAGS.OUT";
+  if (!common::is_open(kLogFile) || common::write_failed(kLogFile)) return "SIZETAGS.LOG";
+  return "";
+}
+
+// Gives the name of a file that could not be written, or nothing. An
+// unchanged line comes back in its own buffer, so the buffer lasts.
+std::string annotate_lines(const RunValues& run, std::string& line) {
   common::open_file("unix2dos.out", OpenMode::input, kPageFile);
   common::open_file("SIZETAGS.OUT", OpenMode::output, kOutputFile);
   common::open_file("SIZETAGS.LOG", OpenMode::append, kLogFile);
@@ -108,7 +126,10 @@ void annotate_lines(const RunValues& run, std::string& line) {
     common::read_line(kPageFile, &line);
     line = process_line(std::move(line), run);
     common::print_line(kOutputFile, line);
+    std::string unwritten = unwritten_file();
+    if (!unwritten.empty()) return unwritten;
   }
+  return unwritten_file();
 }
 
 void write_credit_note() {
@@ -140,15 +161,16 @@ int run_sizetags(const std::string& joined_arguments) {
     return 0;
   }
   wait_for_other_runs();
-  common::delete_file("sizetags.dat");
+  // A work file of an earlier run that stays would be read as this page.
+  if (!common::delete_file("sizetags.dat")) return stop_unwritten("sizetags.dat");
   if (!run.page_name.empty()) {
     common::print_empty_line(kConsole);
     common::print_line(kConsole, "Datei: " + run.page_name);
-    common::copy_page_to_work_copy(run.page_name);
+    if (!common::copy_page_to_work_copy(run.page_name)) return stop_unwritten("sizetags.dat");
   }
   if (!work_copy_has_content(run)) return 0;
   read_settings(run);
-  common::convert_work_copy_line_ends();
+  if (!common::convert_work_copy_line_ends()) return stop_unwritten("unix2dos.out");
   std::string line;
   run.placeholder = discover_placeholder(line);
   if (run.placeholder.empty()) {
@@ -160,9 +182,13 @@ int run_sizetags(const std::string& joined_arguments) {
   common::print_empty_line(kConsole);
   common::print(kConsole, "Platzhalter: ");  // the placeholder may be huge: no joined copy
   common::print_line(kConsole, run.placeholder);
-  annotate_lines(run, line);
+  std::string unwritten = annotate_lines(run, line);
+  if (!unwritten.empty()) return stop_unwritten(unwritten);
   write_credit_note();
-  common::close_file(kOutputFile);
+  // The log is finished first: a log that failed leaves the earlier
+  // SIZETAGS.OUT in place too.
+  if (!common::close_file(kLogFile)) return stop_unwritten("SIZETAGS.LOG");
+  if (!common::close_file(kOutputFile)) return stop_unwritten("SIZETAGS.OUT");
   common::close_file(kPageFile);
   make_page_copy(run);
   common::close_all_files();

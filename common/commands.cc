@@ -17,13 +17,17 @@ bool copy_quietly(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-void copy_page_to_work_copy(const std::string& page_name) {
-  copy_quietly(page_name, "sizetags.dat");
+bool copy_page_to_work_copy(const std::string& page_name) {
+  if (copy_quietly(page_name, "sizetags.dat")) return true;
+  // Only a page that cannot be read is the missing page; anything else is
+  // the work copy failing.
+  return !platform::is_readable_file(platform::resolve_name(page_name));
 }
 
-void convert_work_copy_line_ends() {
-  platform::convert_to_crlf(platform::resolve_name("sizetags.dat"),
-                            platform::resolve_name("unix2dos.out"));
+bool convert_work_copy_line_ends() {
+  std::string error;
+  return platform::convert_to_crlf(platform::resolve_name("sizetags.dat"),
+                                   platform::resolve_name("unix2dos.out"), &error);
 }
 
 void copy_page_to_bytes_file(const std::string& page_name) {

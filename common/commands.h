@@ -8,12 +8,14 @@
 namespace common {
 
 /// "copy <page> sizetags.dat >nul": a byte-exact work copy, messages discarded.
-/// A missing page leaves sizetags.dat absent.
-void copy_page_to_work_copy(const std::string& page_name);
+/// A missing page leaves sizetags.dat absent. False only when the page could
+/// be read but sizetags.dat could not be written.
+bool copy_page_to_work_copy(const std::string& page_name);
 
 /// "call unix2dos.exe sizetags.dat /q": unix2dos.out gets the work copy with
-/// CR LF line ends.
-void convert_work_copy_line_ends();
+/// CR LF line ends. False when unix2dos.out could not be written; no earlier
+/// unix2dos.out is left then.
+bool convert_work_copy_line_ends();
 
 /// "copy sizetags.nul + <page> <page>.bytes /b": the destination holds the
 /// empty SIZETAGS.NUL followed by the page; the outcome shows on the console.

@@ -10,6 +10,8 @@
 #include "platform/console.h"
 #include "platform/file_copy.h"
 #include "platform/file_names.h"
+#include "platform/file_streams.h"
+#include "platform/fresh_file.h"
 #include "platform/stream_size.h"
 
 namespace common {
@@ -27,13 +29,27 @@ struct Slot {
   uint64_t recorded_length = 0;
   uint64_t read_position = 0;  // bytes consumed, 0-based
   bool met_end_mark = false;
+  bool write_failed = false;
   std::vector<char> buffer;
-  std::vector<char> write_buffer;
+  // stdio may still flush through it when the program ends with the file
+  // open, so it is freed only after its stream is closed.
+  char* write_buffer = nullptr;
+  // Output and newly created files are written under a temporary name and
+  // take their own when closed.
+  platform::FreshFile fresh;
   size_t buffer_start = 0;
   size_t buffer_end = 0;
 };
 
 std::array<Slot, kHighestFileNumber + 1> slots;
+
+// An ending program that never closed a file being written fresh leaves no
+// temporary behind; its name keeps what it had.
+struct TemporariesAtExit {
+  ~TemporariesAtExit() {
+    for (Slot& slot : slots) platform::discard_fresh_file(&slot.fresh);
+  }
+} temporaries_at_exit;
 
 Slot* open_slot(int number) {
   if (number < 1 || number > kHighestFileNumber || slots[number].file == nullptr) return nullptr;
@@ -43,17 +59,68 @@ Slot* open_slot(int number) {
 std::FILE* open_stream(const std::string& path, OpenMode mode) {
   switch (mode) {
     case OpenMode::input:
-      return std::fopen(path.c_str(), "rb");
-    case OpenMode::output:
-      return std::fopen(path.c_str(), "wb");
+      return platform::open_regular_stream(path, false);
     case OpenMode::append:
-      return std::fopen(path.c_str(), "ab");
+      return platform::open_append_stream(path);
     case OpenMode::read_write:
-      if (std::FILE* f = std::fopen(path.c_str(), "r+b")) return f;
-      if (std::FILE* f = std::fopen(path.c_str(), "rb")) return f;
-      return std::fopen(path.c_str(), "w+b");
+      if (std::FILE* f = platform::open_regular_stream(path, true)) return f;
+      if (std::FILE* f = platform::open_regular_stream(path, false)) return f;
+      return platform::create_new_stream(path);
+    case OpenMode::output:
+      break;  // written fresh, see open_fresh
   }
   return nullptr;
+}
+
+std::FILE* open_fresh(const std::string& path, platform::FreshFile* fresh) {
+  std::string ignored;
+  if (!platform::create_fresh_file(path, fresh, &ignored)) return nullptr;
+  std::FILE* file = platform::fresh_file_stream(fresh);
+  if (file == nullptr) platform::discard_fresh_file(fresh);
+  return file;
+}
+
+// Closes the slot's stream; a file written fresh takes its name only when
+// every write to it succeeded and `publish` is asked for.
+bool close_slot(Slot& slot, bool publish) {
+  bool ok = !slot.write_failed && std::ferror(slot.file) == 0;
+  ok = std::fclose(slot.file) == 0 && ok;
+  delete[] slot.write_buffer;
+  slot.write_buffer = nullptr;
+  if (!slot.fresh.temporary.empty()) {
+    std::string ignored;
+    if (ok && publish) {
+      ok = platform::publish_fresh_file(&slot.fresh, &ignored);
+    } else {
+      platform::discard_fresh_file(&slot.fresh);
+    }
+  }
+  slot = Slot();
+  return ok;
+}
+
+bool take_slot(int number, std::FILE* file, OpenMode mode, platform::FreshFile* fresh) {
+  if (file == nullptr) return false;
+  Slot& slot = slots[number];
+  slot = Slot();
+  slot.file = file;
+  slot.mode = mode;
+  if (fresh != nullptr) slot.fresh = *fresh;
+  if (mode == OpenMode::input || mode == OpenMode::read_write) {
+    slot.recorded_length = platform::stream_size(file);
+  }
+  if (mode == OpenMode::input) slot.buffer.resize(kReadBufferSize);
+  // A page written line by line would otherwise cost a system call for
+  // every few lines; the log keeps the small default, so little of it waits.
+  if (mode == OpenMode::output) {
+    slot.write_buffer = new char[kWriteBufferSize];
+    std::setvbuf(file, slot.write_buffer, _IOFBF, kWriteBufferSize);
+  }
+  return true;
+}
+
+bool slot_is_free(int number) {
+  return number >= 1 && number <= kHighestFileNumber && slots[number].file == nullptr;
 }
 
 // Refills the read buffer; false at the physical end of the file.
@@ -139,31 +206,32 @@ void read_line_from(Slot& slot, std::string* line, size_t limit) {
 }  // namespace
 
 bool open_file(const std::string& name, OpenMode mode, int number) {
-  if (number < 1 || number > kHighestFileNumber || slots[number].file != nullptr) return false;
-  std::FILE* file = open_stream(platform::resolve_name(name), mode);
-  if (file == nullptr) return false;
-  Slot& slot = slots[number];
-  slot = Slot();
-  slot.file = file;
-  slot.mode = mode;
-  if (mode == OpenMode::input || mode == OpenMode::read_write) {
-    slot.recorded_length = platform::stream_size(file);
-  }
-  if (mode == OpenMode::input) slot.buffer.resize(kReadBufferSize);
-  // A page written line by line would otherwise cost a system call for
-  // every few lines; the log keeps the small default, so little of it waits.
-  if (mode == OpenMode::output) {
-    slot.write_buffer.resize(kWriteBufferSize);
-    std::setvbuf(file, slot.write_buffer.data(), _IOFBF, slot.write_buffer.size());
-  }
-  return true;
+  if (!slot_is_free(number)) return false;
+  std::string path = platform::resolve_name(name);
+  if (mode != OpenMode::output) return take_slot(number, open_stream(path, mode), mode, nullptr);
+  platform::FreshFile fresh;
+  return take_slot(number, open_fresh(path, &fresh), mode, &fresh);
 }
 
-void close_file(int number) {
+bool create_file(const std::string& name, int number) {
+  if (!slot_is_free(number)) return false;
+  platform::FreshFile fresh;
+  return take_slot(number, open_fresh(platform::resolve_name(name), &fresh), OpenMode::read_write,
+                   &fresh);
+}
+
+bool close_file(int number) {
   Slot* slot = open_slot(number);
-  if (slot == nullptr) return;
-  std::fclose(slot->file);
-  *slot = Slot();
+  return slot == nullptr || close_slot(*slot, true);
+}
+
+void abandon_file(int number) {
+  if (Slot* slot = open_slot(number)) close_slot(*slot, false);
+}
+
+bool write_failed(int number) {
+  Slot* slot = open_slot(number);
+  return slot != nullptr && (slot->write_failed || std::ferror(slot->file) != 0);
 }
 
 void close_all_files() {
@@ -182,7 +250,9 @@ void print(int number, const std::string& text) {
   Slot* slot = open_slot(number);
   if (slot == nullptr || slot->mode == OpenMode::input) return;
   if (slot->mode == OpenMode::read_write) std::fseek(slot->file, 0, SEEK_END);
-  std::fwrite(text.data(), 1, text.size(), slot->file);
+  if (std::fwrite(text.data(), 1, text.size(), slot->file) != text.size()) {
+    slot->write_failed = true;
+  }
 }
 
 void print_line(int number, const std::string& text) {
@@ -238,9 +308,11 @@ std::string binary_read(int number, uint64_t position, uint64_t count) {
 void binary_write(int number, uint64_t position, const std::string& bytes) {
   Slot* slot = open_slot(number);
   if (slot == nullptr || slot->mode != OpenMode::read_write || position < 1) return;
-  if (std::fseek(slot->file, static_cast<long>(position - 1), SEEK_SET) != 0) return;
-  std::fwrite(bytes.data(), 1, bytes.size(), slot->file);
-  std::fflush(slot->file);
+  if (std::fseek(slot->file, static_cast<long>(position - 1), SEEK_SET) != 0 ||
+      std::fwrite(bytes.data(), 1, bytes.size(), slot->file) != bytes.size() ||
+      std::fflush(slot->file) != 0) {
+    slot->write_failed = true;
+  }
 }
 
 void binary_copy(int from, uint64_t from_position, uint64_t count, int to, uint64_t to_position) {
@@ -250,9 +322,12 @@ void binary_copy(int from, uint64_t from_position, uint64_t count, int to, uint6
       target->mode != OpenMode::read_write || from_position < 1 || to_position < 1) {
     return;
   }
+  uint64_t length = platform::stream_size(source->file);
+  uint64_t available = from_position - 1 < length ? length - (from_position - 1) : 0;
   uint64_t copied = platform::copy_stream_range(source->file, from_position - 1, count,
                                                 target->file, to_position - 1);
   if (copied > 0) source->read_position = from_position - 1 + copied;
+  if (copied < std::min(count, available)) target->write_failed = true;
 }
 
 int free_file_number() {
@@ -262,13 +337,13 @@ int free_file_number() {
   return 0;
 }
 
-void delete_file(const std::string& name) {
-  platform::remove_file(platform::resolve_name(name));
+bool delete_file(const std::string& name) {
+  return platform::remove_every_spelling(name);
 }
 
 void flush_all_files() {
   for (int n = 1; n <= kHighestFileNumber; ++n) {
-    if (slots[n].file != nullptr) std::fflush(slots[n].file);
+    if (slots[n].file != nullptr && std::fflush(slots[n].file) != 0) slots[n].write_failed = true;
   }
   platform::console_flush();
 }

@@ -2,7 +2,13 @@
 //
 // Each program names its files by number, as its algorithms do. File number 0
 // is the console for printing. Failures are silent: an open that fails leaves
-// the slot closed, and the other operations treat a closed slot as empty.
+// the slot closed, and the other operations treat a closed slot as empty. A
+// failed write is remembered, so the program can ask and report it.
+//
+// Only regular files are opened. Output files are written under a temporary
+// name beside their own and take it on close, whole or not at all: a link
+// of that name is replaced, never written through. The append mode follows
+// a link on purpose (a log kept elsewhere).
 #pragma once
 
 #include <cstddef>
@@ -20,7 +26,21 @@ constexpr int kHighestFileNumber = 254;
 /// Fails when the slot is already open or the file cannot be opened; read-write
 /// creates a missing file empty, and falls back to reading when not writable.
 bool open_file(const std::string& name, OpenMode mode, int number);
-void close_file(int number);
+
+/// Opens a new empty file for `name` in read-write mode on slot `number`;
+/// like output, it takes its name (every other spelling removed) on close.
+bool create_file(const std::string& name, int number);
+
+/// Closes the slot. False when a write to it failed; a file written fresh
+/// then never takes its name, which keeps what it had.
+bool close_file(int number);
+
+/// Closes the slot; a file written fresh never takes its name.
+void abandon_file(int number);
+
+/// True once a write to the open slot has failed.
+bool write_failed(int number);
+
 void close_all_files();
 bool is_open(int number);
 
@@ -61,8 +81,9 @@ void binary_copy(int from, uint64_t from_position, uint64_t count, int to, uint6
 /// The lowest closed slot number from 1 to 254; 0 when all are open.
 int free_file_number();
 
-/// Removes the file; a missing file or one that cannot be removed is left.
-void delete_file(const std::string& name);
+/// Removes every spelling of the file's name (letter case aside), as the two
+/// spellings would be one file; false when one could not be removed.
+bool delete_file(const std::string& name);
 
 /// Flushes every open file and the console, so a child or an ending program
 /// finds everything that was written so far.

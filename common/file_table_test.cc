@@ -1,7 +1,15 @@
+// file_table_test -- the numbered file table: reading, modes, fresh files.
 #include "common/file_table.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "testing/scoped_temp_dir.h"
@@ -167,6 +175,130 @@ TEST(DeleteFile, MissingFileAndDirectoryAreLeftAlone) {
   std::filesystem::create_directory("folder");
   delete_file("folder");
   EXPECT_TRUE(std::filesystem::is_directory("folder"));
+}
+
+std::vector<std::string> entries() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(FreshOutput, NameAppearsOnCloseAndALinkIsReplaced) {
+  ScopedTempDir dir;
+  write_file("page", "the page");
+  std::filesystem::create_symlink("page", "out");
+  ASSERT_TRUE(open_file("out", OpenMode::output, 2));
+  print_line(2, "result");
+  flush_all_files();
+  EXPECT_EQ(read_file("out"), "the page");
+  EXPECT_TRUE(close_file(2));
+  EXPECT_FALSE(std::filesystem::is_symlink("out"));
+  EXPECT_EQ(read_file("out"), "result\r\n");
+  EXPECT_EQ(read_file("page"), "the page");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"out", "page"}));
+}
+
+// Writes past a file size limit fail as on a full disk.
+class SizeLimit {
+ public:
+  explicit SizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    previous_handler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = {bytes, previous_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~SizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    signal(SIGXFSZ, previous_handler_);
+  }
+
+ private:
+  rlimit previous_;
+  sighandler_t previous_handler_;
+};
+
+TEST(FreshOutput, FailedWritesKeepTheEarlierFile) {
+  ScopedTempDir dir;
+  write_file("out", "earlier");
+  write_file("made", "earlier");
+  {
+    SizeLimit limit(4096);
+    ASSERT_TRUE(open_file("out", OpenMode::output, 2));
+    print(2, std::string(400 * 1024, 'x'));
+    EXPECT_TRUE(write_failed(2));
+    EXPECT_FALSE(close_file(2));
+    ASSERT_TRUE(create_file("made", 3));
+    binary_write(3, 1, std::string(8192, 'y'));
+    EXPECT_TRUE(write_failed(3));
+    EXPECT_FALSE(close_file(3));
+  }
+  EXPECT_EQ(read_file("out"), "earlier");
+  EXPECT_EQ(read_file("made"), "earlier");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"made", "out"}));
+}
+
+TEST(FreshOutput, AbandonedFileNeverTakesItsName) {
+  ScopedTempDir dir;
+  ASSERT_TRUE(open_file("out", OpenMode::output, 2));
+  print_line(2, "half");
+  abandon_file(2);
+  EXPECT_TRUE(entries().empty());
+}
+
+// The two spellings were one file where the programs come from: deleting
+// removes both, and a created file is empty whatever spelling was there.
+TEST(CreateFile, EmptyWhateverSpellingsWereThere) {
+  ScopedTempDir dir;
+  write_file("pagefetch.out", "old");
+  write_file("PAGEFETCH.OUT", "CONTENT LONGER THAN BODY");
+  EXPECT_TRUE(delete_file("pagefetch.out"));
+  EXPECT_TRUE(entries().empty());
+  write_file("PAGEFETCH.OUT", "CONTENT LONGER THAN BODY");
+  write_file("Pagefetch.Out", "more");
+  ASSERT_TRUE(create_file("pagefetch.out", 3));
+  EXPECT_EQ(file_length(3), 0u);
+  binary_write(3, 1, "hello");
+  EXPECT_TRUE(close_file(3));
+  // One of the spellings found is kept, whichever the folder lists first.
+  std::vector<std::string> left = entries();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(left[0] == "PAGEFETCH.OUT" || left[0] == "Pagefetch.Out") << left[0];
+  EXPECT_EQ(read_file(left[0]), "hello");
+}
+
+TEST(SpecialFiles, FifoIsNeverOpenedForReading) {
+  ScopedTempDir dir;
+  ASSERT_EQ(mkfifo("fifo", 0644), 0);
+  EXPECT_FALSE(open_file("fifo", OpenMode::input, 1));
+  EXPECT_FALSE(open_file("fifo", OpenMode::read_write, 1));
+  EXPECT_FALSE(open_file("fifo", OpenMode::append, 1));
+  EXPECT_FALSE(is_open(1));
+}
+
+TEST(SpecialFiles, ReadWriteNeverCreatesThroughADanglingLink) {
+  ScopedTempDir dir;
+  std::filesystem::create_symlink("elsewhere", "dummy");
+  EXPECT_FALSE(open_file("dummy", OpenMode::read_write, 1));
+  EXPECT_FALSE(std::filesystem::exists("elsewhere"));
+}
+
+// stdio flushes the streams still open at exit; their buffers and
+// temporaries must outlive that, and no half file may take a name.
+TEST(ExitWithOpenFiles, NoFreedBufferAndNoTemporaryLeft) {
+  ScopedTempDir dir;
+  write_file("out", "earlier");
+  EXPECT_EXIT(
+      {
+        open_file("out", OpenMode::output, 2);
+        print(2, std::string(1000, 'x'));
+        std::exit(3);
+      },
+      ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(read_file("out"), "earlier");
+  EXPECT_EQ(entries(), std::vector<std::string>{"out"});
 }
 
 }  // namespace

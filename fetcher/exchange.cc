@@ -12,6 +12,7 @@
 #include "fetcher/host_port.h"
 #include "fetcher/request_text.h"
 #include "fetcher/response_bound.h"
+#include "fetcher/response_processing.h"
 #include "platform/console.h"
 #include "platform/network.h"
 
@@ -173,14 +174,21 @@ void report_limit(PieceEnd end, uint64_t size_limit) {
   }
 }
 
+// A response that could not be stored: no response file of an earlier fetch
+// may stay to be measured in its place.
+bool report_unreceived(int receive_file) {
+  common::delete_file(kResponseFileName);
+  return report_unwritten_file(receive_file, kReceiveFileName);
+}
+
 // A closed connection, a receive error, the idle limit, the size limit, the
 // header limit and the run's time limit all end the download alike; what
 // came so far is the response. Without the limits a server that never stops
 // sending would fill the disk. A HEAD answer ends with its header.
-void receive_response(FetchRun& run) {
+bool receive_response(FetchRun& run) {
   int file = common::free_file_number();
   common::delete_file(kReceiveFileName);
-  common::open_file(kReceiveFileName, common::OpenMode::read_write, file);
+  if (!common::create_file(kReceiveFileName, file)) return report_unreceived(file);
   if (!run.quiet) common::print_line(kConsole, "Download log:");
   const uint64_t size_limit = max_response_bytes();
   ResponseBound bound(size_limit, run.method == RequestMethod::head);
@@ -204,6 +212,7 @@ void receive_response(FetchRun& run) {
     KeptPiece kept = bound.take(buffer.data(), static_cast<uint64_t>(got));
     common::binary_write(file, bound.total() - kept.bytes + 1,
                          std::string(buffer.data(), static_cast<size_t>(kept.bytes)));
+    if (common::write_failed(file)) return report_unreceived(file);
     if (kept.bytes > 0 && !run.quiet) {
       print_step(++steps, static_cast<int64_t>(kept.bytes), bound.total());
     }
@@ -217,7 +226,7 @@ void receive_response(FetchRun& run) {
         kConsole,
         "Laenge Download: " + common::printed_unsigned(common::file_length(file)) + " Bytes.");
   }
-  common::close_file(file);
+  return common::close_file(file) || report_unreceived(0);
 }
 
 }  // namespace
@@ -228,8 +237,14 @@ bool run_exchange(FetchRun& run) {
   }
   if (Clock::now() >= run.deadline) return report_run_out_of_time(run);
   if (!connect_to_host(run) || !send_request(run)) return false;
-  receive_response(run);
-  return true;
+  return receive_response(run);
+}
+
+bool report_unwritten_file(int number, const std::string& name) {
+  common::abandon_file(number);
+  common::delete_file(name);
+  common::print_line(kConsole, "Error: the file " + name + " could not be written.");
+  return false;
 }
 
 }  // namespace fetcher

@@ -1,6 +1,8 @@
 // exchange -- one HTTP/1.0 request and its response into pagefetch.dummys.
 #pragma once
 
+#include <string>
+
 #include "fetcher/fetch_run.h"
 
 namespace fetcher {
@@ -14,5 +16,10 @@ constexpr const char* kReceiveFileName = "pagefetch.dummys";
 /// The connection stays open in `run`. On a failure the report is printed and
 /// the wait done; false then, and the run ends with exit code 1.
 bool run_exchange(FetchRun& run);
+
+/// The report of a result file that could not be written (a full disk, a
+/// folder without room): a failed fetch, so false, and the run ends with
+/// exit code 1. The file is removed, so no part of it passes for a result.
+bool report_unwritten_file(int number, const std::string& name);
 
 }  // namespace fetcher

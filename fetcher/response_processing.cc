@@ -20,13 +20,13 @@ void close_connection(FetchRun& run) {
 }
 
 // Deletes `name`; writes `text` and CR LF into it anew unless it is empty.
-void replace_result_file(const std::string& name, const std::string& text) {
+bool replace_result_file(const std::string& name, const std::string& text) {
   common::delete_file(name);
-  if (text.empty()) return;
+  if (text.empty()) return true;
   int file = common::free_file_number();
-  common::open_file(name, OpenMode::output, file);
+  if (!common::open_file(name, OpenMode::output, file)) return report_unwritten_file(0, name);
   common::print_line(file, text);
-  common::close_file(file);
+  return common::close_file(file) || report_unwritten_file(0, name);
 }
 
 void print_closing_notes() {
@@ -41,15 +41,17 @@ void print_closing_notes() {
 
 }  // namespace
 
-void make_response_file(const FetchRun& run) {
+bool make_response_file(const FetchRun& run) {
   int receive_file = common::free_file_number();
   common::open_file(kReceiveFileName, OpenMode::read_write, receive_file);
   int response_file = common::free_file_number();
   common::delete_file(kResponseFileName);
-  common::open_file(kResponseFileName, OpenMode::read_write, response_file);
+  if (!common::create_file(kResponseFileName, response_file)) {
+    return report_unwritten_file(receive_file, kResponseFileName);
+  }
   common::binary_copy(receive_file, 1, run.received_total, response_file, 1);
   common::close_file(receive_file);
-  common::close_file(response_file);
+  return common::close_file(response_file) || report_unwritten_file(0, kResponseFileName);
 }
 
 HeaderScan scan_response(FetchRun& run) {
@@ -57,7 +59,7 @@ HeaderScan scan_response(FetchRun& run) {
   common::open_file(kResponseFileName, OpenMode::read_write, run.response_file);
   run.target_file = common::free_file_number();
   common::delete_file(run.target.target_file_name);
-  common::open_file(run.target.target_file_name, OpenMode::read_write, run.target_file);
+  common::create_file(run.target.target_file_name, run.target_file);
   HeaderEcho echo;
   if (!run.quiet) {
     common::print_line(kConsole, "File log:");
@@ -82,10 +84,10 @@ void follow_redirection(FetchRun& run, const HeaderScan& scan) {
   close_connection(run);
 }
 
-void finish_fetch(FetchRun& run, const HeaderScan& scan) {
-  if (run.quiet) {
-    replace_result_file(kRedirectionFileName, run.location_value);
-    replace_result_file(kModificationFileName, scan.modification_date);
+bool finish_fetch(FetchRun& run, const HeaderScan& scan) {
+  if (run.quiet && (!replace_result_file(kRedirectionFileName, run.location_value) ||
+                    !replace_result_file(kModificationFileName, scan.modification_date))) {
+    return false;
   }
   uint64_t file_length = common::file_length(run.response_file);
   if (!run.quiet) {
@@ -103,7 +105,12 @@ void finish_fetch(FetchRun& run, const HeaderScan& scan) {
                         static_cast<uint64_t>(data_length), run.target_file, 1);
   }
   close_connection(run);
+  const std::string& target = run.target.target_file_name;
+  if (!common::is_open(run.target_file) || !common::close_file(run.target_file)) {
+    return report_unwritten_file(0, target);
+  }
   if (!run.quiet) print_closing_notes();
+  return true;
 }
 
 }  // namespace fetcher

@@ -11,11 +11,12 @@ constexpr const char* kResponseFileName = "pagefetch.dummy";
 constexpr const char* kRedirectionFileName = "pagefetch.redirected";
 constexpr const char* kModificationFileName = "pagefetch.modified";
 
-/// pagefetch.dummy becomes an exact copy of the receive file.
-void make_response_file(const FetchRun& run);
+/// pagefetch.dummy becomes an exact copy of the receive file; false, with the
+/// report printed, when it could not be written.
+bool make_response_file(const FetchRun& run);
 
-/// Opens the response file and the target file (re-created empty) and scans
-/// the header; both stay open in `run`.
+/// Opens the response file and the target file (re-created empty, taking
+/// its name when closed) and scans the header; both stay open in `run`.
 HeaderScan scan_response(FetchRun& run);
 
 /// Takes the Location value the scan found: the first-response copy at the
@@ -25,6 +26,7 @@ void follow_redirection(FetchRun& run, const HeaderScan& scan);
 
 /// Ends a fetch without a redirection: the quiet-mode result files, the
 /// loud-mode lengths, the body into the target file, the closing notes.
-void finish_fetch(FetchRun& run, const HeaderScan& scan);
+/// False, with the report printed, when a result file could not be written.
+bool finish_fetch(FetchRun& run, const HeaderScan& scan);
 
 }  // namespace fetcher

@@ -88,15 +88,11 @@ int run_pagefetch(const std::string& joined_arguments) {
   // one fetch time limit.
   while (true) {
     if (std::optional<int> exit_code = start_fetch(run)) return *exit_code;
-    if (!run_exchange(run)) return 1;
-    make_response_file(run);
+    if (!run_exchange(run) || !make_response_file(run)) return 1;
     HeaderScan scan = scan_response(run);
     // A response cut at the run's time limit is the last: no time is left
     // for the fetch its Location would start.
-    if (!scan.found_location || run.out_of_time) {
-      finish_fetch(run, scan);
-      return 0;
-    }
+    if (!scan.found_location || run.out_of_time) return finish_fetch(run, scan) ? 0 : 1;
     run.redirect_base = run.target.url;
     follow_redirection(run, scan);
   }

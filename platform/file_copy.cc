@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_names.h"
+#include "platform/fresh_file.h"
+
 namespace platform {
 
 namespace {
@@ -57,9 +60,12 @@ ssize_t pwrite_all(int fd, const char* data, size_t size, off_t offset) {
   return static_cast<ssize_t>(done);
 }
 
-// Opens a regular file for reading; directories are refused like missing files.
-int open_source(const std::string& path) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}  // namespace
+
+int open_regular_file(const std::string& path, bool writable) {
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
+  int flags = (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+  int fd = open(path.c_str(), flags);
   if (fd < 0) return -1;
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -67,8 +73,16 @@ int open_source(const std::string& path) {
     errno = EISDIR;
     return -1;
   }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
+
+bool is_readable_file(const std::string& path) {
+  Fd fd(open_regular_file(path, false));
+  return fd.ok();
+}
+
+namespace {
 
 // Errors after which the copy goes on through a buffer: the kernel cannot
 // copy between these files (other file systems, special files, overlap).
@@ -135,7 +149,7 @@ bool copy_files(const std::vector<std::string>& sources, const std::string& dest
                 std::string* error) {
   std::vector<int> inputs;
   for (const std::string& source : sources) {
-    int fd = open_source(source);
+    int fd = open_regular_file(source, false);
     if (fd < 0) {
       *error = source + ": " + std::strerror(errno);
       for (int opened : inputs) close(opened);
@@ -143,22 +157,17 @@ bool copy_files(const std::vector<std::string>& sources, const std::string& dest
     }
     inputs.push_back(fd);
   }
-  // Write beside the destination and rename, so a failed copy never leaves
-  // half a file in its place.
-  std::string temporary = destination + ".partial";
-  Fd out(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  bool ok = out.ok();
+  ScopedFreshFile out;
+  bool ok = out.create(destination, error);
   std::string buffer(kChunk, '\0');
   for (int in : inputs) {
-    ok = ok && append_from(in, out.get(), buffer);
+    if (ok && !append_from(in, out.fd(), buffer)) {
+      *error = destination + ": " + std::strerror(errno);
+      ok = false;
+    }
     close(in);
   }
-  if (ok) ok = rename(temporary.c_str(), destination.c_str()) == 0;
-  if (!ok) {
-    *error = destination + ": " + std::strerror(errno);
-    unlink(temporary.c_str());
-  }
-  return ok;
+  return ok && out.publish(error);
 }
 
 uint64_t copy_stream_range(std::FILE* from, uint64_t from_offset, uint64_t count, std::FILE* to,
@@ -196,12 +205,29 @@ void remove_file(const std::string& path) {
   unlink(path.c_str());
 }
 
-bool convert_to_crlf(const std::string& source, const std::string& destination) {
-  remove_file(destination);
-  Fd in(open_source(source));
-  if (!in.ok()) return false;
-  Fd out(open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!out.ok()) return false;
+bool remove_every_spelling(const std::string& name) {
+  bool gone = true;
+  for (const std::string& spelling : spellings_of(name)) {
+    remove_file(spelling);
+    struct stat info;
+    if (lstat(spelling.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) gone = false;
+  }
+  return gone;
+}
+
+bool convert_to_crlf(const std::string& source, const std::string& destination,
+                     std::string* error) {
+  if (!remove_every_spelling(destination)) {
+    *error = destination + ": " + std::strerror(errno);
+    return false;
+  }
+  Fd in(open_regular_file(source, false));
+  if (!in.ok()) {
+    *error = source + ": " + std::strerror(errno);
+    return false;
+  }
+  ScopedFreshFile out;
+  if (!out.create(destination, error)) return false;
   std::string buffer(kChunk, '\0');
   std::string converted;
   converted.reserve(2 * kChunk);
@@ -209,11 +235,15 @@ bool convert_to_crlf(const std::string& source, const std::string& destination) 
   while (true) {
     ssize_t n = read(in.get(), buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
+    if (n == 0) return out.publish(error);
     converted.clear();
-    append_with_crlf(buffer.data(), static_cast<size_t>(n), &previous_was_cr, &converted);
-    if (!write_all(out.get(), converted.data(), converted.size())) return false;
+    if (n > 0) {
+      append_with_crlf(buffer.data(), static_cast<size_t>(n), &previous_was_cr, &converted);
+    }
+    if (n < 0 || !write_all(out.fd(), converted.data(), converted.size())) {
+      *error = (n < 0 ? source : destination) + ": " + std::strerror(errno);
+      return false;
+    }
   }
 }
 

@@ -13,7 +13,8 @@ namespace platform {
 
 /// Writes the bytes of every source, one after the other, to `destination`,
 /// replacing it. A source that cannot be read leaves the destination as it
-/// was and names itself in `error`. Streams in fixed-size chunks.
+/// was and names itself in `error`. Streams in fixed-size chunks into a fresh
+/// file that takes the destination's name only when complete.
 bool copy_files(const std::vector<std::string>& sources, const std::string& destination,
                 std::string* error);
 
@@ -25,12 +26,25 @@ bool copy_files(const std::vector<std::string>& sources, const std::string& dest
 uint64_t copy_stream_range(std::FILE* from, uint64_t from_offset, uint64_t count, std::FILE* to,
                            uint64_t to_offset);
 
+/// Opens a regular file, close-on-exec, for reading (or reading and writing);
+/// a FIFO, a device or a directory is refused at once, like a missing file,
+/// without waiting for a writer. Gives the descriptor, or -1 with errno set.
+int open_regular_file(const std::string& path, bool writable);
+
+/// True when `path` is a regular file that can be opened for reading.
+bool is_readable_file(const std::string& path);
+
 /// Removes a file (never a directory); a missing file is no error.
 void remove_file(const std::string& path);
 
+/// Removes every spelling of `name` (letter case aside) in its folder; false
+/// when a file of that name is still there afterwards.
+bool remove_every_spelling(const std::string& name);
+
 /// Writes `destination` as `source` with every LF that has no CR before it
 /// turned into CR LF; all other bytes stay. An older destination is removed
-/// first, so a failed conversion never leaves an earlier result behind.
-bool convert_to_crlf(const std::string& source, const std::string& destination);
+/// first, so a failed conversion never leaves an earlier result behind; a
+/// destination that cannot be removed or written names itself in `error`.
+bool convert_to_crlf(const std::string& source, const std::string& destination, std::string* error);
 
 }  // namespace platform

@@ -1,6 +1,10 @@
+// file_copy_test -- copies, removals and line-end conversion.
 #include "platform/file_copy.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -55,7 +59,8 @@ TEST(ConvertToCrlf, OnlyBareLineFeedsChange) {
   };
   for (const Case& c : cases) {
     write_file("in", c.in);
-    ASSERT_TRUE(convert_to_crlf("in", "out"));
+    std::string error;
+    ASSERT_TRUE(convert_to_crlf("in", "out", &error)) << error;
     EXPECT_EQ(read_file("out"), c.out);
   }
 }
@@ -63,8 +68,53 @@ TEST(ConvertToCrlf, OnlyBareLineFeedsChange) {
 TEST(ConvertToCrlf, FailureRemovesOlderResult) {
   ScopedTempDir dir;
   write_file("out", "from an earlier run");
-  EXPECT_FALSE(convert_to_crlf("missing", "out"));
+  std::string error;
+  EXPECT_FALSE(convert_to_crlf("missing", "out", &error));
+  EXPECT_NE(error.find("missing"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists("out"));
+}
+
+TEST(CopyFiles, FifoSourceIsRefusedAtOnce) {
+  ScopedTempDir dir;
+  ASSERT_EQ(mkfifo("fifo", 0644), 0);
+  write_file("out", "kept");
+  std::string error;
+  EXPECT_FALSE(copy_files({"fifo"}, "out", &error));
+  EXPECT_FALSE(convert_to_crlf("fifo", "other", &error));
+  EXPECT_FALSE(is_readable_file("fifo"));
+  EXPECT_EQ(read_file("out"), "kept");
+}
+
+// Fixed temporary names once lost a bystander of that name, or wrote
+// through a link planted there.
+TEST(CopyFiles, LeavesBystandersAndLinkTargetsAlone) {
+  ScopedTempDir dir;
+  write_file("page", "page bytes");
+  write_file("out.partial", "a bystander");
+  write_file("elsewhere", "not to be written");
+  ASSERT_EQ(symlink("elsewhere", "out"), 0);
+  ASSERT_EQ(symlink("elsewhere", "converted"), 0);
+  std::string error;
+  ASSERT_TRUE(copy_files({"page"}, "out", &error)) << error;
+  ASSERT_TRUE(convert_to_crlf("page", "converted", &error)) << error;
+  EXPECT_EQ(read_file("out.partial"), "a bystander");
+  EXPECT_EQ(read_file("elsewhere"), "not to be written");
+  EXPECT_FALSE(std::filesystem::is_symlink("out"));
+  EXPECT_FALSE(std::filesystem::is_symlink("converted"));
+  EXPECT_EQ(read_file("out"), "page bytes");
+}
+
+TEST(RemoveEverySpelling, RemovesAllCaseVariantsButNoFolder) {
+  ScopedTempDir dir;
+  write_file("name.txt", "a");
+  write_file("NAME.TXT", "b");
+  write_file("other.txt", "c");
+  std::filesystem::create_directory("Name.Txt");
+  EXPECT_TRUE(remove_every_spelling("name.txt"));
+  EXPECT_FALSE(std::filesystem::exists("NAME.TXT"));
+  EXPECT_FALSE(std::filesystem::exists("name.txt"));
+  EXPECT_TRUE(std::filesystem::is_directory("Name.Txt"));
+  EXPECT_TRUE(std::filesystem::exists("other.txt"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -21,24 +22,44 @@ bool same_ignoring_case(const std::string& a, const char* b) {
   return i == a.size() && b[i] == '\0';
 }
 
-}  // namespace
-
-std::string resolve_name(const std::string& name) {
-  if (name.empty()) return name;
-  struct stat info;
-  if (lstat(name.c_str(), &info) == 0) return name;
-
+// Calls `found` with every entry of the folder of `name` that matches its
+// last component without regard to case, until it returns false.
+template <typename Found>
+void for_each_spelling(const std::string& name, Found found) {
   size_t slash = name.rfind('/');
   std::string directory = slash == std::string::npos ? "." : name.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
   std::string prefix = slash == std::string::npos ? "" : directory;
 
   std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.c_str()), closedir);
-  if (!dir) return name;
+  if (!dir) return;
   while (dirent* entry = readdir(dir.get())) {
-    if (same_ignoring_case(base, entry->d_name)) return prefix + entry->d_name;
+    if (same_ignoring_case(base, entry->d_name) && !found(prefix + entry->d_name)) return;
   }
-  return name;
+}
+
+}  // namespace
+
+std::string resolve_name(const std::string& name) {
+  if (name.empty()) return name;
+  struct stat info;
+  if (lstat(name.c_str(), &info) == 0) return name;
+  std::string resolved = name;
+  for_each_spelling(name, [&resolved](const std::string& spelling) {
+    resolved = spelling;
+    return false;
+  });
+  return resolved;
+}
+
+std::vector<std::string> spellings_of(const std::string& name) {
+  std::vector<std::string> spellings;
+  if (name.empty()) return spellings;
+  for_each_spelling(name, [&spellings](const std::string& spelling) {
+    spellings.push_back(spelling);
+    return true;
+  });
+  return spellings;
 }
 
 }  // namespace platform

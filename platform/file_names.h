@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -12,6 +13,10 @@ namespace platform {
 /// exists, else the first entry of its directory that matches it without
 /// regard to A-Z case, else `name` unchanged (a new file gets that spelling).
 std::string resolve_name(const std::string& name);
+
+/// Every entry of the folder of `name` that matches it without regard to A-Z
+/// case, each with the folder part of `name` before it.
+std::vector<std::string> spellings_of(const std::string& name);
 
 }  // namespace platform
 

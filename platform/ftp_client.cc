@@ -7,6 +7,7 @@
 
 #include "platform/environment_setting.h"
 #include "platform/ftp_path.h"
+#include "platform/fresh_file.h"
 #include "platform/ftp_session.h"
 
 namespace platform {
@@ -110,8 +111,10 @@ FtpLimits ftp_limits() {
   return limits;
 }
 
-void run_ftp_client(const std::string& script_path, const std::string& host, uint16_t port,
-                    const std::string& transcript_path, const FtpLimits& limits) {
+namespace {
+
+void run_script_file(const std::string& script_path, const std::string& host, uint16_t port,
+                     const std::string& transcript_path, const FtpLimits& limits) {
   FtpTranscript transcript(transcript_path, limits.transcript_limit_bytes);
   std::vector<std::string> script;
   if (!read_script(script_path, &script)) {
@@ -120,6 +123,21 @@ void run_ftp_client(const std::string& script_path, const std::string& host, uin
   }
   FtpSession session(&transcript, limits);
   if (session.open(host, port)) run_script(script, &session, &transcript);
+}
+
+}  // namespace
+
+void run_ftp_client(const std::string& script_path, const std::string& host, uint16_t port,
+                    const std::string& transcript_path, const FtpLimits& limits) {
+  // The transcript is written fresh and takes its name when the session is
+  // over; the stream reaches the new file through its descriptor, so no
+  // other file of that name can be written in its place.
+  ScopedFreshFile transcript;
+  std::string error;
+  if (!transcript.create(transcript_path, &error)) return;
+  run_script_file(script_path, host, port, "/proc/self/fd/" + std::to_string(transcript.fd()),
+                  limits);
+  transcript.publish(&error);
 }
 
 }  // namespace platform

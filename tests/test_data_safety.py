@@ -24,8 +24,8 @@ class DataSafetyTest(WorkDirTest):
                 child = subprocess.Popen([SIZETAGS, "page.htm"], cwd=self.dir,
                                          stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
                 deadline = time.monotonic() + 60
-                while (not self.exists("SIZETAGS.OUT") or
-                       os.path.getsize(self.path("SIZETAGS.OUT")) < MIB):
+                # The annotated page grows under a temporary name of its own.
+                while self.annotated_so_far() < MIB:
                     self.assertLess(time.monotonic(), deadline, "the pass never started")
                     self.assertIsNone(child.poll(), "the run ended before the signal")
                     time.sleep(0.01)
@@ -33,6 +33,14 @@ class DataSafetyTest(WorkDirTest):
                 self.assertEqual(child.wait(timeout=60), -sig)
                 self.assertEqual(self.read("page.htm"), page)
                 self.assertTrue(self.read("SIZETAGS.LOG").startswith(earlier_log))
+                self.assertFalse(self.exists("SIZETAGS.OUT"), "half a result under its name")
+                self.assertEqual([n for n in os.listdir(self.dir) if n.startswith(".")], [],
+                                 "a temporary file outlived the run")
+
+    def annotated_so_far(self):
+        sizes = [os.path.getsize(self.path(name)) for name in os.listdir(self.dir)
+                 if name.startswith(".SIZETAGS.OUT.")]
+        return max(sizes, default=0)
 
     def test_page_outside_leaves_its_directory_untouched(self):
         outer = self.path("outer")

@@ -147,7 +147,6 @@ class RunInterruptionTest(PagefetchTest):
                 self.assertLessEqual(set(os.listdir(self.dir)), WORK_FILES | {"p.htm"})
                 self.assertEqual(self.read("p.htm"), page)
 
-    @unittest.expectedFailure  # until SIZETAGS.OUT is written aside and renamed into place
     def test_signal_keeps_the_previous_output(self):
         server = self.serve({"/x.zip": Reply(found(1), stall=MAX_STALL)})
         self.page("p.htm", f'<a href="http://127.0.0.1:{server.port}/x.zip">MB?</a>')

@@ -1,0 +1,109 @@
+// fresh_file -- a file written beside its name and renamed over it when complete.
+#include "platform/fresh_file.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/file_copy.h"
+#include "platform/file_names.h"
+#include "platform/temporaries.h"
+
+namespace platform {
+
+namespace {
+
+// A name taken by someone else is tried again; a folder where this many
+// random names are all taken is not one to write in.
+constexpr int kNameAttempts = 100;
+constexpr size_t kSuffixLength = 12;
+// Keeps the temporary name within the 255 bytes a name may have, however
+// long the name it stands for.
+constexpr size_t kLongestBaseKept = 200;
+
+std::string random_suffix() {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  unsigned char bytes[kSuffixLength] = {};
+  size_t got = 0;
+  while (got < sizeof bytes) {
+    ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  std::string suffix;
+  for (size_t i = 0; i < kSuffixLength; ++i) suffix += kLetters[bytes[i] % (sizeof kLetters - 1)];
+  return suffix;
+}
+
+// ".NAME.suffix" in the folder of `name`: hidden, and no spelling of a
+// name the programs use.
+std::string temporary_name_for(const std::string& name) {
+  size_t slash = name.rfind('/');
+  std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+  return folder + "." + base_name(name).substr(0, kLongestBaseKept) + "." + random_suffix();
+}
+
+void close_descriptor(FreshFile* file) {
+  if (file->fd >= 0) close(file->fd);
+  file->fd = -1;
+}
+
+bool fail(FreshFile* file, const std::string& what, std::string* error) {
+  *error = what + ": " + std::strerror(errno);
+  discard_fresh_file(file);
+  return false;
+}
+
+}  // namespace
+
+bool create_fresh_file(const std::string& name, FreshFile* file, std::string* error) {
+  discard_fresh_file(file);
+  file->name = name;
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::string temporary = temporary_name_for(name);
+    int fd = open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) break;
+    file->fd = fd;
+    file->temporary = temporary;
+    note_temporary(temporary);
+    return true;
+  }
+  *error = name + ": " + std::strerror(errno);
+  return false;
+}
+
+bool publish_fresh_file(FreshFile* file, std::string* error) {
+  if (file->temporary.empty()) {
+    *error = file->name + ": not written";
+    return false;
+  }
+  if (file->fd >= 0) {
+    int fd = file->fd;
+    file->fd = -1;
+    if (close(fd) != 0) return fail(file, file->name, error);
+  }
+  for (const std::string& spelling : spellings_of(file->name)) {
+    if (spelling != file->name) remove_file(spelling);
+  }
+  if (rename(file->temporary.c_str(), file->name.c_str()) != 0) {
+    return fail(file, file->name, error);
+  }
+  forget_temporary(file->temporary);
+  file->temporary.clear();
+  return true;
+}
+
+void discard_fresh_file(FreshFile* file) {
+  close_descriptor(file);
+  if (file->temporary.empty()) return;
+  unlink(file->temporary.c_str());
+  forget_temporary(file->temporary);
+  file->temporary.clear();
+}
+
+}  // namespace platform
