@@ -2,7 +2,6 @@
 #include "platform/file_copy.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/environment_setting.h"
-#include "platform/ftp_path.h"
 #include "platform/fresh_file.h"
+#include "platform/ftp_path.h"
 #include "platform/ftp_session.h"
 
 namespace platform {
