@@ -57,7 +57,11 @@ HeaderScan scan_response(FetchRun& run) {
   common::open_file(kResponseFileName, OpenMode::read_write, run.response_file);
   run.target_file = common::free_file_number();
   common::delete_file(run.target.target_file_name);
-  common::open_file(run.target.target_file_name, OpenMode::read_write, run.target_file);
+  if (!common::open_file(run.target.target_file_name, OpenMode::read_write, run.target_file)) {
+    // A name in a missing folder, or one the user may not write, would
+    // otherwise leave no body and no word why.
+    common::print_line(kConsole, "Cannot open the target file: " + run.target.target_file_name);
+  }
   HeaderEcho echo;
   if (!run.quiet) {
     common::print_line(kConsole, "File log:");

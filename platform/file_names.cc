@@ -29,16 +29,21 @@ std::string resolve_name(const std::string& name) {
   if (lstat(name.c_str(), &info) == 0) return name;
 
   size_t slash = name.rfind('/');
-  std::string directory = slash == std::string::npos ? "." : name.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-  std::string prefix = slash == std::string::npos ? "" : directory;
+  // Every folder part is matched as the last part is, from the left on.
+  std::string prefix;
+  if (slash == 0) prefix = "/";
+  if (slash != std::string::npos && slash > 0) prefix = resolve_name(name.substr(0, slash)) + "/";
+  std::string in_folder = prefix + base;
+  if (in_folder != name && lstat(in_folder.c_str(), &info) == 0) return in_folder;
+  std::string directory = prefix.empty() ? "." : prefix;
 
   std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.c_str()), closedir);
-  if (!dir) return name;
+  if (!dir) return in_folder;
   while (dirent* entry = readdir(dir.get())) {
     if (same_ignoring_case(base, entry->d_name)) return prefix + entry->d_name;
   }
-  return name;
+  return in_folder;
 }
 
 }  // namespace platform

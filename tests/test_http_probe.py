@@ -87,6 +87,10 @@ class HttpProbeTest(PagefetchTest):
              head_and_get(response("HTTP/1.0 500 Internal Server Error", "Content-Length: 10"),
                           response("HTTP/1.0 500 Internal Server Error", "Content-Length: 10")),
              " Error 500\r\n", "    Error 500 {url}\r\n", None),
+            ("a header line ending in 404 Not Found is no verdict",
+             head_and_get(response("HTTP/1.0 500 Internal Server Error", "X-Note: 404 Not Found"),
+                          response("HTTP/1.0 500 Internal Server Error", "X-Note: 404 Not Found")),
+             " Error 500\r\n", "    Error 500 {url}\r\n", None),
         ]
         for label, script, console, log, size_text in cases:
             with self.subTest(label):
