@@ -1,3 +1,4 @@
+// http_response_test -- status codes, lengths and verdicts read from stored responses.
 #include "annotator/http_response.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// link_line_test -- link targets found, lines processed and placeholders rewritten.
 #include "annotator/link_line.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// file_table_test -- line reading, the end test, open modes and slots of the file table.
 #include "common/file_table.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// header_scan_test -- the header scan: separator, Location, Last-Modified and echo.
 #include "fetcher/header_scan.h"
 
 #include <gtest/gtest.h>

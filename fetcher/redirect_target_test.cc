@@ -1,3 +1,4 @@
+// redirect_target_test -- where Location values lead, relative ones included.
 #include "fetcher/redirect_target.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// connection_test -- name resolution and connecting under deadlines, on loopback.
 #include "platform/connection.h"
 
 #include <gtest/gtest.h>

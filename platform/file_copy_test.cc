@@ -1,3 +1,4 @@
+// file_copy_test -- in-process copies and the line-end converter.
 #include "platform/file_copy.h"
 
 #include <gtest/gtest.h>

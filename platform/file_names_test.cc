@@ -1,3 +1,4 @@
+// file_names_test -- names resolved without regard to letter case, folders included.
 #include "platform/file_names.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-"""The sizetags run from start to end, on pages without measurable links."""
+"""test_annotator_driver -- a sizetags run from start to end, without measurable links."""
 
 import os
 import unittest

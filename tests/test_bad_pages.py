@@ -1,4 +1,4 @@
-"""Pages no author means to write: the run must end, report and keep the page."""
+"""test_bad_pages -- pages no author means to write: the run ends, reports, keeps the page."""
 
 import os
 import subprocess

@@ -1,4 +1,4 @@
-"""sizetags measuring http links through pagefetch, against a scripted server."""
+"""test_http_probe -- sizetags measuring http links through pagefetch and a scripted server."""
 
 import unittest
 

@@ -1,5 +1,6 @@
-"""pagefetch's exchange with a scripted server: request bytes, console logs,
-network failures and time limits."""
+"""test_pagefetch_exchange -- pagefetch's exchange with a scripted server.
+
+Request bytes, console logs, network failures and time limits."""
 
 import os
 import socket
