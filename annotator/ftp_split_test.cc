@@ -1,3 +1,4 @@
+// ftp_split_test -- ftp links split into host, path and file, and the FTP script lines.
 #include "annotator/ftp_split.h"
 
 #include <gtest/gtest.h>

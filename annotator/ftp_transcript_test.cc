@@ -1,3 +1,4 @@
+// ftp_transcript_test -- sizes and problem classes read from FTP transcripts.
 #include "annotator/ftp_transcript.h"
 
 #include <gtest/gtest.h>

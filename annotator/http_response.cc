@@ -72,14 +72,18 @@ HeaderFacts read_header_facts(const std::string& response_file, double size) {
   facts.size = size;
   if (!common::open_file(response_file, common::OpenMode::input, kScanFile)) return facts;
   std::string line;
+  // Only the status line gives the verdict: a header or body line that ends
+  // in " 404 Not Found" says nothing about this response's status.
+  bool status_line = true;
   while (!common::at_end(kScanFile)) {
     common::read_line(kScanFile, &line, kLineLimit);
     std::string lower = common::lower_cased(line);
     if (common::left_part(lower, 15) == "content-length:") {
       facts.size = stated_length(std::string_view(line).substr(15));
     }
-    if (common::right_part(lower, 7) == " 200 ok") facts.verdict = 1;
-    if (common::right_part(lower, 14) == " 404 not found") facts.verdict = -1;
+    if (status_line && common::right_part(lower, 7) == " 200 ok") facts.verdict = 1;
+    if (status_line && common::right_part(lower, 14) == " 404 not found") facts.verdict = -1;
+    status_line = false;
   }
   common::close_file(kScanFile);
   return facts;

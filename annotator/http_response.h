@@ -8,12 +8,12 @@ namespace annotator {
 /// What the header lines of a stored response say.
 struct HeaderFacts {
   double size = -1;  // the last content length; below 0 when there is none
-  int verdict = 0;   // 1: a line ends in " 200 ok"; -1: in " 404 not found"
+  int verdict = 0;   // 1: the status line ends in " 200 ok"; -1: in " 404 not found"
 };
 
 /// Reads every line of the response file (on file number 3): the last
 /// "content-length:" line gives the size (none unless its value is a plain
-/// whole number), the last status-like line the verdict.
+/// whole number), the status line the verdict.
 HeaderFacts read_header_facts(const std::string& response_file, double size);
 
 /// The three-digit status of a first line "HTTP/<version> <ddd>"; 0 when the

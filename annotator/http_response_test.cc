@@ -33,7 +33,7 @@ TEST(StatusCodeOf, OnlyAnHttpStatusLineCounts) {
   for (const Case& c : cases) EXPECT_EQ(status_code_of(c.line), c.code) << c.line;
 }
 
-TEST(ReadHeaderFacts, LastLengthAndLastStatusWin) {
+TEST(ReadHeaderFacts, LastLengthAndTheStatusLineWin) {
   ScopedTempDir dir;
   struct Case {
     std::string response;
@@ -48,7 +48,11 @@ TEST(ReadHeaderFacts, LastLengthAndLastStatusWin) {
       {"HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\n", 9, -1},
       {"HTTP/1.1 404 Not Found\r\n\r\n", -1, -1},
       {"HTTP/1.0 200 OK\r\nContent-Length: 1\r\nContent-Length: 1e3\r\n\r\n", -1, 1},
-      {"HTTP/1.0 200 OK\n\nbody line 404 Not Found\n", -1, -1},
+      // Only the status line gives the verdict.
+      {"HTTP/1.0 200 OK\n\nbody line 404 Not Found\n", -1, 1},
+      {"HTTP/1.1 500 Oops\r\nX-Note: 404 Not Found\r\n\r\n", -1, 0},
+      {"HTTP/1.1 404 Not Found\r\nX-Note: 200 OK\r\n\r\n", -1, -1},
+      {"\r\nHTTP/1.0 200 OK\r\n\r\n", -1, 0},
   };
   for (const Case& c : cases) {
     write_file("pagefetch.dummy", c.response);

@@ -1,3 +1,4 @@
+// size_text_test -- byte counts as size texts, at every unit boundary.
 #include "annotator/size_text.h"
 
 #include <gtest/gtest.h>

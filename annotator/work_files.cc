@@ -17,10 +17,19 @@ const char* const kWorkFiles[] = {
     "pagefetch.redirected", "pagefetch.modified", "sizetags.lck",
 };
 
+// The name less any leading "./": what names a file of the current folder
+// by its plain name.
+std::string without_leading_dot_folders(std::string name) {
+  while (common::starts_with(name, "./")) name.erase(0, 2);
+  return name;
+}
+
 }  // namespace
 
+// A page in another folder may well share a work file's base name; only the
+// run's own files (by name, or by a path or link that leads to one) are refused.
 bool is_work_file(const std::string& page_name) {
-  std::string name = common::lower_cased(platform::base_name(page_name));
+  std::string name = common::lower_cased(without_leading_dot_folders(page_name));
   for (const char* work_file : kWorkFiles) {
     if (name == work_file || platform::same_file(page_name, work_file)) return true;
   }

@@ -281,6 +281,12 @@ bool at_end(int number) {
   Slot* slot = open_slot(number);
   if (slot == nullptr) return true;
   if (slot->mode == OpenMode::input) {
+    // Nothing from a byte 26 on is read, so one that comes next is the end
+    // already: "X\r\n\x1a" holds one line, like "X\r\n".
+    if (!slot->met_end_mark && slot->read_position < slot->recorded_length &&
+        next_byte(*slot, false) == kEndOfFileMark) {
+      slot->met_end_mark = true;
+    }
     return slot->met_end_mark || slot->read_position >= slot->recorded_length;
   }
   return slot->read_position >= slot->recorded_length;

@@ -45,7 +45,12 @@ TEST(LineReading, EveryLineEndForm) {
       {"ab\x1a"
        "cd\r\nef",
        {"ab"}},
-      {"\x1a", {""}},
+      // A byte 26 next to be read is the end already: no empty line after a line end.
+      {"\x1a", {}},
+      {"<mb>X</mb>\r\n\x1a", {"<mb>X</mb>"}},
+      {"a\n\x1a\r\nb\r\n", {"a"}},
+      {"a\r\n\r\n\x1a", {"a", ""}},
+      {"a\r\x1a", {"a"}},
       {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
       // Line ends found past the first windows of the scan.
       {std::string(300, 'x') + "\ry\n", {std::string(300, 'x') + "\ry"}},

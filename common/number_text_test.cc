@@ -1,3 +1,4 @@
+// number_text_test -- number reading, printed numbers and the thirteen-digit field.
 #include "common/number_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// text_test -- the 1-based text operations at their edges.
 #include "common/text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// command_line_test -- the request method option and the quiet marker read off arguments.
 #include "fetcher/command_line.h"
 
 #include <gtest/gtest.h>

@@ -110,20 +110,20 @@ HeaderScan scan_header(uint64_t length, const ResponseReader& read, bool read_mo
   for (uint64_t position = 1;; ++position) {
     window.reach(position);
     scan.scan_position = static_cast<int64_t>(position);
-    if (window.has(position)) {
-      char byte = window.at(position);
-      echoed.add(byte);
-      if (byte != '\r' && byte != '\n') {
-        if (line.size() < kHeaderLineLimit) {
-          line += byte;
-        } else {
-          line_too_long = true;
-        }
+    // Past the response's end the window holds zero bytes: an empty
+    // response echoes one NUL, the byte its single scan step examines.
+    char byte = window.has(position) ? window.at(position) : '\0';
+    echoed.add(byte);
+    if (byte != '\r' && byte != '\n') {
+      if (line.size() < kHeaderLineLimit) {
+        line += byte;
       } else {
-        if (!line_too_long && take_line(line, read_modification_date, &scan)) return scan;
-        line.clear();
-        line_too_long = false;
+        line_too_long = true;
       }
+    } else {
+      if (!line_too_long && take_line(line, read_modification_date, &scan)) return scan;
+      line.clear();
+      line_too_long = false;
     }
     if (window.is_separator_at(position) || position + 3 >= length) return scan;
   }

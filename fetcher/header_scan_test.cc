@@ -1,3 +1,4 @@
+// header_scan_test -- the header scan: separator, Location, Last-Modified and echo.
 #include "fetcher/header_scan.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,10 @@ TEST(ScanHeader, LoudModeReadsNoDateAndEchoesUpToTheSeparator) {
   EXPECT_EQ(echoed, response.substr(0, static_cast<size_t>(result.scan_position)));
   echoed.clear();
   scan("", false, &echoed);
-  EXPECT_EQ(echoed, "");
+  EXPECT_EQ(echoed, std::string(1, '\0'));  // the one window byte of an empty response
+  echoed.clear();
+  scan("ab", false, &echoed);
+  EXPECT_EQ(echoed, "a");
 }
 
 TEST(ScanHeader, WindowReachesAcrossShortReads) {

@@ -1,3 +1,4 @@
+// request_text_test -- request bytes and encoded paths as they go out.
 #include "fetcher/request_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// target_split_test -- argument texts split into URL, host, port, path and file name.
 #include "fetcher/target_split.h"
 
 #include <gtest/gtest.h>

@@ -35,8 +35,10 @@ void check(const std::string& response, const Outcome& outcome) {
   const fetcher::HeaderScan& scan = outcome.scan;
   uint64_t position = static_cast<uint64_t>(scan.scan_position);
   if (position < 1 || position > std::max<uint64_t>(response.size(), 1)) abort();
-  // Every examined byte is echoed once, in order, and nothing beyond.
-  if (outcome.echoed != response.substr(0, std::min<uint64_t>(position, response.size()))) abort();
+  // Every examined byte is echoed once, in order, and nothing beyond; the one
+  // step of an empty response examines a zero byte past its end.
+  std::string examined = response.empty() ? std::string(1, '\0') : response.substr(0, position);
+  if (outcome.echoed != examined) abort();
   if (holds_line_end(scan.location_target) || holds_line_end(scan.modification_date)) abort();
   if (scan.location_target.size() > fetcher::kHeaderLineLimit) abort();
   if (!scan.found_location && position + 3 < response.size() &&

@@ -22,15 +22,21 @@ bool same_ignoring_case(const std::string& a, const char* b) {
   return i == a.size() && b[i] == '\0';
 }
 
-// Calls `found` with every entry of the folder of `name` that matches its
-// last component without regard to case, until it returns false.
-template <typename Found>
-void for_each_spelling(const std::string& name, Found found) {
+// The folder part of `name`, each of its parts matched as the last part is,
+// from the left on, with a slash after it; empty for a plain name.
+std::string resolved_folder(const std::string& name, std::string* base) {
   size_t slash = name.rfind('/');
-  std::string directory = slash == std::string::npos ? "." : name.substr(0, slash + 1);
-  std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-  std::string prefix = slash == std::string::npos ? "" : directory;
+  *base = slash == std::string::npos ? name : name.substr(slash + 1);
+  if (slash == std::string::npos) return "";
+  if (slash == 0) return "/";
+  return resolve_name(name.substr(0, slash)) + "/";
+}
 
+// Calls `found` with every entry of the folder `prefix` that matches `base`
+// without regard to case, until it returns false.
+template <typename Found>
+void for_each_spelling(const std::string& prefix, const std::string& base, Found found) {
+  std::string directory = prefix.empty() ? "." : prefix;
   std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.c_str()), closedir);
   if (!dir) return;
   while (dirent* entry = readdir(dir.get())) {
@@ -44,8 +50,11 @@ std::string resolve_name(const std::string& name) {
   if (name.empty()) return name;
   struct stat info;
   if (lstat(name.c_str(), &info) == 0) return name;
-  std::string resolved = name;
-  for_each_spelling(name, [&resolved](const std::string& spelling) {
+  std::string base;
+  std::string prefix = resolved_folder(name, &base);
+  std::string resolved = prefix + base;
+  if (resolved != name && lstat(resolved.c_str(), &info) == 0) return resolved;
+  for_each_spelling(prefix, base, [&resolved](const std::string& spelling) {
     resolved = spelling;
     return false;
   });
@@ -55,7 +64,9 @@ std::string resolve_name(const std::string& name) {
 std::vector<std::string> spellings_of(const std::string& name) {
   std::vector<std::string> spellings;
   if (name.empty()) return spellings;
-  for_each_spelling(name, [&spellings](const std::string& spelling) {
+  std::string base;
+  std::string prefix = resolved_folder(name, &base);
+  for_each_spelling(prefix, base, [&spellings](const std::string& spelling) {
     spellings.push_back(spelling);
     return true;
   });

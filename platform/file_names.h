@@ -11,7 +11,8 @@ namespace platform {
 
 /// The name to use on disk for `name`: the name itself when such an entry
 /// exists, else the first entry of its directory that matches it without
-/// regard to A-Z case, else `name` unchanged (a new file gets that spelling).
+/// regard to A-Z case, else the name as given (a new file gets that spelling).
+/// Each folder part of a path is matched the same way.
 std::string resolve_name(const std::string& name);
 
 /// Every entry of the folder of `name` that matches it without regard to A-Z

@@ -1,3 +1,4 @@
+// ftp_client_test -- the FTP client against a scripted server on loopback, and its limits.
 #include "platform/ftp_client.h"
 
 #include <arpa/inet.h>

@@ -1,3 +1,4 @@
+// ftp_reply_test -- FTP reply lines, multi-line replies and passive-mode answers.
 #include "platform/ftp_reply.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-"""The sizetags run from start to end, on pages without measurable links."""
+"""test_annotator_driver -- a sizetags run from start to end, without measurable links."""
 
 import os
 import unittest
@@ -61,6 +61,23 @@ class AnnotatorDriverTest(WorkDirTest):
                     "", f'Datei "{name.lower()}" ist eine Arbeitsdatei von SIZETAGS.', "STOP"))
                 self.assertEqual(self.read("sizetags.dat"), b"work copy")
                 self.assertEqual(self.read("SIZETAGS.LOG"), PAGE)
+
+    def test_work_file_names_in_other_folders_are_pages(self):
+        os.mkdir(self.path("sub"))
+        self.write("sub/sizetags.log", PAGE)
+        self.write("sub/Pagefetch.Dummy", PAGE)
+        self.write("SIZETAGS.LOG", b"own log\r\n")
+        for name, refused in (("sub/../sizetags.log", True), ("././sizetags.log", True),
+                              ("sub/sizetags.log", False), ("sub/Pagefetch.Dummy", False)):
+            with self.subTest(name):
+                result = self.sizetags(name)
+                refusal = crlf(f'Datei "{name.lower()}" ist eine Arbeitsdatei von SIZETAGS.')
+                self.assertEqual(refusal in result.stdout, refused)
+                if refused:
+                    self.assertEqual(self.read("SIZETAGS.LOG"), b"own log\r\n")
+                else:
+                    self.assertIn(b"Platzhalter: MB?", result.stdout)
+                    self.assertEqual(self.read(os.path.basename(name).lower() + ".bytes"), PAGE)
 
     def test_page_elsewhere_is_read_and_its_copy_made_here(self):
         os.mkdir(self.path("sub"))

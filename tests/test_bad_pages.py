@@ -1,4 +1,4 @@
-"""Pages no author means to write: the run must end, report and keep the page."""
+"""test_bad_pages -- pages no author means to write: the run ends, reports, keeps the page."""
 
 import os
 import subprocess
@@ -64,6 +64,20 @@ class BadPagesTest(WorkDirTest):
             "<mb>MB?</mb>", "nul\x00inside", "\xc3\x28 \xff\xfe not utf-8 \xed\xa0\x80",
             "<a href=\"gopher://h/\x00\xff\">MB?</a>", "before the end mark") + credit_note())
         self.check_page_kept("odd.htm", page)
+
+    def test_end_mark_after_the_last_line_end_adds_no_line(self):
+        # DOS-era editors end a page with a byte 26 after its last line end.
+        cases = [(b"<mb>X</mb>\r\n\x1a", crlf("<mb>X</mb>")),
+                 (b"<mb>X</mb>\n\x1a\r\nlost\r\n", crlf("<mb>X</mb>")),
+                 (b"<mb>X</mb>\r\n\r\n\x1a", crlf("<mb>X</mb>", ""))]
+        for page, out in cases:
+            with self.subTest(page=page):
+                self.clear()
+                self.write("p.htm", page)
+                result = self.sizetags("p.htm")
+                self.assertIn(crlf("Platzhalter: X"), result.stdout)
+                self.assertEqual(self.read("SIZETAGS.OUT"), out + credit_note())
+                self.check_page_kept("p.htm", page)
 
     def test_ten_thousand_links_on_one_line_measure_only_the_first(self):
         links = b"".join(b" href=gopher://h/%d>" % i for i in range(10000))

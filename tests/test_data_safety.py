@@ -1,4 +1,4 @@
-"""The author's data is never lost: not by a signal, not by a second run."""
+"""test_data_safety -- the author's data is never lost, by a signal or by a second run."""
 
 import os
 import signal

@@ -1,5 +1,6 @@
-"""ftp servers that stall, hang up, point elsewhere or never stop sending:
-every link ends in a problem class or a size, in bounded time and memory."""
+"""test_ftp_faults -- ftp servers that stall, hang up, point elsewhere, send without end.
+
+Every link ends in a problem class or a size, in bounded time and memory."""
 
 import os
 import sys

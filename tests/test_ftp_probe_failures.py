@@ -1,4 +1,4 @@
-"""ftp links that give no size: every problem class a real peer can cause."""
+"""test_ftp_probe_failures -- ftp links that give no size: each problem class a real peer causes."""
 
 import unittest
 

@@ -1,4 +1,4 @@
-"""ftp links measured against real FTP servers (vsftpd, pyftpdlib) on port 21."""
+"""test_ftp_probe_servers -- ftp links measured against vsftpd and pyftpdlib on port 21."""
 
 import unittest
 

@@ -1,5 +1,6 @@
-"""Faults of HTTP servers, end to end: sizetags and pagefetch against a
-scripted server on loopback that stalls, resets, loops, sends without end or
+"""test_http_faults -- sizetags and pagefetch against HTTP servers that misbehave.
+
+A scripted server on loopback that stalls, resets, loops, sends without end or
 sends hostile Location values. Every run must end with a clear outcome."""
 
 import os

@@ -1,4 +1,4 @@
-"""sizetags measuring http links through pagefetch, against a scripted server."""
+"""test_http_probe -- sizetags measuring http links through pagefetch and a scripted server."""
 
 import unittest
 
@@ -93,6 +93,10 @@ class HttpProbeTest(PagefetchTest):
             ("500 on both runs",
              head_and_get(response("HTTP/1.0 500 Internal Server Error", "Content-Length: 10"),
                           response("HTTP/1.0 500 Internal Server Error", "Content-Length: 10")),
+             " Error 500\r\n", "    Error 500 {url}\r\n", None),
+            ("a header line ending in 404 Not Found is no verdict",
+             head_and_get(response("HTTP/1.0 500 Internal Server Error", "X-Note: 404 Not Found"),
+                          response("HTTP/1.0 500 Internal Server Error", "X-Note: 404 Not Found")),
              " Error 500\r\n", "    Error 500 {url}\r\n", None),
         ]
         for label, script, console, log, size_text in cases:

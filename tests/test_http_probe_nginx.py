@@ -1,4 +1,4 @@
-"""sizetags measuring http and https links against a real web server.
+"""test_http_probe_nginx -- sizetags measuring http and https links against nginx.
 
 Runs inside a private network namespace (netns/run_in_netns with
 netns/pagefetch.hosts); the certificate's test CA is trusted only through

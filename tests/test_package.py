@@ -1,5 +1,6 @@
-"""The Debian package: it builds, declares its dependencies, and what it
-installs annotates the example page."""
+"""test_package -- the Debian package builds, declares its dependencies and works.
+
+What it installs annotates the example page."""
 
 import os
 import subprocess

@@ -1,4 +1,4 @@
-"""pagefetch's command line: the banner, the command log and the usage stops."""
+"""test_pagefetch_command_line -- the banner, the command log and the usage stops."""
 
 import subprocess
 import unittest

@@ -1,6 +1,8 @@
-"""pagefetch's exchange with a scripted server: request bytes, console logs,
-network failures and time limits."""
+"""test_pagefetch_exchange -- pagefetch's exchange with a scripted server.
 
+Request bytes, console logs, network failures and time limits."""
+
+import os
 import socket
 import time
 import unittest
@@ -55,12 +57,35 @@ class RequestTest(PagefetchTest):
         self.assertEqual(self.read("pagefetch.dummy"), response)
         self.assertEqual(self.read("saved.txt"), response[len(header):])
 
+    def test_target_file_names_in_folders(self):
+        os.makedirs(self.path("sub/Deep"))
+        server = self.serve({"/f": Reply(b"HTTP/1.0 200 OK\r\n\r\nbody")})
+        cases = [
+            # target name as given, where the body lands (None: nowhere)
+            ("sub/x.out", "sub/x.out"),
+            ("SUB/X.out", "sub/X.out"),
+            ("Sub/DEEP/y", "sub/Deep/y"),
+            ("missing/x.out", None),
+        ]
+        for name, landed in cases:
+            with self.subTest(name):
+                result = self.pagefetch(f"===127.0.0.1:{server.port}/f", name)
+                self.assertEqual(result.returncode, 0 if landed else 1)
+                refusal = crlf("Error: the file " + name + " could not be written.")
+                if landed is None:
+                    self.assertIn(refusal, result.stdout)
+                    self.assertFalse(os.path.exists(self.path("missing")))
+                else:
+                    self.assertNotIn(refusal, result.stdout)
+                    self.assertEqual(self.read(landed), b"body")
+
     def test_server_closing_without_an_answer(self):
         server = self.serve({"/x": Reply(close_without_sending=True)})
         result = self.pagefetch(f"127.0.0.1:{server.port}/x")
         self.assertEqual(result.returncode, 0)
-        self.assertIn(crlf("Download log:", "", "Laenge Download: 0 Bytes.", "File log:", "", "",
-                           "Start of data:  1", "File length: 0", "Data length: -4"),
+        # The one scan step of an empty response echoes its window's zero byte.
+        self.assertIn(crlf("Download log:", "", "Laenge Download: 0 Bytes.", "File log:",
+                           "\0", "", "Start of data:  1", "File length: 0", "Data length: -4"),
                       result.stdout)
         for name in ("pagefetch.dummys", "pagefetch.dummy", "pagefetch.out"):
             self.assertEqual(self.read(name), b"")

@@ -1,4 +1,4 @@
-"""pagefetch against a real web server on ports 80 and 443.
+"""test_pagefetch_nginx -- pagefetch against nginx on ports 80 and 443.
 
 Runs inside a private network namespace (netns/run_in_netns with
 netns/pagefetch.hosts), where www.test.example and other.test.example are

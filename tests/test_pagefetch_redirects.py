@@ -1,4 +1,4 @@
-"""pagefetch's result files after redirections, as the annotator reads them."""
+"""test_pagefetch_redirects -- pagefetch's result files after redirections."""
 
 import unittest
 

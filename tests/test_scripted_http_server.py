@@ -1,5 +1,6 @@
-"""The scripted test server itself: scripts per path and method, sequences,
-recording, and its use as a script."""
+"""test_scripted_http_server -- the scripted test server itself.
+
+Scripts per path and method, sequences, recording, and its use as a script."""
 
 import os
 import socket
