@@ -105,6 +105,9 @@ def run(bin_dir, work):
     sizetags = os.path.join(bin_dir, "sizetags")
     try:
         make_work_dir(work, urls)
+        # Run as root, the link checker drops to an unprivileged user, which
+        # must still read the page.
+        os.chmod(work, 0o755)
         timings = measure.compare(peer_commands(sizetags), work,
                                   prepare=["rm", "-f", "SIZETAGS.LOG"])
         check_annotated(work)
