@@ -81,6 +81,11 @@ def crowd_folder(work):
     return crowd
 
 
+def write_crowd_script(work, sizetags):
+    # hyperfine runs commands without a shell, so the change of folder needs one.
+    write(os.path.join(work, "run_in_crowd.sh"), f"cd crowd && exec {sizetags} page.htm\n")
+
+
 def check_goals(timings, crowded, empty):
     mean = {label: value[0] for label, value in timings.items()}
     one_by_one = mean["sizetags, SIZETAGS_PARALLEL=1"]
@@ -111,10 +116,11 @@ def run(bin_dir, work):
         timings = measure.compare(peer_commands(sizetags), work,
                                   prepare=["rm", "-f", "SIZETAGS.LOG"])
         check_annotated(work)
-        crowd = crowd_folder(work)
+        crowd_folder(work)
+        write_crowd_script(work, sizetags)
         folders = measure.compare(
             {"sizetags, empty folder": [sizetags, "page.htm"],
-             "sizetags, 3,000 other files": ["bash", "-c", f"cd {crowd} && {sizetags} page.htm"]},
+             "sizetags, 3,000 other files": ["bash", "run_in_crowd.sh"]},
             work, prepare=["rm", "-f", "SIZETAGS.LOG", "crowd/SIZETAGS.LOG"])
         peak = measure.peak_memory_kib([sizetags, "page.htm"], work)
     finally:
