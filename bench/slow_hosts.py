@@ -1,0 +1,66 @@
+"""slow_hosts -- sizetags on 200 links to two hosts that answer after 100 ms.
+
+Measuring side by side (the default) against one link after another
+(SIZETAGS_PARALLEL=1), and against curl doing the same 200 HEAD requests in
+parallel (--parallel-max 8, with and without --parallel-immediate) and in a loop. Needs the namespace of bench/run,
+whose hosts file names the two hosts.
+"""
+
+import os
+
+import measure
+from delayed_server import DelayedServers
+
+HOSTS = {"far-a.bench.example": "127.0.0.2", "far-b.bench.example": "127.0.0.3"}
+LINKS = 200
+DELAY = 0.1
+
+
+def write(path, text):
+    with open(path, "w", newline="") as f:
+        f.write(text)
+
+
+def make_work_dir(work, urls):
+    lines = ["<html><body>", "<!-- sizes go where <mb>[size]</mb> stands -->", "<ul>"]
+    lines += [f'<li><a href="{url}">file {i}</a> [size]</li>' for i, url in enumerate(urls)]
+    lines += ["</ul>", "</body></html>"]
+    write(os.path.join(work, "page.htm"), "\n".join(lines) + "\n")
+    write(os.path.join(work, "urls.cfg"),
+          "".join(f'url = "{url}"\noutput = "/dev/null"\n' for url in urls))
+    write(os.path.join(work, "urls.txt"), "\n".join(urls) + "\n")
+    write(os.path.join(work, "loop_curl.sh"),
+          'while read -r url; do curl -sI "$url" >/dev/null; done < urls.txt\n')
+
+
+def run(bin_dir, work):
+    names = list(HOSTS)
+    urls = [f"http://{names[i % 2]}/files/f{i:03d}.zip" for i in range(LINKS)]
+    servers = DelayedServers(HOSTS.values(), delay=DELAY)
+    try:
+        make_work_dir(work, urls)
+        sizetags = os.path.join(bin_dir, "sizetags")
+        timings = measure.compare(
+            {"sizetags, side by side": [sizetags, "page.htm"],
+             "sizetags, SIZETAGS_PARALLEL=1": ["env", "SIZETAGS_PARALLEL=1", sizetags, "page.htm"],
+             "curl -sI --parallel --parallel-max 8": [
+                 "curl", "-sI", "--parallel", "--parallel-max", "8", "-K", "urls.cfg"],
+             "the same with --parallel-immediate": [
+                 "curl", "-sI", "--parallel", "--parallel-max", "8", "--parallel-immediate",
+                 "-K", "urls.cfg"],
+             "loop of curl -sI": ["bash", "loop_curl.sh"]},
+            work, prepare=["rm", "-f", "SIZETAGS.LOG"], runs=min(measure.RUNS, 3))
+    finally:
+        servers.stop()
+    measure.print_timings(f"Slow hosts: {LINKS} links to 2 hosts answering after "
+                          f"{DELAY * 1000:.0f} ms", timings)
+    parallel = timings["sizetags, side by side"][0]
+    one_by_one = timings["sizetags, SIZETAGS_PARALLEL=1"][0]
+    # Without --parallel-immediate curl first waits to see whether it can
+    # multiplex, which an HTTP/1.0 server never allows; the faster form is
+    # the one to beat.
+    curl_parallel = min(timings["curl -sI --parallel --parallel-max 8"][0],
+                        timings["the same with --parallel-immediate"][0])
+    met = measure.check_goal("side by side / one at a time", parallel / one_by_one, 0.1)
+    return measure.check_goal("side by side / curl --parallel", parallel / curl_parallel,
+                              1.5) and met
