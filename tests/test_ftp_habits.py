@@ -1,4 +1,4 @@
-"""ftp servers with habits of their own (a lingering close, MS-DOS listings,
+"""test_ftp_habits -- ftp servers with habits of their own (a lingering close, MS-DOS listings,
 folders, symbolic links, escaped names, hostile sizes, text before the
 greeting, IPv6): each link gets its true size or stays as it is."""
 

@@ -1,4 +1,4 @@
-"""sizetags measuring http and https links against Debian's apache2."""
+"""test_http_probe_apache -- sizetags measuring http and https links against Debian's apache2."""
 
 import unittest
 

@@ -1,4 +1,4 @@
-"""sizetags measuring http and https links against Debian's lighttpd."""
+"""test_http_probe_lighttpd -- sizetags measuring http and https links against Debian's lighttpd."""
 
 import unittest
 

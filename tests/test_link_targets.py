@@ -1,4 +1,4 @@
-"""Link targets reach pagefetch as URLs only, never as file names or options."""
+"""test_link_targets -- link targets reach pagefetch as URLs only, never as file names or options."""
 
 import os
 import shutil

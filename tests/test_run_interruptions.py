@@ -1,4 +1,4 @@
-"""A run's children, signals, standard streams and neighbours leave the files whole."""
+"""test_run_interruptions -- a run's children, signals, standard streams and neighbours leave the files whole."""
 
 import os
 import signal

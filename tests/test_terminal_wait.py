@@ -1,4 +1,4 @@
-"""pagefetch's timed wait on a terminal: only the foreground touches its modes."""
+"""test_terminal_wait -- pagefetch's timed wait on a terminal: only the foreground touches its modes."""
 
 import fcntl
 import os
