@@ -28,8 +28,12 @@ void check_parts(const UrlParts& parts) {
   if (parts.url_text != parts.host + (has_path ? "/" + parts.path : "")) abort();
   fetcher::HostPort host = fetcher::split_host_port(parts.host, parts.secure);
   if (host.port == 0) abort();
-  if (host.name != parts.host && parts.host != host.name + ":" + std::to_string(host.port) &&
-      !starts_with(parts.host, host.name + ":0")) {
+  // A bracketed address keeps its name inside the brackets.
+  std::string written = !parts.host.empty() && parts.host[0] == '[' && host.name != parts.host
+                            ? "[" + host.name + "]"
+                            : host.name;
+  if (written != parts.host && parts.host != written + ":" + std::to_string(host.port) &&
+      !starts_with(parts.host, written + ":0")) {
     abort();
   }
 }
