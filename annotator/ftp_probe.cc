@@ -43,24 +43,16 @@ TranscriptReading read_transcript(const FtpLink& link) {
   return reader.reading();
 }
 
-// The transcript goes into the log as it is, so the reader of the log can
-// see what the server said.
-std::vector<std::string> transcript_for_log() {
-  std::vector<std::string> lines = {"FTP Problem session log:"};
-  common::open_file(kTranscriptFile, common::OpenMode::input, kWorkFile);
-  std::string line;
-  while (!common::at_end(kWorkFile) && common::read_line(kWorkFile, &line, kTranscriptLineLimit)) {
-    lines.push_back(line);
-  }
-  common::close_file(kWorkFile);
-  return lines;
-}
-
 Measurement problem(FtpProblem problem, const std::string& listing_line) {
   std::string console_text = problem_console_text(problem);
   if (problem == FtpProblem::ftp_problem) console_text += listing_line;
   Measurement measurement = failure(console_text, problem_log_tag(problem));
-  if (problem == FtpProblem::ftp_problem) measurement.failure_log_lines = transcript_for_log();
+  // The transcript goes into the log as it is, so the reader of the log can
+  // see what the server said.
+  if (problem == FtpProblem::ftp_problem) {
+    measurement.failure_log_lines = {"FTP Problem session log:"};
+    measurement.log_copy_file = kTranscriptFile;
+  }
   return measurement;
 }
 

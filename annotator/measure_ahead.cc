@@ -84,6 +84,7 @@ MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
 }
 
 MeasureAhead::~MeasureAhead() {
+  release_reported();
   for (Pending& pending : pending_) platform::remove_side_process(&pending.job->process);
   for (auto& entry : by_request_) platform::remove_side_process(&entry.second->process);
   if (ahead_open_) common::close_file(kAheadFile);
@@ -161,6 +162,10 @@ void MeasureAhead::take_finished() {
     job.done = true;
     job.in_turn = !decoded(job.process.result, &job.result);
     job.process.result.clear();
+    // Files a record names stay in the probe's folder until it is reported.
+    if (!job.result.log_copy_file.empty()) {
+      job.result.log_copy_file = job.process.folder + "/" + job.result.log_copy_file;
+    }
     --running_per_host_[job.host];
     it = running_.erase(it);
   }
@@ -176,7 +181,10 @@ void MeasureAhead::wait_for(Job& job) {
 
 // The probe's files go where a probe run in its turn would have left them,
 // in place of the earlier link's.
-void MeasureAhead::release(const std::shared_ptr<Job>& job) {
+void MeasureAhead::release_reported() {
+  if (!reported_) return;
+  std::shared_ptr<Job> job = std::move(reported_);
+  reported_.reset();
   if (job->process.folder.empty()) return;
   const std::vector<const char*>& names =
       job->kind == ProbeKind::http ? fetcher_result_files() : ftp_work_files();
@@ -187,6 +195,7 @@ void MeasureAhead::release(const std::shared_ptr<Job>& job) {
 
 Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
                                   std::string_view request_target) {
+  release_reported();
   read_ahead();
   if (pending_.empty() || pending_.front().line_number != line_number) {
     return measure_here(kind, request_target);
@@ -195,9 +204,10 @@ Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
   wait_for(*job);
   pending_.pop_front();
   Measurement measurement = job->in_turn ? measure_here(kind, request_target) : job->result;
+  // Released at the next link: its report may still read from its folder.
   if (--job->references == 0) {
-    release(job);
     by_request_.erase(job->key);
+    reported_ = job;
   }
   read_ahead();
   start_jobs();

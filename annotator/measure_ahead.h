@@ -50,7 +50,7 @@ class MeasureAhead : public Measurer {
   void start(Job& job);
   void wait_for(Job& job);
   void take_finished();
-  void release(const std::shared_ptr<Job>& job);
+  void release_reported();
 
   const RunValues& run_;
   const int most_at_once_;
@@ -62,6 +62,7 @@ class MeasureAhead : public Measurer {
   std::map<std::string, std::shared_ptr<Job>> by_request_;
   std::map<std::string, int> running_per_host_;
   std::vector<Job*> running_;
+  std::shared_ptr<Job> reported_;  // the last job reported, not yet released
 };
 
 }  // namespace annotator

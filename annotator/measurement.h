@@ -35,8 +35,11 @@ struct Measurement {
   std::string fetcher_console;
   /// Log lines after the report line of a size (redirection notices).
   std::vector<std::string> size_log_lines;
-  /// Log lines after the failure line (the FTP dialogue of an FTP problem).
+  /// Log lines after the failure line (the heading of an FTP problem's
+  /// dialogue), then every line of `log_copy_file` (the dialogue itself,
+  /// which may be large, so it stays in its file until it is reported).
   std::vector<std::string> failure_log_lines;
+  std::string log_copy_file;
 };
 
 /// A failure record with its console text and log tag.

@@ -21,6 +21,20 @@ void report_missing_fetcher() {
                      " pagefetch nicht gefunden: http- und https-Links werden nicht gemessen.");
 }
 
+// Far longer than any line a server sends for one file; a longer line keeps
+// its start and its end, so an endless line is copied in bounded memory.
+constexpr size_t kCopiedLineLimit = 1024 * 1024;
+constexpr int kCopiedFile = 13;
+
+void copy_lines_to_log(const std::string& name) {
+  common::open_file(name, common::OpenMode::input, kCopiedFile);
+  std::string line;
+  while (!common::at_end(kCopiedFile) && common::read_line(kCopiedFile, &line, kCopiedLineLimit)) {
+    common::print_line(kLogFile, line);
+  }
+  common::close_file(kCopiedFile);
+}
+
 void report_failure(const Measurement& measurement, std::string_view link_target) {
   if (measurement.fetcher_missing) report_missing_fetcher();
   if (!measurement.console_notice.empty()) {
@@ -31,6 +45,7 @@ void report_failure(const Measurement& measurement, std::string_view link_target
   for (const std::string& line : measurement.failure_log_lines) {
     common::print_line(kLogFile, line);
   }
+  if (!measurement.log_copy_file.empty()) copy_lines_to_log(measurement.log_copy_file);
 }
 
 std::optional<std::string> report_size(const Measurement& measurement,

@@ -105,6 +105,9 @@ bool write_all(int fd, const std::string& bytes) {
                            const std::string& console_file, int result_fd) {
   setpgid(0, 0);
   forget_all_temporaries();
+  // The parent's files (its lock among them) are not held by its probes.
+  if (result_fd > STDERR_FILENO + 1) close_range(STDERR_FILENO + 1, result_fd - 1, 0);
+  close_range(result_fd + 1, ~0U, 0);
   for (Entry& entry : entries) entry.in_use = 0;
   if (chdir(folder.c_str()) != 0) _exit(1);
   int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
