@@ -7,9 +7,9 @@ namespace annotator {
 
 /// Every result file a pagefetch run may leave in its folder.
 inline const std::vector<const char*>& fetcher_result_files() {
-  static const std::vector<const char*> names = {
-      "pagefetch.dummy",    "pagefetch.dummys",     "pagefetch.original",
-      "pagefetch.out",      "pagefetch.redirected", "pagefetch.modified"};
+  static const std::vector<const char*> names = {"pagefetch.dummy",      "pagefetch.dummys",
+                                                 "pagefetch.original",   "pagefetch.out",
+                                                 "pagefetch.redirected", "pagefetch.modified"};
   return names;
 }
 

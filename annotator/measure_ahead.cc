@@ -109,8 +109,7 @@ void MeasureAhead::read_ahead() {
   }
 }
 
-void MeasureAhead::add_link(int64_t line_number, ProbeKind kind,
-                            std::string_view request_target) {
+void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_view request_target) {
   std::string key = key_of(kind, request_target);
   std::shared_ptr<Job>& job = by_request_[key];
   if (!job) {
@@ -138,9 +137,9 @@ void MeasureAhead::start(Job& job) {
   ProbeKind kind = job.kind;
   const std::string& request_target = job.request_target;
   std::string err;
-  if (!platform::start_side_process([kind, &request_target] {
-        return measured_aside(kind, request_target);
-      }, kConsoleFile, &job.process, &err)) {
+  if (!platform::start_side_process(
+          [kind, &request_target] { return measured_aside(kind, request_target); }, kConsoleFile,
+          &job.process, &err)) {
     job.in_turn = true;
     job.done = true;
     return;

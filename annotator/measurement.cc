@@ -85,9 +85,8 @@ std::string encoded(const Measurement& m) {
   put_number(&out, flags);
   put_number(&out, bits_of(m.size));
   put_number(&out, static_cast<uint64_t>(static_cast<int64_t>(m.status)));
-  for (const std::string* text :
-       {&m.marker, &m.console_text, &m.log_tag, &m.console_notice, &m.fetcher_console,
-        &m.log_copy_file}) {
+  for (const std::string* text : {&m.marker, &m.console_text, &m.log_tag, &m.console_notice,
+                                  &m.fetcher_console, &m.log_copy_file}) {
     put_text(&out, *text);
   }
   put_lines(&out, m.size_log_lines);
@@ -104,9 +103,8 @@ bool decoded(const std::string& bytes, Measurement* m) {
   m->fetcher_missing = (flags & 4u) != 0;
   m->size = double_of(size_bits);
   m->status = static_cast<int>(static_cast<int64_t>(status));
-  for (std::string* text :
-       {&m->marker, &m->console_text, &m->log_tag, &m->console_notice, &m->fetcher_console,
-        &m->log_copy_file}) {
+  for (std::string* text : {&m->marker, &m->console_text, &m->log_tag, &m->console_notice,
+                            &m->fetcher_console, &m->log_copy_file}) {
     if (!in.text(text)) return false;
   }
   return in.lines(&m->size_log_lines) && in.lines(&m->failure_log_lines) && in.at_end();

@@ -48,8 +48,7 @@ void report_failure(const Measurement& measurement, std::string_view link_target
   if (!measurement.log_copy_file.empty()) copy_lines_to_log(measurement.log_copy_file);
 }
 
-std::optional<std::string> report_size(const Measurement& measurement,
-                                       std::string_view link_target,
+std::optional<std::string> report_size(const Measurement& measurement, std::string_view link_target,
                                        const std::string& output_line, const RunValues& run) {
   if (measurement.number_before_placeholder) print_size_number(measurement.size);
   int64_t position = placeholder_position(output_line, run.placeholder);

@@ -16,7 +16,6 @@ namespace annotator {
 /// nothing when the line stays as it is.
 std::optional<std::string> report_measurement(const Measurement& measurement,
                                               std::string_view link_target,
-                                              const std::string& output_line,
-                                              const RunValues& run);
+                                              const std::string& output_line, const RunValues& run);
 
 }  // namespace annotator

@@ -112,8 +112,7 @@ bool write_all(int fd, const std::string& bytes) {
   if (chdir(folder.c_str()) != 0) _exit(1);
   int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
   int output = open(console_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (input < 0 || output < 0 || dup2(input, STDIN_FILENO) < 0 ||
-      dup2(output, STDOUT_FILENO) < 0) {
+  if (input < 0 || output < 0 || dup2(input, STDIN_FILENO) < 0 || dup2(output, STDOUT_FILENO) < 0) {
     _exit(1);
   }
   bool sent = write_all(result_fd, work());

@@ -17,9 +17,9 @@ namespace platform {
 
 struct SideProcess {
   pid_t pid = 0;
-  int result_fd = -1;   // the pipe its result comes through
-  std::string folder;   // its private folder, a plain name in the current folder
-  std::string result;   // the bytes received so far
+  int result_fd = -1;  // the pipe its result comes through
+  std::string folder;  // its private folder, a plain name in the current folder
+  std::string result;  // the bytes received so far
   bool finished = false;
 };
 
