@@ -4,42 +4,43 @@
 #include <string>
 #include <vector>
 
+#include "annotator/file_numbers.h"
 #include "annotator/ftp_problem.h"
 #include "annotator/ftp_split.h"
 #include "annotator/ftp_transcript.h"
 #include "annotator/settings.h"
+#include "common/exchange_files.h"
 #include "common/file_table.h"
 
 namespace annotator {
 
 namespace {
 
-constexpr int kWorkFile = 13;
 // Links to links are followed this far; a loop of links ends here too.
 constexpr int kMostLinkHops = 5;
-constexpr const char* kScriptFile = "SIZETAGS.FTP";
-constexpr const char* kTranscriptFile = "SIZETAGS.TMP";
+constexpr const char* kScriptFile = common::kFtpScriptFileName;
+constexpr const char* kTranscriptFile = common::kFtpTranscriptFileName;
 // Far longer than any listing or reply line a server sends for one file; a
 // longer line keeps its start (the fields) and its end (the name) and loses
 // its middle, so a transcript of one endless line is read in bounded memory.
 constexpr size_t kTranscriptLineLimit = 1024 * 1024;
 
 void write_script(const FtpLink& link) {
-  common::open_file(kScriptFile, common::OpenMode::output, kWorkFile);
+  common::open_file(kScriptFile, common::OpenMode::output, kFtpWorkFile);
   for (const std::string& line : script_lines(link, kFtpPassword)) {
-    common::print_line(kWorkFile, line);
+    common::print_line(kFtpWorkFile, line);
   }
-  common::close_file(kWorkFile);
+  common::close_file(kFtpWorkFile);
 }
 
 TranscriptReading read_transcript(const FtpLink& link) {
   TranscriptReader reader(link);
-  common::open_file(kTranscriptFile, common::OpenMode::input, kWorkFile);
+  common::open_file(kTranscriptFile, common::OpenMode::input, kFtpWorkFile);
   std::string line;
-  while (!common::at_end(kWorkFile) && common::read_line(kWorkFile, &line, kTranscriptLineLimit) &&
-         reader.take_line(line)) {
+  while (!common::at_end(kFtpWorkFile) &&
+         common::read_line(kFtpWorkFile, &line, kTranscriptLineLimit) && reader.take_line(line)) {
   }
-  common::close_file(kWorkFile);
+  common::close_file(kFtpWorkFile);
   return reader.reading();
 }
 

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "annotator/fetch_argument.h"
+#include "annotator/file_numbers.h"
 #include "annotator/http_response.h"
+#include "common/exchange_files.h"
 #include "common/file_table.h"
 #include "common/text.h"
 #include "platform/process.h"
@@ -25,12 +27,10 @@ namespace {
 
 using common::OpenMode;
 
-constexpr int kResponseFile = 7;
-constexpr int kDownloadFile = 26;
 // A notice quotes its Location line; an outside line may be any length.
 constexpr size_t kNoticeLineLimit = 64 * 1024;
-const char* const kResponseName = "pagefetch.dummy";
-const char* const kFirstResponseName = "pagefetch.original";
+using common::kFirstResponseFileName;
+using common::kResponseFileName;
 
 enum Verdict { kUnknown = 0, kOk = 1, kNotFound = -1, kDownloadedOk = 2, kDownloadedOther = -2 };
 
@@ -59,7 +59,7 @@ Measurement not_existent() {
 // A failure that ends the probe after an answer: the first response of a
 // redirected fetch is not kept for it.
 Measurement answered_failure(std::string console_text, std::string log_tag) {
-  common::delete_file(kFirstResponseName);
+  common::delete_file(kFirstResponseFileName);
   return failure(std::move(console_text), std::move(log_tag));
 }
 
@@ -102,12 +102,13 @@ std::optional<Measurement> unstartable(Probe& probe) {
 
 // The header run; a record when it ended the probe.
 std::optional<Measurement> run_header_request(Probe& probe) {
-  common::delete_file(kFirstResponseName);
-  common::delete_file(kResponseName);
+  common::delete_file(kFirstResponseFileName);
+  common::delete_file(kResponseFileName);
   if (std::optional<Measurement> refused = unstartable(probe)) return refused;
   probe.runner.run_fetcher({"-head", probe.argument});
-  if (result_file_length(kResponseName, kResponseFile, &probe.status) == 0) return not_existent();
-  HeaderFacts facts = read_header_facts(kResponseName, probe.size);
+  if (result_file_length(kResponseFileName, kResponseFile, &probe.status) == 0)
+    return not_existent();
+  HeaderFacts facts = read_header_facts(kResponseFileName, probe.size);
   probe.size = facts.size;
   probe.verdict = facts.verdict;
   if (is_redirection_status(probe.status)) return error_status(probe);
@@ -120,7 +121,7 @@ std::optional<Measurement> run_header_request(Probe& probe) {
 // The size the download run's stored response gives; the read-write open
 // creates the file empty when missing.
 double downloaded_response_size(int* status) {
-  common::open_file(kResponseName, OpenMode::read_write, kDownloadFile);
+  common::open_file(kResponseFileName, OpenMode::read_write, kDownloadFile);
   *status = stored_status_code(kDownloadFile);
   double size = downloaded_size(kDownloadFile);
   common::close_file(kDownloadFile);
@@ -130,7 +131,7 @@ double downloaded_response_size(int* status) {
 // pagefetch removes the response file when it could not store the response
 // (a full disk): a failed fetch, never a size.
 bool response_stored() {
-  if (!common::open_file(kResponseName, OpenMode::input, kDownloadFile)) return false;
+  if (!common::open_file(kResponseFileName, OpenMode::input, kDownloadFile)) return false;
   common::close_file(kDownloadFile);
   return true;
 }
@@ -150,8 +151,8 @@ std::optional<Measurement> run_download_request(Probe& probe) {
 // redirected fetch.
 std::vector<std::string> redirection_notices() {
   std::vector<std::string> notices;
-  if (result_file_length(kFirstResponseName, kResponseFile, nullptr) == 0) return notices;
-  if (!common::open_file(kFirstResponseName, OpenMode::input, kResponseFile)) return notices;
+  if (result_file_length(kFirstResponseFileName, kResponseFile, nullptr) == 0) return notices;
+  if (!common::open_file(kFirstResponseFileName, OpenMode::input, kResponseFile)) return notices;
   std::string line;
   while (!common::at_end(kResponseFile)) {
     common::read_line(kResponseFile, &line, kNoticeLineLimit);

@@ -3,9 +3,10 @@
 
 #include <vector>
 
-#include "annotator/exchange_files.h"
+#include "annotator/file_numbers.h"
 #include "annotator/link_line.h"
 #include "annotator/link_target.h"
+#include "common/exchange_files.h"
 #include "common/file_table.h"
 #include "common/text.h"
 #include "platform/environment_setting.h"
@@ -16,7 +17,6 @@ namespace annotator {
 
 namespace {
 
-constexpr int kAheadFile = 4;
 constexpr int kDefaultAtOnce = 12;
 constexpr int kMostAtOnce = 64;
 // As browsers limit themselves, so no server sees more from one page.
@@ -185,9 +185,11 @@ void MeasureAhead::release_reported() {
   std::shared_ptr<Job> job = std::move(reported_);
   reported_.reset();
   if (job->process.folder.empty()) return;
-  const std::vector<const char*>& names =
-      job->kind == ProbeKind::http ? fetcher_result_files() : ftp_work_files();
-  for (const char* name : names) common::delete_file(name);
+  if (job->kind == ProbeKind::http) {
+    for (const char* name : common::kFetcherResultFiles) common::delete_file(name);
+  } else {
+    for (const char* name : common::kFtpWorkFiles) common::delete_file(name);
+  }
   platform::move_folder_entries_here(job->process.folder, kConsoleFile);
   platform::remove_side_process(&job->process);
 }

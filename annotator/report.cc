@@ -1,6 +1,7 @@
 // report -- a link's measurement on the console, in the log and in its line.
 #include "annotator/report.h"
 
+#include "annotator/file_numbers.h"
 #include "annotator/link_line.h"
 #include "annotator/report_line.h"
 #include "annotator/size_text.h"
@@ -24,15 +25,15 @@ void report_missing_fetcher() {
 // Far longer than any line a server sends for one file; a longer line keeps
 // its start and its end, so an endless line is copied in bounded memory.
 constexpr size_t kCopiedLineLimit = 1024 * 1024;
-constexpr int kCopiedFile = 13;
 
 void copy_lines_to_log(const std::string& name) {
-  common::open_file(name, common::OpenMode::input, kCopiedFile);
+  common::open_file(name, common::OpenMode::input, kFtpWorkFile);
   std::string line;
-  while (!common::at_end(kCopiedFile) && common::read_line(kCopiedFile, &line, kCopiedLineLimit)) {
+  while (!common::at_end(kFtpWorkFile) &&
+         common::read_line(kFtpWorkFile, &line, kCopiedLineLimit)) {
     common::print_line(kLogFile, line);
   }
-  common::close_file(kCopiedFile);
+  common::close_file(kFtpWorkFile);
 }
 
 void report_failure(const Measurement& measurement, std::string_view link_target) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "annotator/file_numbers.h"
 #include "annotator/link_line.h"
 #include "annotator/measure_ahead.h"
 #include "annotator/measurer.h"
@@ -23,10 +24,6 @@ namespace {
 
 using common::kConsole;
 using common::OpenMode;
-
-constexpr int kPageFile = 1;
-constexpr int kOutputFile = 2;
-constexpr int kNulFile = 7;
 
 const char* const kVersion = "1.15";
 constexpr int kUnwrittenFileExit = 1;
