@@ -1,17 +1,16 @@
 // ftp_probe -- the size of an ftp download, from the FTP client's listing.
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "annotator/run_values.h"
+#include "annotator/measurement.h"
+#include "annotator/probe_runner.h"
 
 namespace annotator {
 
-/// Measures `link_target` (the console already shows it, no line end) by
-/// requesting `request_target`, its request form, and gives back
-/// `output_line`, rewritten when a size was found.
-std::string probe_ftp_size(std::string_view link_target, std::string_view request_target,
-                           double size, const std::string& output_line, const RunValues& run);
+/// Measures the download at `request_target` (a link's request form) with
+/// the FTP client, whose script and transcript are written in the current
+/// folder.
+Measurement measure_ftp(std::string_view request_target, ProbeRunner& runner);
 
 }  // namespace annotator

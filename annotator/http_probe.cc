@@ -7,15 +7,17 @@
 // taken for a size.
 #include "annotator/http_probe.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "annotator/fetch_argument.h"
+#include "annotator/file_numbers.h"
 #include "annotator/http_response.h"
-#include "annotator/link_line.h"
-#include "annotator/report_line.h"
-#include "annotator/size_text.h"
+#include "common/exchange_files.h"
 #include "common/file_table.h"
-#include "common/run_context.h"
 #include "common/text.h"
 #include "platform/process.h"
 
@@ -23,24 +25,20 @@ namespace annotator {
 
 namespace {
 
-using common::kConsole;
 using common::OpenMode;
 
-constexpr int kResponseFile = 7;
-constexpr int kDownloadFile = 26;
 // A notice quotes its Location line; an outside line may be any length.
 constexpr size_t kNoticeLineLimit = 64 * 1024;
-const char* const kFetcher = "pagefetch";
-const char* const kResponseName = "pagefetch.dummy";
-const char* const kFirstResponseName = "pagefetch.original";
+using common::kFirstResponseFileName;
+using common::kResponseFileName;
 
 enum Verdict { kUnknown = 0, kOk = 1, kNotFound = -1, kDownloadedOk = 2, kDownloadedOther = -2 };
 
 struct Probe {
-  std::string_view link_target;     // as the page writes it: console and log
-  std::string_view request_target;  // what is requested
-  std::string argument;             // the request target as pagefetch gets it, once built
-  double size;
+  std::string_view request_target;
+  ProbeRunner& runner;
+  std::string argument;  // the request target as pagefetch gets it, once built
+  double size = -1;
   int verdict = kUnknown;
   int status = 0;  // status code of the response last measured; 0 when unknown
 };
@@ -54,15 +52,20 @@ uint64_t result_file_length(const char* name, int number, int* status) {
   return length;
 }
 
-void report_failure(const Probe& probe, const std::string& console_text, const std::string& tag) {
-  common::print_line(kConsole, console_text);
-  write_log_line(tag, probe.link_target);
-  common::delete_file(kFirstResponseName);
+Measurement not_existent() {
+  return failure(" not existent", " not existent ");
 }
 
-void report_error_status(const Probe& probe) {
+// A failure that ends the probe after an answer: the first response of a
+// redirected fetch is not kept for it.
+Measurement answered_failure(std::string console_text, std::string log_tag) {
+  common::delete_file(kFirstResponseFileName);
+  return failure(std::move(console_text), std::move(log_tag));
+}
+
+Measurement error_status(const Probe& probe) {
   std::string digits = std::to_string(probe.status);
-  report_failure(probe, " Error " + digits, "    Error " + digits + " ");
+  return answered_failure(" Error " + digits, "    Error " + digits + " ");
 }
 
 bool is_failure_status(int status) {
@@ -70,11 +73,6 @@ bool is_failure_status(int status) {
 }
 bool is_redirection_status(int status) {
   return status >= 300 && status <= 399;
-}
-
-void report_not_existent(const Probe& probe) {
-  common::print_line(kConsole, " not existent");
-  write_log_line(" not existent ", probe.link_target);
 }
 
 // The argument for pagefetch, built only when it can fit: escaping never
@@ -86,54 +84,44 @@ bool build_argument(Probe& probe) {
   return probe.argument.size() <= platform::kLongestArgument;
 }
 
-// False, after the reason on the console and the usual " not existent"
-// report, when pagefetch cannot be started for this link.
-bool fetcher_can_run(Probe& probe) {
-  static bool missing_reported = false;
-  if (!common::program_available(kFetcher)) {
-    if (!missing_reported) {
-      common::print_line(kConsole,
-                         " pagefetch nicht gefunden: http- und https-Links werden nicht gemessen.");
-    }
-    missing_reported = true;
-    report_not_existent(probe);
-    return false;
+// Nothing when pagefetch can be started for this link; else the record that
+// says why not.
+std::optional<Measurement> unstartable(Probe& probe) {
+  if (!probe.runner.fetcher_available()) {
+    Measurement missing = not_existent();
+    missing.fetcher_missing = true;
+    return missing;
   }
   if (!build_argument(probe)) {
-    common::print_line(kConsole, " Linkziel zu lang zum Abrufen (mehr als 128 KB).");
-    report_not_existent(probe);
-    return false;
+    Measurement too_long = not_existent();
+    too_long.console_notice = " Linkziel zu lang zum Abrufen (mehr als 128 KB).";
+    return too_long;
   }
-  return true;
+  return std::nullopt;
 }
 
-// The header run; false when it ended the probe with a report.
-bool run_header_request(Probe& probe) {
-  common::delete_file(kFirstResponseName);
-  common::delete_file(kResponseName);
-  if (!fetcher_can_run(probe)) return false;
-  common::run_program(kFetcher, {"-head", probe.argument});
-  if (result_file_length(kResponseName, kResponseFile, &probe.status) == 0) {
-    report_not_existent(probe);
-    return false;
-  }
-  HeaderFacts facts = read_header_facts(kResponseName, probe.size);
+// The header run; a record when it ended the probe.
+std::optional<Measurement> run_header_request(Probe& probe) {
+  common::delete_file(kFirstResponseFileName);
+  common::delete_file(kResponseFileName);
+  if (std::optional<Measurement> refused = unstartable(probe)) return refused;
+  probe.runner.run_fetcher({"-head", probe.argument});
+  if (result_file_length(kResponseFileName, kResponseFile, &probe.status) == 0)
+    return not_existent();
+  HeaderFacts facts = read_header_facts(kResponseFileName, probe.size);
   probe.size = facts.size;
   probe.verdict = facts.verdict;
-  if (is_redirection_status(probe.status)) {
-    report_error_status(probe);
-    return false;
-  }
+  if (is_redirection_status(probe.status)) return error_status(probe);
   // Servers that refuse HEAD still serve GET; the error page's length is no size.
   bool not_found = probe.status == 404 && probe.verdict == kNotFound;
   if (is_failure_status(probe.status) && !not_found) probe.size = -1;
-  return true;
+  return std::nullopt;
 }
 
 // The size the download run's stored response gives; the read-write open
 // creates the file empty when missing.
 double downloaded_response_size(int* status) {
-  common::open_file(kResponseName, OpenMode::read_write, kDownloadFile);
+  common::open_file(kResponseFileName, OpenMode::read_write, kDownloadFile);
   *status = stored_status_code(kDownloadFile);
   double size = downloaded_size(kDownloadFile);
   common::close_file(kDownloadFile);
@@ -143,39 +131,37 @@ double downloaded_response_size(int* status) {
 // pagefetch removes the response file when it could not store the response
 // (a full disk): a failed fetch, never a size.
 bool response_stored() {
-  if (!common::open_file(kResponseName, OpenMode::input, kDownloadFile)) return false;
+  if (!common::open_file(kResponseFileName, OpenMode::input, kDownloadFile)) return false;
   common::close_file(kDownloadFile);
   return true;
 }
 
-// The download run, for a header without a usable length.
-bool run_download_request(Probe& probe) {
-  common::run_program(kFetcher, {probe.argument});
-  if (!response_stored()) {
-    report_not_existent(probe);
-    return false;
-  }
+// The download run, for a header without a usable length; a record when it
+// ended the probe.
+std::optional<Measurement> run_download_request(Probe& probe) {
+  probe.runner.run_fetcher({probe.argument});
+  if (!response_stored()) return not_existent();
   probe.size = downloaded_response_size(&probe.status);
   probe.verdict = probe.verdict == kOk ? kDownloadedOk : kDownloadedOther;
-  if (probe.status >= 300) {
-    report_error_status(probe);
-    return false;
-  }
-  return true;
+  if (probe.status >= 300) return error_status(probe);
+  return std::nullopt;
 }
 
-// Every "location:" line of the first response of a redirected fetch.
-void write_redirection_notices() {
-  if (result_file_length(kFirstResponseName, kResponseFile, nullptr) == 0) return;
-  if (!common::open_file(kFirstResponseName, OpenMode::input, kResponseFile)) return;
+// A log line for every "location:" line of the first response of a
+// redirected fetch.
+std::vector<std::string> redirection_notices() {
+  std::vector<std::string> notices;
+  if (result_file_length(kFirstResponseFileName, kResponseFile, nullptr) == 0) return notices;
+  if (!common::open_file(kFirstResponseFileName, OpenMode::input, kResponseFile)) return notices;
   std::string line;
   while (!common::at_end(kResponseFile)) {
     common::read_line(kResponseFile, &line, kNoticeLineLimit);
     if (common::lower_cased(common::left_part(line, 9)) == "location:") {
-      common::print_line(kLogFile, common::blanks(20) + "Redirection!" + common::part(line, 10));
+      notices.push_back(common::blanks(20) + "Redirection!" + common::part(line, 10));
     }
   }
   common::close_file(kResponseFile);
+  return notices;
 }
 
 std::string marker_of(int verdict) {
@@ -184,36 +170,28 @@ std::string marker_of(int verdict) {
   return "";
 }
 
-std::string report_size(const Probe& probe, const std::string& output_line, const RunValues& run) {
-  print_size_number(probe.size);
-  int64_t position = placeholder_position(output_line, run.placeholder);
-  if (position == 0) return output_line;
-  std::string text = size_text(probe.size);
-  print_size_text(text);
-  write_report_line(probe.size, probe.link_target, text, marker_of(probe.verdict));
-  std::string rewritten = rewrite(output_line, position, run, text);
-  write_redirection_notices();
-  return rewritten;
+Measurement sized(const Probe& probe) {
+  Measurement measurement;
+  measurement.has_size = true;
+  measurement.size = probe.size;
+  measurement.status = probe.status;
+  measurement.marker = marker_of(probe.verdict);
+  measurement.number_before_placeholder = true;
+  measurement.size_log_lines = redirection_notices();
+  return measurement;
 }
 
 }  // namespace
 
-std::string probe_http_size(std::string_view link_target, std::string_view request_target,
-                            double size, const std::string& output_line, const RunValues& run) {
-  Probe probe{link_target, request_target, "", size};
-  if (!run_header_request(probe)) return output_line;
-  if (probe.size < 0 && probe.verdict != kNotFound && !run_download_request(probe)) {
-    return output_line;
+Measurement measure_http(std::string_view request_target, ProbeRunner& runner) {
+  Probe probe{request_target, runner, "", -1, kUnknown, 0};
+  if (std::optional<Measurement> ended = run_header_request(probe)) return std::move(*ended);
+  if (probe.size < 0 && probe.verdict != kNotFound) {
+    if (std::optional<Measurement> ended = run_download_request(probe)) return std::move(*ended);
   }
-  if (probe.size < 0) {
-    report_failure(probe, " not found", "    not found ");
-    return output_line;
-  }
-  if (probe.verdict == kNotFound) {
-    report_failure(probe, " not existent", "    Error 404 ");
-    return output_line;
-  }
-  return report_size(probe, output_line, run);
+  if (probe.size < 0) return answered_failure(" not found", "    not found ");
+  if (probe.verdict == kNotFound) return answered_failure(" not existent", "    Error 404 ");
+  return sized(probe);
 }
 
 }  // namespace annotator

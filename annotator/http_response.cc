@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "annotator/file_numbers.h"
 #include "common/file_table.h"
 #include "common/outside_size.h"
 #include "common/text.h"
@@ -11,7 +12,6 @@ namespace annotator {
 
 namespace {
 
-constexpr int kScanFile = 3;
 constexpr uint64_t kStatusLineLimit = 1024;
 // Only the ends of a header line matter; an outside line may be any length.
 constexpr size_t kLineLimit = 64 * 1024;

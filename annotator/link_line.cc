@@ -5,9 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "annotator/ftp_probe.h"
-#include "annotator/http_probe.h"
 #include "annotator/link_target.h"
+#include "annotator/report.h"
 #include "annotator/report_line.h"
 #include "common/file_table.h"
 #include "common/text.h"
@@ -35,35 +34,55 @@ bool starts_ignoring_case(std::string_view text, std::string_view prefix) {
          common::find_ignoring_case(text.substr(0, prefix.size()), prefix) == 0;
 }
 
-// The console shows and the log keeps the target as the page writes it; what
-// is requested is its request form. Nothing when the line stays unchanged
-// without a probe, so a huge line is not copied for it.
-std::optional<std::string> measure_link(std::string_view link_target,
-                                        const std::string& output_line, const RunValues& run) {
-  double size = -1;
-  common::print(kConsole, std::string(link_target));
-  std::string storage;
-  std::string_view request = request_form(link_target, &storage);
-  if (starts_ignoring_case(link_target, "http://") ||
-      starts_ignoring_case(link_target, "https://")) {
-    return probe_http_size(link_target, request, size, output_line, run);
-  }
-  std::string scheme =
-      common::lower_cased(std::string(link_target.substr(0, link_target.find("://"))));
-  if (scheme == "ftp") return probe_ftp_size(link_target, request, size, output_line, run);
-  report_unsupported_scheme(scheme, link_target);
-  return std::nullopt;
+std::string scheme_of(std::string_view link_target) {
+  return common::lower_cased(std::string(link_target.substr(0, link_target.find("://"))));
 }
 
 }  // namespace
 
-std::string process_line(std::string current_line, const RunValues& run) {
-  int64_t placeholder_hit = common::position_of_ignoring_case(1, current_line, run.placeholder);
-  std::string_view link_target;
-  if (placeholder_hit == 0 || !find_absolute_target(current_line, &link_target)) {
-    return current_line;
+std::optional<ProbeKind> probe_kind_of(std::string_view link_target) {
+  if (starts_ignoring_case(link_target, "http://") ||
+      starts_ignoring_case(link_target, "https://")) {
+    return ProbeKind::http;
   }
-  std::optional<std::string> measured = measure_link(link_target, current_line, run);
+  if (scheme_of(link_target) == "ftp") return ProbeKind::ftp;
+  return std::nullopt;
+}
+
+namespace {
+
+// The console shows and the log keeps the target as the page writes it; what
+// is requested is its request form. Nothing when the line stays unchanged,
+// so a huge line is not copied for it.
+std::optional<std::string> measure_link(std::string_view link_target, int64_t line_number,
+                                        const std::string& output_line, const RunValues& run,
+                                        Measurer& measurer) {
+  common::print(kConsole, std::string(link_target));
+  std::optional<ProbeKind> kind = probe_kind_of(link_target);
+  if (!kind) {
+    report_unsupported_scheme(scheme_of(link_target), link_target);
+    return std::nullopt;
+  }
+  std::string storage;
+  std::string_view request = request_form(link_target, &storage);
+  Measurement measurement = measurer.measure(line_number, *kind, request);
+  return report_measurement(measurement, link_target, output_line, run);
+}
+
+}  // namespace
+
+bool find_link_of_line(const std::string& line, const RunValues& run,
+                       std::string_view* link_target) {
+  return common::position_of_ignoring_case(1, line, run.placeholder) > 0 &&
+         find_absolute_target(line, link_target);
+}
+
+std::string process_line(std::string current_line, int64_t line_number, const RunValues& run,
+                         Measurer& measurer) {
+  std::string_view link_target;
+  if (!find_link_of_line(current_line, run, &link_target)) return current_line;
+  std::optional<std::string> measured =
+      measure_link(link_target, line_number, current_line, run, measurer);
   if (measured) return std::move(*measured);
   return current_line;
 }

@@ -3,17 +3,32 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "annotator/measurer.h"
 #include "annotator/run_values.h"
 
 namespace annotator {
 
+/// The link target of a link line: one that holds the placeholder (any
+/// letter case) and a link whose target holds "://". False for every other
+/// line, which stays unchanged and silent.
+bool find_link_of_line(const std::string& line, const RunValues& run,
+                       std::string_view* link_target);
+
+/// The probe that measures `link_target`; nothing for a scheme no probe
+/// knows (that link gets the unsupported-scheme report).
+std::optional<ProbeKind> probe_kind_of(std::string_view link_target);
+
 /// Gives the line to write to the annotated page for `current_line` (taken
-/// by value, so an unchanged line goes back without a copy). A line holding
-/// the placeholder (any letter case) and a link target with "://" has that
-/// link measured; every other line comes back unchanged and silently.
-std::string process_line(std::string current_line, const RunValues& run);
+/// by value, so an unchanged line goes back without a copy), line
+/// `line_number` of the page. A link line has its link shown on the console,
+/// measured by `measurer` and reported; every other line comes back
+/// unchanged and silently.
+std::string process_line(std::string current_line, int64_t line_number, const RunValues& run,
+                         Measurer& measurer);
 
 /// First position of the placeholder, exact letter case, in `output_line`.
 int64_t placeholder_position(const std::string& output_line, const std::string& placeholder);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "annotator/run_values.h"
 #include "common/file_table.h"
 #include "testing/mask_stamps.h"
@@ -13,6 +16,23 @@ namespace {
 
 using testing_support::read_file;
 using testing_support::ScopedTempDir;
+
+// Gives one canned measurement and remembers what it was asked for.
+class CannedMeasurer : public Measurer {
+ public:
+  Measurement measure(int64_t line_number, ProbeKind kind,
+                      std::string_view request_target) override {
+    asked.push_back({line_number, kind, std::string(request_target)});
+    return answer;
+  }
+  struct Question {
+    int64_t line_number;
+    ProbeKind kind;
+    std::string request_target;
+  };
+  std::vector<Question> asked;
+  Measurement answer;
+};
 
 class ProcessLine : public ::testing::Test {
  protected:
@@ -26,7 +46,7 @@ class ProcessLine : public ::testing::Test {
   // Runs one line; gives back the output line, and fills console and log.
   std::string process(const std::string& line) {
     ::testing::internal::CaptureStdout();
-    std::string output = process_line(line, run_);
+    std::string output = process_line(line, ++line_number_, run_, measurer_);
     common::flush_all_files();
     console_ = ::testing::internal::GetCapturedStdout();
     std::string log = read_file("SIZETAGS.LOG");
@@ -40,6 +60,8 @@ class ProcessLine : public ::testing::Test {
 
   ScopedTempDir dir_;
   RunValues run_;
+  CannedMeasurer measurer_;
+  int64_t line_number_ = 0;
   std::string console_, log_;
   size_t logged_ = 0;
 };
@@ -89,6 +111,69 @@ TEST_F(ProcessLine, UnsupportedSchemesAreReportedInA13CharacterField) {
     EXPECT_EQ(process(c.line), c.line);
     EXPECT_EQ(console_, c.console) << c.line;
     EXPECT_EQ(masked_log(), c.log) << c.line;
+  }
+}
+
+TEST_F(ProcessLine, MeasuredLinksAskForTheirRequestFormAndReportTheRecord) {
+  run_.size_prefix = "<b>";
+  run_.size_suffix = "</b>";
+  Measurement sized;
+  sized.has_size = true;
+  sized.size = 123456;
+  sized.marker = "*";
+  sized.number_before_placeholder = true;
+  sized.fetcher_console = " 1. redirection, new start with: http://h/y\r\n";
+  sized.size_log_lines = {"                    Redirection! http://h/y"};
+  Measurement ftp_sized;
+  ftp_sized.has_size = true;
+  ftp_sized.size = 1000;
+  Measurement missing = failure(" not existent", " not existent ");
+  missing.fetcher_missing = true;
+  Measurement problem = failure("FTP problem ", "  FTP problem ");
+  problem.failure_log_lines = {"FTP Problem session log:", "530 no"};
+  struct Case {
+    std::string line;
+    Measurement answer;
+    ProbeKind kind;
+    std::string request, output, console, log;
+  } cases[] = {
+      {"<a href=\"http://h/a&amp;b#top\">MB?</a>", sized, ProbeKind::http, "http://h/a&b",
+       "<a href=\"http://h/a&amp;b#top\"><b>121 KB</b></a>",
+       "http://h/a&amp;b#top 1. redirection, new start with: http://h/y\r\n 123456 121 KB\r\n",
+       "D T       123456 http://h/a&amp;b#top (*121 KB*)\r\n"
+       "                    Redirection! http://h/y\r\n"},
+      // The placeholder only in another letter case: the http number, no more.
+      {"<a href=\"HTTP://h/a\">mb?</a>", sized, ProbeKind::http, "HTTP://h/a",
+       "<a href=\"HTTP://h/a\">mb?</a>",
+       "HTTP://h/a 1. redirection, new start with: http://h/y\r\n 123456 ", ""},
+      {"<a href=\"ftp://h/f\">mb?</a>", ftp_sized, ProbeKind::ftp, "ftp://h/f",
+       "<a href=\"ftp://h/f\">mb?</a>", "ftp://h/f", ""},
+      {"<a href=\"FTP://h/f\">MB?</a>", ftp_sized, ProbeKind::ftp, "FTP://h/f",
+       "<a href=\"FTP://h/f\"><b>1.000 Bytes</b></a>", "FTP://h/f 1000 1.000 Bytes\r\n",
+       "D T         1000 FTP://h/f (1.000 Bytes)\r\n"},
+      {"<a href=\"https://h/x\">MB?</a>", missing, ProbeKind::http, "https://h/x",
+       "<a href=\"https://h/x\">MB?</a>",
+       "https://h/x pagefetch nicht gefunden: http- und https-Links werden nicht gemessen.\r\n"
+       " not existent\r\n",
+       "D T not existent https://h/x\r\n"},
+      // Said once per run.
+      {"<a href=\"https://h/y\">MB?</a>", missing, ProbeKind::http, "https://h/y",
+       "<a href=\"https://h/y\">MB?</a>", "https://h/y not existent\r\n",
+       "D T not existent https://h/y\r\n"},
+      {"<a href=\"ftp://h/g\">MB?</a>", problem, ProbeKind::ftp, "ftp://h/g",
+       "<a href=\"ftp://h/g\">MB?</a>", "ftp://h/gFTP problem \r\n",
+       "D T  FTP problem ftp://h/g\r\nFTP Problem session log:\r\n530 no\r\n"},
+  };
+  for (const Case& c : cases) {
+    measurer_.answer = c.answer;
+    measurer_.asked.clear();
+    EXPECT_EQ(process(c.line), c.output);
+    EXPECT_EQ(console_, c.console) << c.line;
+    EXPECT_EQ(masked_log(), c.log) << c.line;
+    ASSERT_EQ(measurer_.asked.size(), 1u) << c.line;
+    EXPECT_EQ(measurer_.asked[0].line_number, line_number_);
+    EXPECT_EQ(measurer_.asked[0].kind, c.kind) << c.line;
+    EXPECT_EQ(measurer_.asked[0].request_target, c.request) << c.line;
   }
 }
 

@@ -1,10 +1,14 @@
 // run_driver -- one whole sizetags run, from the banner to the page copy.
 #include "annotator/run_driver.h"
 
+#include <memory>
 #include <string_view>
 #include <utility>
 
+#include "annotator/file_numbers.h"
 #include "annotator/link_line.h"
+#include "annotator/measure_ahead.h"
+#include "annotator/measurer.h"
 #include "annotator/run_values.h"
 #include "annotator/settings.h"
 #include "annotator/work_files.h"
@@ -20,10 +24,6 @@ namespace {
 
 using common::kConsole;
 using common::OpenMode;
-
-constexpr int kPageFile = 1;
-constexpr int kOutputFile = 2;
-constexpr int kNulFile = 7;
 
 const char* const kVersion = "1.15";
 constexpr int kUnwrittenFileExit = 1;
@@ -114,6 +114,13 @@ std::string unwritten_file() {
   return "";
 }
 
+// Side by side unless the run asks for one link after another.
+std::unique_ptr<Measurer> measurer_for(const RunValues& run) {
+  int at_once = probes_at_once();
+  if (at_once <= 1) return std::make_unique<MeasureInTurn>();
+  return std::make_unique<MeasureAhead>(run, at_once);
+}
+
 // Gives the name of a file that could not be written, or nothing. An
 // unchanged line comes back in its own buffer, so the buffer lasts.
 std::string annotate_lines(const RunValues& run, std::string& line) {
@@ -122,9 +129,11 @@ std::string annotate_lines(const RunValues& run, std::string& line) {
   common::open_file("SIZETAGS.LOG", OpenMode::append, kLogFile);
   common::print_line(kLogFile, "=====");
   common::print_line(kLogFile, "Datei: " + run.page_name);
+  std::unique_ptr<Measurer> measurer = measurer_for(run);
+  int64_t line_number = 0;
   while (!common::at_end(kPageFile)) {
     common::read_line(kPageFile, &line);
-    line = process_line(std::move(line), run);
+    line = process_line(std::move(line), ++line_number, run, *measurer);
     common::print_line(kOutputFile, line);
     std::string unwritten = unwritten_file();
     if (!unwritten.empty()) return unwritten;

@@ -3,9 +3,9 @@
 
 #include <string>
 
-namespace annotator {
+#include "annotator/file_numbers.h"
 
-constexpr int kLogFile = 5;
+namespace annotator {
 
 struct RunValues {
   std::string quote = "\"";

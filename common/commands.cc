@@ -1,6 +1,7 @@
 // commands -- the fixed commands, carried out in-process.
 #include "common/commands.h"
 
+#include "common/exchange_files.h"
 #include "common/file_table.h"
 #include "platform/file_copy.h"
 #include "platform/file_names.h"
@@ -44,7 +45,7 @@ void run_ftp_client(const std::string& host, uint16_t port) {
 }
 
 void copy_first_response() {
-  copy_quietly("pagefetch.dummy", "pagefetch.original");
+  copy_quietly(kResponseFileName, kFirstResponseFileName);
 }
 
 }  // namespace common

@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "common/exchange_files.h"
 #include "fetcher/fetch_run.h"
 
 namespace fetcher {
 
-constexpr const char* kReceiveFileName = "pagefetch.dummys";
+using common::kReceiveFileName;
 
 /// Resolves the host, connects (TLS for https) within the connect limit,
 /// sends the request and receives until the server closes, stalls past the

@@ -2,14 +2,15 @@
 // or the body and the result files.
 #pragma once
 
+#include "common/exchange_files.h"
 #include "fetcher/fetch_run.h"
 #include "fetcher/header_scan.h"
 
 namespace fetcher {
 
-constexpr const char* kResponseFileName = "pagefetch.dummy";
-constexpr const char* kRedirectionFileName = "pagefetch.redirected";
-constexpr const char* kModificationFileName = "pagefetch.modified";
+using common::kModificationFileName;
+using common::kRedirectionFileName;
+using common::kResponseFileName;
 
 /// pagefetch.dummy becomes an exact copy of the receive file; false, with the
 /// report printed, when it could not be written.

@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "common/exchange_files.h"
+
 namespace fetcher {
 
-constexpr const char* kDefaultTargetFileName = "pagefetch.out";
+using common::kDefaultTargetFileName;
 
 struct UrlParts {
   std::string url_text;  // without the scheme and its "//"

@@ -1,42 +1,32 @@
 // fuzz_link_line -- link-line processing of an arbitrary line.
 //
-// The input is a placeholder, a NUL byte and the line; the probes are
-// replaced by a rewrite with a fixed size text, so no program is started.
+// The input is a placeholder, a NUL byte and the line; every link measures
+// 123456 bytes ("121 KB"), so no program is started.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "annotator/ftp_probe.h"
-#include "annotator/http_probe.h"
 #include "annotator/link_line.h"
-
-namespace annotator {
+#include "annotator/measurer.h"
 
 namespace {
 
-std::string pretend_probe(std::string_view link_target, const std::string& output_line,
-                          const RunValues& run) {
-  if (link_target.find("://") == std::string_view::npos) abort();
-  int64_t position = placeholder_position(output_line, run.placeholder);
-  return position == 0 ? output_line : rewrite(output_line, position, run, "121 KB");
-}
+// Every link measures 123456 bytes, without a program.
+class PretendMeasurer : public annotator::Measurer {
+ public:
+  annotator::Measurement measure(int64_t /*line_number*/, annotator::ProbeKind /*kind*/,
+                                 std::string_view request_target) override {
+    if (request_target.find("://") == std::string_view::npos) abort();
+    annotator::Measurement measurement;
+    measurement.has_size = true;
+    measurement.size = 123456;
+    measurement.number_before_placeholder = true;
+    return measurement;
+  }
+};
 
 }  // namespace
-
-std::string probe_http_size(std::string_view link_target, std::string_view /*request*/, double size,
-                            const std::string& output_line, const RunValues& run) {
-  if (size != -1) abort();
-  return pretend_probe(link_target, output_line, run);
-}
-
-std::string probe_ftp_size(std::string_view link_target, std::string_view /*request*/, double size,
-                           const std::string& output_line, const RunValues& run) {
-  if (size != -1) abort();
-  return pretend_probe(link_target, output_line, run);
-}
-
-}  // namespace annotator
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (!std::freopen("/dev/null", "w", stdout)) abort();  // the console reports are not checked
@@ -52,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   run.size_prefix = "<b>";
   run.size_suffix = "</b>";
   std::string line = input.substr(split + 1);
-  std::string output = annotator::process_line(line, run);
+  PretendMeasurer measurer;
+  std::string output = annotator::process_line(line, 1, run, measurer);
   if (output != line && output.size() != line.size() - run.placeholder.size() + 13) abort();
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/console.h"
 #include "platform/process.h"
+#include "platform/side_process.h"
 #include "platform/temporaries.h"
 
 namespace platform {
@@ -14,6 +15,7 @@ namespace {
 const int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void end_by_signal(int signal_number) {
+  end_side_processes_now();
   end_running_child_now();
   remove_temporaries_now();
   restore_terminal_now();

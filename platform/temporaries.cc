@@ -44,6 +44,10 @@ void forget_temporary(const std::string& path) {
   }
 }
 
+void forget_all_temporaries() {
+  for (Entry& entry : entries) entry.in_use = 0;
+}
+
 void remove_temporaries_now() {
   for (Entry& entry : entries) {
     if (entry.in_use) {

@@ -13,6 +13,10 @@ bool note_temporary(const std::string& path);
 /// Forgets `path` once it has been renamed into place or removed.
 void forget_temporary(const std::string& path);
 
+/// Forgets every temporary file noted so far (a forked process does: they
+/// are its parent's to remove).
+void forget_all_temporaries();
+
 /// Removes every temporary file still noted. Safe in a signal handler: it only
 /// reads fixed storage and calls unlink.
 void remove_temporaries_now();

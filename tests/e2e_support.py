@@ -10,6 +10,9 @@ import unittest
 SIZETAGS = os.environ.get("SIZETAGS_BIN", "")
 PAGEFETCH = os.environ.get("PAGEFETCH_BIN", "")
 HOME_PAGE = os.environ.get("SIZETAGS_HOME_PAGE", "")
+# The suite runs twice: links measured side by side (the default) and one
+# after another; the few places where the two differ on purpose ask this.
+ONE_AT_A_TIME = os.environ.get("SIZETAGS_PARALLEL") == "1"
 
 STAMP = re.compile(rb"\d\d-\d\d-\d{4} \d\d:\d\d:\d\d")
 

@@ -92,6 +92,8 @@ class ScriptedHttpServer:
         self._threads = []
         self._record_file = record_file
         self.requests = []
+        self._open_connections = 0
+        self.most_connections_at_once = 0
         family = socket.AF_INET6 if ":" in host else socket.AF_INET
         self._listener = socket.socket(family, socket.SOCK_STREAM)
         self._listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
@@ -167,6 +169,17 @@ class ScriptedHttpServer:
         return Reply(NOT_FOUND)
 
     def _serve(self, connection):
+        with self._lock:
+            self._open_connections += 1
+            self.most_connections_at_once = max(self.most_connections_at_once,
+                                                self._open_connections)
+        try:
+            self._serve_connection(connection)
+        finally:
+            with self._lock:
+                self._open_connections -= 1
+
+    def _serve_connection(self, connection):
         with connection:
             connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
             raw = read_request(connection)

@@ -171,9 +171,14 @@ class RunLimitTest(PagefetchTest):
                 self.assertIn(result.returncode, ending)
                 self.assertTrue(result.stdout.endswith(ending[result.returncode]), result.stdout)
                 self.assertLess(len(server.requests), 6)
-                # the cut response is the last: its Location is not followed
+                # a cut response is the last: its Location is not followed
+                # (with the deadline reached between two hops, the last
+                # Location was followed but no time was left to fetch it)
                 last = len(server.requests)
-                self.assertNotIn(f"start with: /r{last}\r\n".encode(), result.stdout)
+                if result.returncode == 0:
+                    self.assertNotIn(f"start with: /r{last}\r\n".encode(), result.stdout)
+                else:
+                    self.assertIn(f"start with: /r{last}\r\n".encode(), result.stdout)
 
 
 class NoWebAddressTest(PagefetchTest):

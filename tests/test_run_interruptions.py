@@ -6,7 +6,7 @@ import subprocess
 import time
 import unittest
 
-from e2e_support import SIZETAGS, credit_note, crlf, mask_stamps
+from e2e_support import ONE_AT_A_TIME, SIZETAGS, credit_note, crlf, mask_stamps
 from pagefetch_support import PagefetchTest, unused_port
 from scripted_http_server import MAX_STALL, Reply
 
@@ -37,6 +37,17 @@ def children_of(pid):
             except OSError:
                 continue  # it ended while we looked
     return children
+
+
+def descendants_of(pid):
+    """Children, and their children in turn: side by side, pagefetch runs
+    under a probe process of the run."""
+    found, parents = [], [pid]
+    while parents:
+        children = [child for parent in parents for child in children_of(parent)]
+        found += children
+        parents = children
+    return found
 
 
 def open_files(pid):
@@ -83,7 +94,7 @@ class RunInterruptionTest(PagefetchTest):
         """The one pagefetch child of `process`, found within a bounded time."""
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline:
-            children = [pid for pid in children_of(process.pid) if is_running(pid)]
+            children = [pid for pid in descendants_of(process.pid) if is_running(pid)]
             if children:
                 return children[0]
             time.sleep(0.01)
@@ -99,7 +110,15 @@ class RunInterruptionTest(PagefetchTest):
         streams = {fd: run_files.get(fd) for fd in (0, 1, 2)}
         self.assertFalse([target for target in streams.values()
                           if target is None or target.startswith(folder)], run_files)
-        self.assertEqual({fd: child_files.get(fd) for fd in (0, 1, 2)}, streams)
+        if ONE_AT_A_TIME:
+            self.assertEqual({fd: child_files.get(fd) for fd in (0, 1, 2)}, streams)
+        else:
+            # Measured aside: no key can reach it, and what it prints is kept
+            # in its private folder until its turn.
+            self.assertEqual(child_files.get(0), "/dev/null")
+            self.assertTrue(child_files.get(1, "").startswith(folder + ".sizetags-probe-"),
+                            child_files)
+            self.assertEqual(child_files.get(2), streams[2])
         held = {target for target in run_files.values() if target.startswith(folder)}
         self.assertNotEqual(held, set())
         self.assertEqual(held & set(child_files.values()), set())

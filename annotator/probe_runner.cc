@@ -1,0 +1,31 @@
+// probe_runner -- how a probe starts the programs that measure for it.
+#include "annotator/probe_runner.h"
+
+#include "common/commands.h"
+#include "common/run_context.h"
+
+namespace annotator {
+
+namespace {
+
+constexpr const char* kFetcher = "pagefetch";
+
+class SystemRunner : public ProbeRunner {
+ public:
+  bool fetcher_available() override { return common::program_available(kFetcher); }
+  void run_fetcher(const std::vector<std::string>& arguments) override {
+    common::run_program(kFetcher, arguments);
+  }
+  void run_ftp_client(const std::string& host, uint16_t port) override {
+    common::run_ftp_client(host, port);
+  }
+};
+
+}  // namespace
+
+ProbeRunner& system_runner() {
+  static SystemRunner runner;
+  return runner;
+}
+
+}  // namespace annotator

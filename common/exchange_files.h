@@ -1,0 +1,28 @@
+// exchange_files -- the files the two programs leave for each other.
+//
+// pagefetch answers sizetags only through these files, and the FTP client
+// reads its script and writes its transcript under the last two; both
+// programs and the work-file guard take the names from here.
+#pragma once
+
+namespace common {
+
+inline constexpr const char* kReceiveFileName = "pagefetch.dummys";
+inline constexpr const char* kResponseFileName = "pagefetch.dummy";
+inline constexpr const char* kFirstResponseFileName = "pagefetch.original";
+inline constexpr const char* kDefaultTargetFileName = "pagefetch.out";
+inline constexpr const char* kRedirectionFileName = "pagefetch.redirected";
+inline constexpr const char* kModificationFileName = "pagefetch.modified";
+
+/// Every file a pagefetch run may leave in its folder.
+inline constexpr const char* kFetcherResultFiles[] = {
+    kReceiveFileName,       kResponseFileName,    kFirstResponseFileName,
+    kDefaultTargetFileName, kRedirectionFileName, kModificationFileName};
+
+inline constexpr const char* kFtpScriptFileName = "SIZETAGS.FTP";
+inline constexpr const char* kFtpTranscriptFileName = "SIZETAGS.TMP";
+
+/// The script and the transcript of an FTP probe.
+inline constexpr const char* kFtpWorkFiles[] = {kFtpScriptFileName, kFtpTranscriptFileName};
+
+}  // namespace common

@@ -1,0 +1,130 @@
+"""test_side_by_side -- links measured side by side give what one at a time gives."""
+
+import os
+import signal
+import subprocess
+import time
+import unittest
+
+from e2e_support import SIZETAGS, crlf, mask_stamps
+from pagefetch_support import PagefetchTest, unused_port
+from scripted_http_server import MAX_STALL, Reply
+
+PLACEHOLDER_LINE = "<p><mb>MB?</mb></p>"
+
+
+def answer(status, *headers, body=b""):
+    return crlf(status, *headers, "") + body
+
+
+def files_of(folder):
+    """Every file the run left, the log with its times masked."""
+    files = {}
+    for name in os.listdir(folder):
+        with open(os.path.join(folder, name), "rb") as f:
+            data = f.read()
+        files[name] = mask_stamps(data) if name == "SIZETAGS.LOG" else data
+    return files
+
+
+def processes_in(folder):
+    """Processes whose working folder lies in `folder`."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if os.readlink(f"/proc/{pid}/cwd").startswith(folder):
+                found.append(int(pid))
+        except OSError:
+            continue
+    return found
+
+
+class SideBySideTest(PagefetchTest):
+
+    def run_sizetags(self, folder, page, parallel):
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "p.htm"), "wb") as f:
+            f.write(crlf(PLACEHOLDER_LINE, *page))
+        env = dict(os.environ, SIZETAGS_PARALLEL=parallel)
+        result = subprocess.run([SIZETAGS, "p.htm"], cwd=folder, env=env,
+                                stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        return result.stdout
+
+    def both_modes(self, page):
+        """Console and files of a run one link after another and of one side by side."""
+        runs = {}
+        for parallel in ("1", "12"):
+            folder = self.path("run" + parallel)
+            console = self.run_sizetags(folder, page, parallel)
+            runs[parallel] = (console, files_of(folder))
+        return runs["1"], runs["12"]
+
+    def test_both_modes_give_the_same_console_page_log_and_files(self):
+        server = self.serve({
+            "/sized": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 123456")),
+            "/moved": Reply(answer("HTTP/1.0 302 Found", "Location: /sized")),
+            "/missing": Reply(answer("HTTP/1.0 404 Not Found", "Content-Length: 9")),
+            "/broken": Reply(answer("HTTP/1.0 500 Oops")),
+            "/stream": Reply(answer("HTTP/1.0 200 OK", body=b"a body of 24 bytes......")),
+        })
+        base = f"http://127.0.0.1:{server.port}"
+        links = [f"{base}/sized", f"{base}/moved", f"{base}/missing", f"{base}/broken",
+                 f"{base}/sized", f"https://127.0.0.1:{unused_port()}/x",
+                 f"ftp://[::1]:{unused_port()}/pub/f.zip", "gopher://h/x", "notes.html",
+                 f"{base}/stream"]
+        page = [f'<a href="{link}">MB?</a>' for link in links]
+        (console_1, files_1), (console_n, files_n) = self.both_modes(page)
+        self.assertEqual(console_n, console_1)
+        self.assertEqual(files_n, files_1)
+        # The last link's result files are in the page's folder, nothing else.
+        self.assertEqual(files_n["pagefetch.out"], b"a body of 24 bytes......")
+        self.assertIn(b"SIZETAGS.TMP", b" ".join(n.encode() for n in files_n))
+        self.assertIn(b"(*24 Bytes*)", files_n["SIZETAGS.LOG"])
+        self.assertFalse([name for name in files_n if name.startswith(".")])
+
+    def test_a_repeated_link_is_measured_once(self):
+        server = self.serve({"/f": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 1000"))})
+        page = [f'<a href="http://127.0.0.1:{server.port}/f">MB?</a>'] * 5
+        (console_1, files_1), (console_n, files_n) = self.both_modes(page)
+        self.assertEqual((console_n, files_n), (console_1, files_1))
+        self.assertEqual(files_n["SIZETAGS.OUT"].count(b"1.000 Bytes"), 5)
+        # Five requests one at a time, one side by side.
+        self.assertEqual(len(server.requests), 5 + 1)
+
+    def test_at_most_six_requests_to_one_host_at_once(self):
+        for parallel, most in (("12", 6), ("3", 3)):
+            with self.subTest(parallel=parallel):
+                server = self.serve({f"/f{i}": Reply(answer("HTTP/1.0 200 OK",
+                                                            f"Content-Length: {i}"), stall=0.3)
+                                     for i in range(14)})
+                page = [f'<a href="http://127.0.0.1:{server.port}/f{i}">MB?</a>' for i in range(14)]
+                self.run_sizetags(self.path("run" + parallel), page, parallel)
+                self.assertEqual(len(server.requests), 14)
+                self.assertLessEqual(server.most_connections_at_once, most)
+                self.assertGreater(server.most_connections_at_once, 1)
+
+    def test_a_signal_leaves_no_probe_folder_and_no_probe(self):
+        server = self.serve({f"/f{i}": Reply(answer("HTTP/1.0 200 OK"), stall=MAX_STALL)
+                             for i in range(8)})
+        self.write("p.htm", crlf(PLACEHOLDER_LINE, *[
+            f'<a href="http://127.0.0.1:{server.port}/f{i}">MB?</a>' for i in range(8)]))
+        self.write("SIZETAGS.OUT", b"the previous result\r\n")
+        env = dict(os.environ)
+        env.pop("SIZETAGS_PARALLEL", None)
+        process = subprocess.Popen([SIZETAGS, "p.htm"], cwd=self.dir, env=env,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
+        self.addCleanup(lambda: process.poll() is None and process.kill())
+        self.assertTrue(server.wait_for_requests(6))
+        process.send_signal(signal.SIGTERM)
+        self.assertEqual(process.wait(timeout=30), -signal.SIGTERM)
+        self.assertEqual([name for name in os.listdir(self.dir) if name.startswith(".")], [])
+        deadline = time.monotonic() + 10
+        while processes_in(self.dir) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(processes_in(self.dir), [])
+        self.assertEqual(self.read("SIZETAGS.OUT"), b"the previous result\r\n")
+
+
+if __name__ == "__main__":
+    unittest.main()
