@@ -4,6 +4,7 @@
 
 #include "annotator/ftp_listing.h"
 #include "common/text.h"
+#include "ftp/transcript_markers.h"
 
 namespace annotator {
 
@@ -32,11 +33,13 @@ bool TranscriptReader::take_line(const std::string& line) {
 }
 
 void TranscriptReader::take_reply_line(const std::string& line) {
-  if (common::starts_with(line, "dir ")) listing_mode_ = true;
-  if (common::starts_with(line, "530 ")) reading_.reply_state = kReplyNotLoggedIn;
-  if (common::starts_with(line, "Unbekannter Host ")) reading_.reply_state = kReplyHostNotFound;
-  if (common::starts_with(line, "Keine Verbindung ")) reading_.reply_state = kReplyNoConnection;
-  if (common::starts_with(line, "230 ")) reading_.reply_state = kReplyLoggedIn;
+  if (common::starts_with(line, ftp::kListingEcho)) listing_mode_ = true;
+  if (common::starts_with(line, "530 ")) reading_.reply_state = ReplyState::not_logged_in;
+  if (common::starts_with(line, ftp::kHostNotFound))
+    reading_.reply_state = ReplyState::host_not_found;
+  if (common::starts_with(line, ftp::kNoConnection))
+    reading_.reply_state = ReplyState::no_connection;
+  if (common::starts_with(line, "230 ")) reading_.reply_state = ReplyState::logged_in;
 }
 
 bool TranscriptReader::take_listing_line(const std::string& line) {

@@ -7,6 +7,7 @@
 #include "annotator/link_line.h"
 #include "annotator/run_values.h"
 #include "annotator/settings.h"
+#include "annotator/version.h"
 #include "annotator/work_files.h"
 #include "common/commands.h"
 #include "common/file_table.h"
@@ -25,7 +26,6 @@ constexpr int kPageFile = 1;
 constexpr int kOutputFile = 2;
 constexpr int kNulFile = 7;
 
-const char* const kVersion = "1.15";
 constexpr int kUnwrittenFileExit = 1;
 
 void print_banner() {

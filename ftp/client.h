@@ -1,4 +1,4 @@
-// ftp_client -- a command-line FTP client run in-process: a script of login
+// client -- a command-line FTP client run in-process: a script of login
 // lines and commands in, a transcript of the dialogue out.
 //
 // The script's first two lines answer the login (user, then the password
@@ -17,9 +17,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ftp_limits.h"
+#include "ftp/limits.h"
 
-namespace platform {
+namespace ftp {
 
 /// What a server can make one run cost; each limit ends the run when it is hit.
 struct FtpLimits {
@@ -42,4 +42,4 @@ FtpLimits ftp_limits();
 void run_ftp_client(const std::string& script_path, const std::string& host, uint16_t port,
                     const std::string& transcript_path, const FtpLimits& limits);
 
-}  // namespace platform
+}  // namespace ftp

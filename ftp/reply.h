@@ -1,4 +1,4 @@
-// ftp_reply -- server replies of the FTP control connection, taken line by
+// reply -- server replies of the FTP control connection, taken line by
 // line, and the data ports that passive-mode replies name.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
+namespace ftp {
 
 enum class ReplyLine { taken, incomplete, too_long };
 
@@ -49,4 +49,4 @@ bool extended_passive_port(const std::string& reply_line, uint16_t* port);
 /// go to the control connection's peer, whatever a server names here.
 bool passive_port(const std::string& reply_line, uint16_t* port);
 
-}  // namespace platform
+}  // namespace ftp
