@@ -43,9 +43,10 @@ void TranscriptReader::take_reply_line(const std::string& line) {
 }
 
 bool TranscriptReader::take_listing_line(const std::string& line) {
-  // A missing-file reply names the path too; read as a listing it would
-  // report "0 Bytes" for a file that does not exist.
-  if (is_server_reply(line)) return true;
+  // A missing-file reply names the path too, and so may the server's text
+  // around a reply; read as a listing either would report a size for a file
+  // that does not exist.
+  if (is_server_reply(line) || common::starts_with(line, ftp::kServerTextMark)) return true;
   if (!contains(line, link_.listed_path) && !contains(line, link_.listed_name)) return true;
   ListingEntry entry = read_listing_line(line);
   if (entry.kind == ListingKind::link && reading_.link_target.empty()) {

@@ -196,6 +196,16 @@ TEST(TranscriptReader, MarkedServerTextIsNeverAnEchoOrAReply) {
   EXPECT_EQ(reading.reply_state, ReplyState::logged_in);
 }
 
+TEST(TranscriptReader, MarkedServerTextAfterTheEchoIsNoListing) {
+  // A missing file: the server's text after the reply names the file in
+  // five fields, as a listing line would.
+  TranscriptReading reading =
+      read("ftp://h/pub/f.zip", {"230 in", "dir \"/pub/f.zip\"", "150 here", "226-Done",
+                                 "| Sent f.zip in 1234 ms", "226 ok"});
+  EXPECT_EQ(reading.size, -1);
+  EXPECT_EQ(reading.listing_line, "");
+}
+
 TEST(FtpProblem, TextsAndTags) {
   struct Case {
     int32_t reply_state;

@@ -10,6 +10,22 @@ namespace ftp {
 
 enum class ReplyLine { taken, incomplete, too_long };
 
+/// The reply codes the client acts on.
+enum ReplyCode : int {
+  kGreetingLater = 120,  // the real greeting follows
+  kNoLoginNeeded = 202,  // USER is enough on this server
+  kServiceReady = 220,
+  kPassiveMode = 227,
+  kExtendedPassiveMode = 229,
+  kLoggedIn = 230,
+  kPasswordNeeded = 331,
+};
+
+/// True for a code that says the command has started and a final reply follows.
+inline bool is_preliminary(int code) {
+  return code >= 100 && code < 200;
+}
+
 /// Takes the next line off the front of `pending`, the control bytes received
 /// and not yet taken: up to an LF, or all that is left once the server has
 /// `closed`; a CR before the line end is dropped. A line holding more than

@@ -98,11 +98,10 @@ bool FtpSession::open(const std::string& host, uint16_t port) {
     return false;
   }
   ReplyCollector greeting;
-  // 120 says the real greeting follows later.
   do {
     if (!read_reply(&greeting)) return false;
-  } while (greeting.code() == 120);
-  return greeting.code() == 220;
+  } while (greeting.code() == kGreetingLater);
+  return greeting.code() == kServiceReady;
 }
 
 bool FtpSession::take_control_bytes() {
@@ -181,17 +180,18 @@ bool FtpSession::command(const std::string& command, ReplyCollector* reply) {
 bool FtpSession::log_in(const std::string& user, const std::string& password) {
   ReplyCollector reply;
   if (!command("USER " + user, &reply)) return false;
-  if (reply.code() == 331 && !command("PASS " + password, &reply)) return false;
-  return reply.code() == 230 || reply.code() == 202;
+  if (reply.code() == kPasswordNeeded && !command("PASS " + password, &reply)) return false;
+  return reply.code() == kLoggedIn || reply.code() == kNoLoginNeeded;
 }
 
 // PASV names IPv4 addresses only, so over IPv6 there is no falling back.
 bool FtpSession::passive_data_port(bool ipv6, uint16_t* port) {
   ReplyCollector reply;
   if (!command("EPSV", &reply)) return false;
-  if (reply.code() == 229 && extended_passive_port(reply.last_line(), port)) return true;
+  if (reply.code() == kExtendedPassiveMode && extended_passive_port(reply.last_line(), port))
+    return true;
   if (!ipv6 && !command("PASV", &reply)) return false;
-  if (!ipv6 && reply.code() == 227 && passive_port(reply.last_line(), port)) return true;
+  if (!ipv6 && reply.code() == kPassiveMode && passive_port(reply.last_line(), port)) return true;
   transcript_->line("Keine Datenverbindung: kein passiver Modus.");
   return false;
 }
@@ -251,7 +251,7 @@ void FtpSession::list(const std::string& path) {
   if (!open_data_connection(&data)) return;
   ReplyCollector reply;
   if (!command(path.empty() ? "LIST" : "LIST " + path, &reply)) return;
-  if (reply.code() < 100 || reply.code() >= 200) return;
+  if (!is_preliminary(reply.code())) return;
   receive_listing(data);
   // Closed before the final reply is read: a server that lingers holds that
   // reply until the client has closed the data connection.
