@@ -9,8 +9,9 @@
 // a command whose decoded path holds CR, LF or NUL is refused unsent.
 // The transcript holds, one CR LF line each, the server's reply lines as
 // received, each command echoed as it stands and the listing lines as
-// received. A name that does not resolve gives a line beginning
-// "Unbekannter Host ", a failed connection one beginning "Keine Verbindung ";
+// received. A name that does not resolve within the connect limit gives a
+// line beginning "Unbekannter Host ", a failed connection one beginning
+// "Keine Verbindung " (the readers' markers are in transcript_markers.h);
 // either ends the run, as does any limit of FtpLimits, with a line saying so.
 #pragma once
 
