@@ -2,25 +2,23 @@
 // console texts and log tags.
 #include "annotator/ftp_problem.h"
 
-#include "annotator/ftp_transcript.h"
-
 namespace annotator {
 
-FtpProblem problem_for_reply_state(int32_t reply_state) {
+FtpProblem problem_for_reply_state(ReplyState reply_state) {
   switch (reply_state) {
-    case kReplyNone:
+    case ReplyState::none:
       return FtpProblem::ftp_problem;
-    case kReplyNoConnection:
+    case ReplyState::no_connection:
       return FtpProblem::no_connection;
-    case kReplyHostNotFound:
+    case ReplyState::host_not_found:
       return FtpProblem::host_not_found;
-    case kReplyLoggedIn:
+    case ReplyState::logged_in:
       return FtpProblem::no_access;
-    case kReplyNotLoggedIn:
+    case ReplyState::not_logged_in:
       return FtpProblem::busy;
-    default:
-      return FtpProblem::other_error;
   }
+  // A value outside the enum, kept as the class it always had.
+  return FtpProblem::other_error;
 }
 
 namespace {

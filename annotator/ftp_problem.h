@@ -2,15 +2,16 @@
 // console texts and log tags.
 #pragma once
 
-#include <cstdint>
 #include <string>
+
+#include "annotator/ftp_transcript.h"
 
 namespace annotator {
 
 enum class FtpProblem { ftp_problem, no_connection, host_not_found, no_access, busy, other_error };
 
 /// The class for the reply state left by a transcript reading without a size.
-FtpProblem problem_for_reply_state(int32_t reply_state);
+FtpProblem problem_for_reply_state(ReplyState reply_state);
 
 /// Printed after the link target, before the line end (the FTP-problem class
 /// adds the last listing line read).

@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "common/text.h"
-#include "platform/ftp_path.h"
+#include "ftp/path.h"
+#include "ftp/transcript_markers.h"
 
 namespace annotator {
 
@@ -15,8 +16,8 @@ FtpLink split_ftp_link(const std::string& link_target) {
   link.host = common::left_part(rest, common::position_of(1, rest + "/", "/") - 1);
   link.path = common::part(rest, common::length(link.host) + 1);
   link.file_name = link_target.substr(link_target.rfind('/') + 1);
-  link.listed_path = platform::decoded_url_path(link.path);
-  link.listed_name = platform::decoded_url_path(link.file_name);
+  link.listed_path = ftp::decoded_url_path(link.path);
+  link.listed_name = ftp::decoded_url_path(link.file_name);
   return link;
 }
 
@@ -50,8 +51,8 @@ FtpLink followed_link(const FtpLink& link, const std::string& target) {
   followed.host = link.host;
   followed.listed_path = without_dot_segments(target.rfind('/', 0) == 0 ? target : folder + target);
   followed.listed_name = followed.listed_path.substr(followed.listed_path.rfind('/') + 1);
-  followed.path = platform::encoded_url_path(followed.listed_path);
-  followed.file_name = platform::encoded_url_path(followed.listed_name);
+  followed.path = ftp::encoded_url_path(followed.listed_path);
+  followed.file_name = ftp::encoded_url_path(followed.listed_name);
   return followed;
 }
 
@@ -105,7 +106,7 @@ bool ftp_server(const std::string& host_text, std::string* host, uint16_t* port)
 }
 
 std::vector<std::string> script_lines(const FtpLink& link, const std::string& password) {
-  return {"anonymous", password, "dir \"" + link.path + "\"", "quit"};
+  return {"anonymous", password, ftp::kListingEcho + ("\"" + link.path + "\""), "quit"};
 }
 
 }  // namespace annotator

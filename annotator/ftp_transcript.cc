@@ -4,6 +4,7 @@
 
 #include "annotator/ftp_listing.h"
 #include "common/text.h"
+#include "ftp/transcript_markers.h"
 
 namespace annotator {
 
@@ -32,17 +33,20 @@ bool TranscriptReader::take_line(const std::string& line) {
 }
 
 void TranscriptReader::take_reply_line(const std::string& line) {
-  if (common::starts_with(line, "dir ")) listing_mode_ = true;
-  if (common::starts_with(line, "530 ")) reading_.reply_state = kReplyNotLoggedIn;
-  if (common::starts_with(line, "Unbekannter Host ")) reading_.reply_state = kReplyHostNotFound;
-  if (common::starts_with(line, "Keine Verbindung ")) reading_.reply_state = kReplyNoConnection;
-  if (common::starts_with(line, "230 ")) reading_.reply_state = kReplyLoggedIn;
+  if (common::starts_with(line, ftp::kListingEcho)) listing_mode_ = true;
+  if (common::starts_with(line, "530 ")) reading_.reply_state = ReplyState::not_logged_in;
+  if (common::starts_with(line, ftp::kHostNotFound))
+    reading_.reply_state = ReplyState::host_not_found;
+  if (common::starts_with(line, ftp::kNoConnection))
+    reading_.reply_state = ReplyState::no_connection;
+  if (common::starts_with(line, "230 ")) reading_.reply_state = ReplyState::logged_in;
 }
 
 bool TranscriptReader::take_listing_line(const std::string& line) {
-  // A missing-file reply names the path too; read as a listing it would
-  // report "0 Bytes" for a file that does not exist.
-  if (is_server_reply(line)) return true;
+  // A missing-file reply names the path too, and so may the server's text
+  // around a reply; read as a listing either would report a size for a file
+  // that does not exist.
+  if (is_server_reply(line) || common::starts_with(line, ftp::kServerTextMark)) return true;
   if (!contains(line, link_.listed_path) && !contains(line, link_.listed_name)) return true;
   ListingEntry entry = read_listing_line(line);
   if (entry.kind == ListingKind::link && reading_.link_target.empty()) {

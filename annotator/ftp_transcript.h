@@ -9,16 +9,21 @@
 
 namespace annotator {
 
-constexpr int32_t kReplyNone = 0;
-constexpr int32_t kReplyLoggedIn = 230;
-constexpr int32_t kReplyNotLoggedIn = 530;
-constexpr int32_t kReplyHostNotFound = -1;
-constexpr int32_t kReplyNoConnection = -2;
+/// What the transcript's lines before the listing said last, by the values
+/// the earlier reply states had: the reply codes, and -1 and -2 for the
+/// client's own messages.
+enum class ReplyState : int32_t {
+  none = 0,
+  logged_in = 230,
+  not_logged_in = 530,
+  host_not_found = -1,
+  no_connection = -2,
+};
 
 struct TranscriptReading {
   double size = -1;          // -1 until a listing line was read
   std::string listing_line;  // the last listing line read, trimmed
-  int32_t reply_state = kReplyNone;
+  ReplyState reply_state = ReplyState::none;
   std::string link_target;  // of the first symbolic link listed, when no size was read
 };
 

@@ -193,7 +193,17 @@ TEST(TranscriptReader, MarkedServerTextIsNeverAnEchoOrAReply) {
             "| Keine Verbindung mit h", "220 ready", "230 in", "dir \"/pub/f.zip\"",
             "-rw-r--r-- 1 ftp ftp 1234 Dec 20 12:00 f.zip"});
   EXPECT_EQ(reading.size, 1234);
-  EXPECT_EQ(reading.reply_state, kReplyLoggedIn);
+  EXPECT_EQ(reading.reply_state, ReplyState::logged_in);
+}
+
+TEST(TranscriptReader, MarkedServerTextAfterTheEchoIsNoListing) {
+  // A missing file: the server's text after the reply names the file in
+  // five fields, as a listing line would.
+  TranscriptReading reading =
+      read("ftp://h/pub/f.zip", {"230 in", "dir \"/pub/f.zip\"", "150 here", "226-Done",
+                                 "| Sent f.zip in 1234 ms", "226 ok"});
+  EXPECT_EQ(reading.size, -1);
+  EXPECT_EQ(reading.listing_line, "");
 }
 
 TEST(FtpProblem, TextsAndTags) {
@@ -207,7 +217,7 @@ TEST(FtpProblem, TextsAndTags) {
       {530, "FTP too busy ", "     FTP busy "}, {7, "Unkown error ", "Unknown error "},
   };
   for (const Case& c : cases) {
-    FtpProblem problem = problem_for_reply_state(c.reply_state);
+    FtpProblem problem = problem_for_reply_state(static_cast<ReplyState>(c.reply_state));
     EXPECT_EQ(problem_console_text(problem), c.console);
     EXPECT_EQ(problem_log_tag(problem), c.tag);
   }

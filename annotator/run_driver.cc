@@ -11,6 +11,7 @@
 #include "annotator/measurer.h"
 #include "annotator/run_values.h"
 #include "annotator/settings.h"
+#include "annotator/version.h"
 #include "annotator/work_files.h"
 #include "common/commands.h"
 #include "common/file_table.h"
@@ -25,7 +26,6 @@ namespace {
 using common::kConsole;
 using common::OpenMode;
 
-const char* const kVersion = "1.15";
 constexpr int kUnwrittenFileExit = 1;
 
 void print_banner() {

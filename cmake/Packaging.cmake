@@ -9,7 +9,7 @@ install(FILES man/sizetags.1 man/pagefetch.1 DESTINATION ${CMAKE_INSTALL_MANDIR}
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME "sizetags")
-set(CPACK_PACKAGE_VERSION "1.15.0")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_CONTACT "sizetags maintainers <maintainers@sizetags.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "puts the sizes of a page's downloads into the page; with a minimal HTTP/1.0 client")

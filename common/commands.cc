@@ -5,7 +5,6 @@
 #include "common/file_table.h"
 #include "platform/file_copy.h"
 #include "platform/file_names.h"
-#include "platform/ftp_client.h"
 
 namespace common {
 
@@ -37,11 +36,6 @@ void copy_page_to_bytes_file(const std::string& page_name) {
       {platform::resolve_name("sizetags.nul"), platform::resolve_name(page_name)},
       platform::resolve_name(platform::base_name(page_name) + ".bytes"), &error);
   print_line(kConsole, ok ? "        1 Datei(en) kopiert." : "Fehler beim Kopieren: " + error);
-}
-
-void run_ftp_client(const std::string& host, uint16_t port) {
-  platform::run_ftp_client(platform::resolve_name("SIZETAGS.FTP"), host, port,
-                           platform::resolve_name("SIZETAGS.TMP"), platform::ftp_limits());
 }
 
 void copy_first_response() {

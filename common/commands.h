@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/ftp_command.h"
+
 namespace common {
 
 /// "copy <page> sizetags.dat >nul": a byte-exact work copy, messages discarded.
@@ -21,12 +23,6 @@ bool convert_work_copy_line_ends();
 /// empty SIZETAGS.NUL followed by the page; the outcome shows on the console.
 /// The copy is made in the current directory even when the page lies elsewhere.
 void copy_page_to_bytes_file(const std::string& page_name);
-
-/// "ftp.exe -s:sizetags.ftp <host> >sizetags.tmp": the FTP client runs the
-/// script SIZETAGS.FTP against `host` (a name or an address of either
-/// family) on `port` and leaves its transcript in SIZETAGS.TMP, which it
-/// creates or empties first.
-void run_ftp_client(const std::string& host, uint16_t port = 21);
 
 /// "copy pagefetch.dummy pagefetch.original >nul": silent byte-exact copy.
 void copy_first_response();

@@ -1,7 +1,6 @@
 // exchange -- one HTTP/1.0 request and its response into pagefetch.dummys.
 #include "fetcher/exchange.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <vector>
@@ -120,7 +119,6 @@ bool connect_to_host(FetchRun& run) {
   request.port = host.port;
   request.secure = url.secure;
   request.server_name = host.name;
-  request.idle_timeout_ms = idle_timeout_ms();
   platform::ConnectFailure failure;
   run.connection = platform::connect_stream(request, &failure);
   return run.connection != nullptr || report_connect_failure(run, failure);
@@ -134,10 +132,8 @@ int64_t milliseconds_until(Clock::time_point deadline) {
 
 // A send, like every receive, may wait no longer than the idle limit and
 // never past the end of the run.
-void limit_wait(FetchRun& run) {
-  int64_t left = milliseconds_until(run.deadline);
-  if (left < idle_timeout_ms())
-    run.connection->set_wait_limit(static_cast<int>(std::max<int64_t>(left, 1)));
+platform::Deadline wait_deadline(const FetchRun& run) {
+  return earlier(Clock::now() + std::chrono::milliseconds(idle_timeout_ms()), run.deadline);
 }
 
 bool send_request(FetchRun& run) {
@@ -148,8 +144,10 @@ bool send_request(FetchRun& run) {
     common::print_line(kConsole, request);
   }
   int error_number = 0;
-  limit_wait(run);
-  if (run.connection->send_all(request + "\r\n", &error_number)) return true;
+  if (run.connection->send_all(request + "\r\n", wait_deadline(run), &error_number) ==
+      platform::SocketResult::done) {
+    return true;
+  }
   run.connection.reset();
   return report_failure(run, "Send problem.", error_line(error_number, "send()"));
 }
@@ -202,14 +200,15 @@ bool receive_response(FetchRun& run) {
       report_cut_off(time_limit);
       break;
     }
-    limit_wait(run);
-    int64_t got = run.connection->receive(buffer.data(), buffer.size());
-    if (got <= 0) {
-      run.out_of_time = got < 0 && Clock::now() >= run.deadline;
+    size_t got = 0;
+    platform::SocketResult result =
+        run.connection->receive(buffer.data(), buffer.size(), wait_deadline(run), &got);
+    if (result != platform::SocketResult::done) {
+      run.out_of_time = result != platform::SocketResult::closed && Clock::now() >= run.deadline;
       if (run.out_of_time) report_cut_off(time_limit);
       break;
     }
-    KeptPiece kept = bound.take(buffer.data(), static_cast<uint64_t>(got));
+    KeptPiece kept = bound.take(buffer.data(), got);
     common::binary_write(file, bound.total() - kept.bytes + 1,
                          std::string(buffer.data(), static_cast<size_t>(kept.bytes)));
     if (common::write_failed(file)) return report_unreceived(file);

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/ftp_reply.h"
+#include "ftp/reply.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ namespace {
 // "(" and three delimiters, the port (leading zeros allowed), a delimiter, ")".
 void check_extended_passive(const std::string& line) {
   uint16_t port = 0;
-  if (!platform::extended_passive_port(line, &port)) return;
+  if (!ftp::extended_passive_port(line, &port)) return;
   size_t open = line.find('(');
   if (port == 0 || open == std::string::npos || open + 4 > line.size()) abort();
   char d = line[open + 1];
@@ -30,11 +30,11 @@ void check_extended_passive(const std::string& line) {
 
 void check_passive(const std::string& line) {
   uint16_t port = 0;
-  if (platform::passive_port(line, &port) && port == 0) abort();
+  if (ftp::passive_port(line, &port) && port == 0) abort();
 }
 
 // One reply line, checked for what a session relies on.
-void check_line(const std::string& line, platform::ReplyCollector* reply) {
+void check_line(const std::string& line, ftp::ReplyCollector* reply) {
   bool complete = reply->add_line(line);
   if (reply->last_line() != line || reply->code() < 0 || reply->code() > 999) abort();
   // A complete reply has a code, and its last line starts with it and a blank.
@@ -42,7 +42,7 @@ void check_line(const std::string& line, platform::ReplyCollector* reply) {
     if (reply->code() == 0) abort();
     if (line.size() > 3 && line[3] != ' ') abort();
     if (std::stoi(line.substr(0, 3)) != reply->code()) abort();
-    *reply = platform::ReplyCollector();
+    *reply = ftp::ReplyCollector();
   }
   check_extended_passive(line);
   check_passive(line);
@@ -58,13 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t longest = data[1] < 200 ? data[1] : 4096;
   std::string input(reinterpret_cast<const char*>(data) + 2, size - 2);
   std::string pending, line;
-  platform::ReplyCollector reply;
+  ftp::ReplyCollector reply;
   size_t received = 0, consumed = 0;
   while (true) {
     bool closed = received == input.size();
-    platform::ReplyLine taken = platform::take_reply_line(&pending, closed, longest, &line);
-    if (taken == platform::ReplyLine::too_long) return 0;  // the session ends here
-    if (taken == platform::ReplyLine::taken) {
+    ftp::ReplyLine taken = ftp::take_reply_line(&pending, closed, longest, &line);
+    if (taken == ftp::ReplyLine::too_long) return 0;  // the session ends here
+    if (taken == ftp::ReplyLine::taken) {
       if (line.size() > longest || line.find('\n') != std::string::npos) abort();
       // The line is the input's next bytes, its line end left out.
       if (input.compare(consumed, line.size(), line) != 0) abort();

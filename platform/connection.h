@@ -11,19 +11,17 @@
 #include <vector>
 
 #include "platform/network.h"
+#include "platform/socket.h"
 
 namespace platform {
 
 struct ConnectRequest {
   std::vector<NetworkAddress> addresses;  // tried in this order
   uint16_t port = 80;
-  bool secure = false;          // TLS, with the certificate chain and host name verified
-  std::string server_name;      // the name sent for SNI and checked in the certificate
-  Deadline connect_deadline;    // bounds the TCP connects and the TLS handshake together
-  int idle_timeout_ms = 60000;  // longest wait for progress in a send or receive
+  bool secure = false;        // TLS, with the certificate chain and host name verified
+  std::string server_name;    // the name sent for SNI and checked in the certificate
+  Deadline connect_deadline;  // bounds the TCP connects and the TLS handshake together
 };
-
-enum class ConnectStep { socket, connect, secure };
 
 struct ConnectFailure {
   ConnectStep step = ConnectStep::socket;
@@ -35,16 +33,15 @@ class Connection {
  public:
   virtual ~Connection() = default;
 
-  /// Sends every byte; false, with the error number set, when that fails.
-  virtual bool send_all(const std::string& bytes, int* error_number) = 0;
+  /// Sends every byte before `deadline`; unless done, `error_number` (as
+  /// socket_error_number gives it) says why not.
+  virtual SocketResult send_all(const std::string& bytes, Deadline deadline, int* error_number) = 0;
 
-  /// Receives up to `capacity` bytes: their number, 0 when the server has
-  /// closed, -1 on an error or when no byte came within the idle limit.
-  virtual int64_t receive(char* buffer, size_t capacity) = 0;
-
-  /// From now on a send or receive gives up after `milliseconds` without
-  /// progress, in place of the request's idle limit.
-  virtual void set_wait_limit(int milliseconds) = 0;
+  /// Receives up to `capacity` bytes, waiting for them until `deadline`:
+  /// done with `*received` above 0, closed at the server's end of the
+  /// stream, timed_out, or failed.
+  virtual SocketResult receive(char* buffer, size_t capacity, Deadline deadline,
+                               size_t* received) = 0;
 
   /// Shuts down both directions and closes; later calls do nothing.
   virtual void close() = 0;

@@ -46,7 +46,6 @@ ConnectRequest loopback(uint16_t port, int connect_timeout_ms = 2000) {
   request.addresses = {ipv4_address(htonl(INADDR_LOOPBACK))};
   request.port = port;
   request.connect_deadline = Clock::now() + std::chrono::milliseconds(connect_timeout_ms);
-  request.idle_timeout_ms = 2000;
   return request;
 }
 
@@ -157,16 +156,18 @@ TEST(ConnectStream, PlainExchangeUntilTheServerCloses) {
   auto connection = connect_stream(loopback(listener.port()), &failure);
   ASSERT_NE(connection, nullptr);
   int error = 0;
-  ASSERT_TRUE(connection->send_all("0123456789abcdef", &error));
+  ASSERT_EQ(connection->send_all("0123456789abcdef", deadline_after(2000), &error),
+            SocketResult::done);
   std::string received;
   char buffer[8];
   for (int calls = 0; calls < 100; ++calls) {
-    int64_t n = connection->receive(buffer, sizeof buffer);
-    if (n <= 0) {
-      EXPECT_EQ(n, 0);
+    size_t n = 0;
+    SocketResult result = connection->receive(buffer, sizeof buffer, deadline_after(2000), &n);
+    if (result != SocketResult::done) {
+      EXPECT_EQ(result, SocketResult::closed);
       break;
     }
-    received.append(buffer, static_cast<size_t>(n));
+    received.append(buffer, n);
   }
   connection->close();
   server.join();
@@ -176,14 +177,15 @@ TEST(ConnectStream, PlainExchangeUntilTheServerCloses) {
 TEST(ConnectStream, SilentServerEndsTheReceiveAtTheIdleLimit) {
   Listener listener;
   ConnectRequest request = loopback(listener.port());
-  request.idle_timeout_ms = 200;
   ConnectFailure failure;
   auto connection = connect_stream(request, &failure);
   ASSERT_NE(connection, nullptr);
   int peer = listener.accept_one();
   auto start = std::chrono::steady_clock::now();
   char buffer[8];
-  EXPECT_EQ(connection->receive(buffer, sizeof buffer), -1);
+  size_t n = 0;
+  EXPECT_EQ(connection->receive(buffer, sizeof buffer, deadline_after(200), &n),
+            SocketResult::timed_out);
   auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, std::chrono::milliseconds(150));
   EXPECT_LT(waited, std::chrono::milliseconds(1500));

@@ -1,22 +1,21 @@
 // tls_connection -- TLS over a connected socket, verified against the
 // system's trust store (OpenSSL's default paths, so SSL_CERT_FILE and
 // SSL_CERT_DIR apply), with SNI.
+#include "platform/tls_connection.h"
+
 #include <arpa/inet.h>
-#include <fcntl.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 
 #include "platform/network.h"
-#include "platform/socket_stream.h"
+#include "platform/socket.h"
 #include "platform/tls_library.h"
 
 namespace platform {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Only a loaded library makes contexts and sessions, so it is there to free them.
 struct ContextFree {
@@ -35,8 +34,8 @@ using SessionPtr = std::unique_ptr<SSL, SessionFree>;
 // The call's result; on a failure `error` is the library's error kind and
 // `timed_out` tells whether the deadline ended it.
 template <typename Call>
-int drive(const TlsLibrary& tls, SSL* session, int fd, Deadline deadline, Call call, int* error,
-          bool* timed_out) {
+int drive(const TlsLibrary& tls, SSL* session, const Descriptor& socket, Deadline deadline,
+          Call call, int* error, bool* timed_out) {
   *timed_out = false;
   while (true) {
     errno = 0;
@@ -45,10 +44,12 @@ int drive(const TlsLibrary& tls, SSL* session, int fd, Deadline deadline, Call c
     if (result > 0) return result;
     *error = tls.SSL_get_error(session, result);
     if (*error != SSL_ERROR_WANT_READ && *error != SSL_ERROR_WANT_WRITE) return result;
-    int waited = wait_for_socket(fd, *error == SSL_ERROR_WANT_WRITE, deadline);
-    if (waited != 0) {
-      *timed_out = waited == ETIMEDOUT;
-      errno = waited;
+    int native_error = 0;
+    SocketResult waited =
+        wait_for_socket(socket, *error == SSL_ERROR_WANT_WRITE, deadline, &native_error);
+    if (waited != SocketResult::done) {
+      *timed_out = waited == SocketResult::timed_out;
+      errno = native_error;
       return result;
     }
   }
@@ -56,54 +57,53 @@ int drive(const TlsLibrary& tls, SSL* session, int fd, Deadline deadline, Call c
 
 class TlsConnection : public Connection {
  public:
-  TlsConnection(const TlsLibrary& library, std::unique_ptr<SocketHandle> socket, ContextPtr context,
-                SessionPtr session, int wait_limit_ms)
+  TlsConnection(const TlsLibrary& library, Descriptor socket, ContextPtr context,
+                SessionPtr session)
       : tls_(library),
         socket_(std::move(socket)),
         context_(std::move(context)),
-        session_(std::move(session)),
-        wait_limit_ms_(wait_limit_ms) {}
+        session_(std::move(session)) {}
 
-  bool send_all(const std::string& bytes, int* error_number) override {
-    if (bytes.empty()) return true;
+  SocketResult send_all(const std::string& bytes, Deadline deadline, int* error_number) override {
+    if (bytes.empty()) return SocketResult::done;
     int error = 0;
     bool timed_out = false;
     auto write = [&] {
       return tls_.SSL_write(session_.get(), bytes.data(), static_cast<int>(bytes.size()));
     };
-    if (drive(tls_, session_.get(), socket_->fd(), wait_deadline(), write, &error, &timed_out) > 0)
-      return true;
+    if (drive(tls_, session_.get(), socket_, deadline, write, &error, &timed_out) > 0) {
+      return SocketResult::done;
+    }
     *error_number = socket_error_number(errno != 0 ? errno : ECONNRESET);
-    return false;
+    return timed_out ? SocketResult::timed_out : SocketResult::failed;
   }
 
-  int64_t receive(char* buffer, size_t capacity) override {
+  SocketResult receive(char* buffer, size_t capacity, Deadline deadline,
+                       size_t* received) override {
+    *received = 0;
     int error = 0;
     bool timed_out = false;
     auto read = [&] { return tls_.SSL_read(session_.get(), buffer, static_cast<int>(capacity)); };
-    int n = drive(tls_, session_.get(), socket_->fd(), wait_deadline(), read, &error, &timed_out);
-    if (n > 0) return n;
-    return error == SSL_ERROR_ZERO_RETURN ? 0 : -1;
+    int n = drive(tls_, session_.get(), socket_, deadline, read, &error, &timed_out);
+    if (n > 0) {
+      *received = static_cast<size_t>(n);
+      return SocketResult::done;
+    }
+    if (timed_out) return SocketResult::timed_out;
+    return error == SSL_ERROR_ZERO_RETURN ? SocketResult::closed : SocketResult::failed;
   }
-
-  void set_wait_limit(int milliseconds) override { wait_limit_ms_ = milliseconds; }
 
   void close() override {
     if (session_) tls_.SSL_shutdown(session_.get());  // close_notify only, no wait for the answer
     session_.reset();
-    socket_->shut_down_and_close();
+    socket_.shut_down_and_close();
   }
 
  private:
-  Deadline wait_deadline() const {
-    return Clock::now() + std::chrono::milliseconds(wait_limit_ms_);
-  }
-
   const TlsLibrary& tls_;
-  std::unique_ptr<SocketHandle> socket_;
+  Descriptor socket_;
   ContextPtr context_;
   SessionPtr session_;
-  int wait_limit_ms_;
 };
 
 bool is_address_literal(const std::string& name) {
@@ -158,8 +158,8 @@ std::string handshake_failure_reason(const TlsLibrary& tls, SSL* session, int re
 
 }  // namespace
 
-std::unique_ptr<Connection> open_tls(std::unique_ptr<SocketHandle> socket,
-                                     const ConnectRequest& request, ConnectFailure* failure) {
+std::unique_ptr<Connection> open_tls(Descriptor socket, const ConnectRequest& request,
+                                     ConnectFailure* failure) {
   std::string load_error;
   const TlsLibrary* library = tls_library(&load_error);
   if (library == nullptr) {
@@ -170,25 +170,23 @@ std::unique_ptr<Connection> open_tls(std::unique_ptr<SocketHandle> socket,
   tls.ERR_clear_error();
   ContextPtr context = verifying_context(tls);
   SessionPtr session(context ? tls.SSL_new(context.get()) : nullptr);
-  if (!session || tls.SSL_set_fd(session.get(), socket->fd()) != 1 ||
+  if (!session || tls.SSL_set_fd(session.get(), socket.fd()) != 1 ||
       !expect_name(tls, session.get(), request.server_name)) {
     *failure = {ConnectStep::secure, 0, "TLS could not be set up"};
     return nullptr;
   }
-  int flags = fcntl(socket->fd(), F_GETFL);
-  fcntl(socket->fd(), F_SETFL, flags | O_NONBLOCK);
   int error = 0;
   bool timed_out = false;
   auto handshake = [&] { return tls.SSL_connect(session.get()); };
-  int result = drive(tls, session.get(), socket->fd(), request.connect_deadline, handshake, &error,
-                     &timed_out);
+  int result =
+      drive(tls, session.get(), socket, request.connect_deadline, handshake, &error, &timed_out);
   if (result != 1) {
     *failure = {ConnectStep::secure, 0,
                 handshake_failure_reason(tls, session.get(), result, timed_out)};
     return nullptr;
   }
   return std::make_unique<TlsConnection>(tls, std::move(socket), std::move(context),
-                                         std::move(session), request.idle_timeout_ms);
+                                         std::move(session));
 }
 
 }  // namespace platform

@@ -1,9 +1,9 @@
-// ftp_path_test -- decoding and encoding of ftp link paths.
-#include "platform/ftp_path.h"
+// path_test -- decoding and encoding of ftp link paths.
+#include "ftp/path.h"
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace ftp {
 namespace {
 
 TEST(FtpPath, DecodesEscapesAndKeepsStrayPercentSigns) {
@@ -39,4 +39,4 @@ TEST(FtpPath, EncodingKeepsPlainTextAndRoundTrips) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace ftp

@@ -1,11 +1,11 @@
-// ftp_reply_test -- FTP reply lines, multi-line replies and passive-mode answers.
-#include "platform/ftp_reply.h"
+// reply_test -- FTP reply lines, multi-line replies and passive-mode answers.
+#include "ftp/reply.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace platform {
+namespace ftp {
 namespace {
 
 TEST(ReplyCollector, SingleAndMultiLineReplies) {
@@ -121,4 +121,4 @@ TEST(PassiveReplies, PassivePort) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace ftp

@@ -1,16 +1,17 @@
-// ftp_client -- a command-line FTP client run in-process: a script of login
+// client -- a command-line FTP client run in-process: a script of login
 // lines and commands in, a transcript of the dialogue out.
-#include "platform/ftp_client.h"
+#include "ftp/client.h"
 
 #include <fstream>
 #include <vector>
 
+#include "ftp/path.h"
+#include "ftp/session.h"
+#include "ftp/transcript.h"
 #include "platform/environment_setting.h"
 #include "platform/fresh_file.h"
-#include "platform/ftp_path.h"
-#include "platform/ftp_session.h"
 
-namespace platform {
+namespace ftp {
 
 namespace {
 
@@ -18,8 +19,8 @@ constexpr int64_t kLongestTimeMs = 24LL * 3600 * 1000;
 constexpr int64_t kLargestBytes = int64_t{1} << 40;
 
 int64_t limit_from_environment(const char* name, int64_t built_in, int64_t largest) {
-  return static_cast<int64_t>(setting_from_environment(name, static_cast<uint64_t>(built_in),
-                                                       static_cast<uint64_t>(largest)));
+  return static_cast<int64_t>(platform::setting_from_environment(
+      name, static_cast<uint64_t>(built_in), static_cast<uint64_t>(largest)));
 }
 
 int time_limit_from_environment(const char* name, int built_in) {
@@ -132,7 +133,7 @@ void run_ftp_client(const std::string& script_path, const std::string& host, uin
   // The transcript is written fresh and takes its name when the session is
   // over; the stream reaches the new file through its descriptor, so no
   // other file of that name can be written in its place.
-  ScopedFreshFile transcript;
+  platform::ScopedFreshFile transcript;
   std::string error;
   if (!transcript.create(transcript_path, &error)) return;
   run_script_file(script_path, host, port, "/proc/self/fd/" + std::to_string(transcript.fd()),
@@ -140,4 +141,4 @@ void run_ftp_client(const std::string& script_path, const std::string& host, uin
   transcript.publish(&error);
 }
 
-}  // namespace platform
+}  // namespace ftp

@@ -1,4 +1,4 @@
-// ftp_client -- a command-line FTP client run in-process: a script of login
+// client -- a command-line FTP client run in-process: a script of login
 // lines and commands in, a transcript of the dialogue out.
 //
 // The script's first two lines answer the login (user, then the password
@@ -9,17 +9,18 @@
 // a command whose decoded path holds CR, LF or NUL is refused unsent.
 // The transcript holds, one CR LF line each, the server's reply lines as
 // received, each command echoed as it stands and the listing lines as
-// received. A name that does not resolve gives a line beginning
-// "Unbekannter Host ", a failed connection one beginning "Keine Verbindung ";
+// received. A name that does not resolve within the connect limit gives a
+// line beginning "Unbekannter Host ", a failed connection one beginning
+// "Keine Verbindung " (the readers' markers are in transcript_markers.h);
 // either ends the run, as does any limit of FtpLimits, with a line saying so.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "platform/ftp_limits.h"
+#include "ftp/limits.h"
 
-namespace platform {
+namespace ftp {
 
 /// What a server can make one run cost; each limit ends the run when it is hit.
 struct FtpLimits {
@@ -42,4 +43,4 @@ FtpLimits ftp_limits();
 void run_ftp_client(const std::string& script_path, const std::string& host, uint16_t port,
                     const std::string& transcript_path, const FtpLimits& limits);
 
-}  // namespace platform
+}  // namespace ftp

@@ -1,11 +1,15 @@
-// ftp_session -- one FTP control connection and its transcript: replies,
-// login, passive listings and the goodbye.
-#include "platform/ftp_session.h"
+// session -- one FTP control connection: replies, login, passive listings
+// and the goodbye, all written to the transcript.
+#include "ftp/session.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
-namespace platform {
+#include "ftp/transcript_markers.h"
+#include "platform/network.h"
+
+namespace ftp {
 
 namespace {
 
@@ -13,7 +17,7 @@ constexpr size_t kReceiveChunk = 16 * 1024;
 
 constexpr const char* kClosedByServer = "Verbindung vom Server beendet.";
 constexpr const char* kBroken = "Verbindung unterbrochen.";
-constexpr const char* kServerTextMark = "| ";
+constexpr const char* kTimeRanOut = "Zeitlimit abgelaufen";
 
 std::string duration_text(int ms) {
   return ms % 1000 == 0 ? std::to_string(ms / 1000) + " Sekunden"
@@ -32,62 +36,21 @@ std::string line_limit_message(int64_t limit_bytes) {
   return "Antwortzeile mit mehr als " + std::to_string(limit_bytes) + " Bytes, Abbruch.";
 }
 
-std::string transcript_limit_message(int64_t limit_bytes) {
-  return "Mitschrift hat " + std::to_string(limit_bytes) + " Bytes erreicht, Abbruch.";
-}
-
 }  // namespace
 
 bool holds_line_break_or_nul(const std::string& command) {
   return command.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
 }
 
-FtpTranscript::FtpTranscript(const std::string& path, int64_t limit_bytes)
-    : out_(path, std::ios::binary | std::ios::trunc), limit_bytes_(limit_bytes) {}
-
-void FtpTranscript::write(const std::string& bytes) {
-  if (full_ || bytes.empty()) return;
-  size_t room = static_cast<size_t>(limit_bytes_ - written_);
-  size_t take = std::min(room, bytes.size());
-  out_.write(bytes.data(), static_cast<std::streamsize>(take));
-  written_ += static_cast<int64_t>(take);
-  if (take > 0) at_line_start_ = bytes[take - 1] == '\n';
-  if (take == bytes.size()) return;
-  out_ << (at_line_start_ ? "" : "\r\n") << transcript_limit_message(limit_bytes_) << "\r\n";
-  full_ = true;
-}
-
-void FtpTranscript::line(const std::string& text) {
-  write(text + "\r\n");
-}
-
-void FtpTranscript::listing_bytes(const std::string& bytes) {
-  std::string lines;
-  lines.reserve(bytes.size() + bytes.size() / 8);
-  for (char c : bytes) {
-    if (c == '\n') {
-      lines += "\r\n";
-      cr_pending_ = line_open_ = false;
-      continue;
-    }
-    if (cr_pending_) lines += '\r';
-    cr_pending_ = c == '\r';
-    if (!cr_pending_) lines += c;
-    line_open_ = true;
-  }
-  write(lines);
-}
-
-void FtpTranscript::finish_listing() {
-  if (line_open_) write("\r\n");
-  cr_pending_ = line_open_ = false;
+std::string connect_failure_text(const platform::SocketFailure& failure) {
+  if (failure.result == platform::SocketResult::timed_out) return kTimeRanOut;
+  return platform::error_text(failure.native_error);
 }
 
 FtpSession::FtpSession(FtpTranscript* transcript, const FtpLimits& limits)
     : transcript_(transcript),
       limits_(limits),
-      deadline_(std::chrono::steady_clock::now() +
-                std::chrono::milliseconds(limits.session_timeout_ms)) {}
+      deadline_(platform::deadline_after(limits.session_timeout_ms)) {}
 
 void FtpSession::stop(const std::string& reason) {
   // A listing cut short keeps its last bytes on a line of their own.
@@ -96,13 +59,10 @@ void FtpSession::stop(const std::string& reason) {
   stopped_ = true;
 }
 
-// The wait allowed for one blocking call: `limit_ms`, or less when the
-// session's own time runs out first. Rounded up, so a wait that ends at the
-// session's limit finds it reached.
-int FtpSession::wait_ms(int limit_ms) const {
-  auto left =
-      std::chrono::ceil<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
-  return static_cast<int>(std::clamp<int64_t>(left.count(), 0, limit_ms));
+// The end of one blocking call: `limit_ms` from now, or sooner when the
+// session's own time runs out first.
+platform::Deadline FtpSession::wait_deadline(int limit_ms) const {
+  return std::min(platform::deadline_after(limit_ms), deadline_);
 }
 
 // Checked before each wait, so a server that never stops sending is given up too.
@@ -121,53 +81,43 @@ bool FtpSession::transcript_has_room() {
   return !stopped_;
 }
 
+// The name is resolved under the connect limit too: a resolver that does
+// not answer must not hold the session past its limits.
 bool FtpSession::open(const std::string& host, uint16_t port) {
-  std::vector<ftp_net::Address> addresses;
-  if (!ftp_net::resolve(host, port, &addresses)) {
-    stop("Unbekannter Host " + host + ".");
+  platform::Deadline connect_deadline = wait_deadline(limits_.connect_timeout_ms);
+  std::vector<platform::NetworkAddress> addresses =
+      host.empty() ? std::vector<platform::NetworkAddress>()
+                   : platform::resolve_host(host, connect_deadline);
+  if (addresses.empty()) {
+    stop(kHostNotFound + host + ".");
     return false;
   }
-  if (!connect_control(addresses)) {
-    stop("Keine Verbindung mit " + host + ": " + connect_error_);
+  platform::SocketFailure failure;
+  if (!platform::connect_socket(addresses, port, connect_deadline, &control_, &failure)) {
+    stop(kNoConnection + ("mit " + host + ": ") + connect_failure_text(failure));
     return false;
   }
   ReplyCollector greeting;
-  // 120 says the real greeting follows later.
   do {
     if (!read_reply(&greeting)) return false;
-  } while (greeting.code() == 120);
-  return greeting.code() == 220;
-}
-
-// Each address in the resolver's order, all within the one connect limit.
-bool FtpSession::connect_control(const std::vector<ftp_net::Address>& addresses) {
-  auto until = std::chrono::steady_clock::now() +
-               std::chrono::milliseconds(wait_ms(limits_.connect_timeout_ms));
-  for (const ftp_net::Address& address : addresses) {
-    auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    if (ftp_net::connect_to(address, static_cast<int>(left.count()), &control_, &connect_error_)) {
-      return true;
-    }
-  }
-  if (connect_error_.empty()) connect_error_ = "Zeitlimit abgelaufen";
-  return false;
+  } while (greeting.code() == kGreetingLater);
+  return greeting.code() == kServiceReady;
 }
 
 bool FtpSession::take_control_bytes() {
   if (out_of_time()) return false;
-  switch (
-      ftp_net::receive_some(control_, wait_ms(limits_.idle_timeout_ms), kReceiveChunk, &pending_)) {
-    case ftp_net::Receive::data:
+  int error = 0;
+  switch (platform::receive_appending(control_, kReceiveChunk,
+                                      wait_deadline(limits_.idle_timeout_ms), &pending_, &error)) {
+    case platform::SocketResult::done:
       return true;
-    case ftp_net::Receive::closed:
+    case platform::SocketResult::closed:
       control_closed_ = true;
       return true;
-    case ftp_net::Receive::timed_out:
+    case platform::SocketResult::timed_out:
       time_out(limits_.idle_timeout_ms);
       return false;
-    case ftp_net::Receive::failed:
+    case platform::SocketResult::failed:
       break;
   }
   stop(kBroken);
@@ -214,7 +164,9 @@ bool FtpSession::send_command(const std::string& command) {
     stop(kClosedByServer);
     return false;
   }
-  if (!ftp_net::send_all(control_, command + "\r\n", wait_ms(limits_.idle_timeout_ms))) {
+  int error = 0;
+  if (platform::send_all(control_, command + "\r\n", wait_deadline(limits_.idle_timeout_ms),
+                         &error) != platform::SocketResult::done) {
     stop(kBroken);
     return false;
   }
@@ -228,79 +180,82 @@ bool FtpSession::command(const std::string& command, ReplyCollector* reply) {
 bool FtpSession::log_in(const std::string& user, const std::string& password) {
   ReplyCollector reply;
   if (!command("USER " + user, &reply)) return false;
-  if (reply.code() == 331 && !command("PASS " + password, &reply)) return false;
-  return reply.code() == 230 || reply.code() == 202;
+  if (reply.code() == kPasswordNeeded && !command("PASS " + password, &reply)) return false;
+  return reply.code() == kLoggedIn || reply.code() == kNoLoginNeeded;
 }
 
 // PASV names IPv4 addresses only, so over IPv6 there is no falling back.
 bool FtpSession::passive_data_port(bool ipv6, uint16_t* port) {
   ReplyCollector reply;
   if (!command("EPSV", &reply)) return false;
-  if (reply.code() == 229 && extended_passive_port(reply.last_line(), port)) return true;
+  if (reply.code() == kExtendedPassiveMode && extended_passive_port(reply.last_line(), port))
+    return true;
   if (!ipv6 && !command("PASV", &reply)) return false;
-  if (!ipv6 && reply.code() == 227 && passive_port(reply.last_line(), port)) return true;
+  if (!ipv6 && reply.code() == kPassiveMode && passive_port(reply.last_line(), port)) return true;
   transcript_->line("Keine Datenverbindung: kein passiver Modus.");
   return false;
 }
 
-bool FtpSession::open_data_connection(ftp_net::Socket* data) {
+bool FtpSession::open_data_connection(platform::Descriptor* data) {
   // Only ever the control connection's peer: a passive reply naming another
   // address would otherwise send us to a host of the server's choosing.
-  ftp_net::Address peer;
-  if (!ftp_net::peer_address(control_, &peer)) {
+  platform::NetworkAddress peer;
+  if (!platform::peer_address(control_, &peer)) {
     transcript_->line("Keine Datenverbindung: Gegenstelle unbekannt");
     return false;
   }
   uint16_t port;
-  if (!passive_data_port(peer.is_ipv6(), &port)) return false;
-  peer.set_port(port);
-  std::string error;
-  if (!ftp_net::connect_to(peer, wait_ms(limits_.connect_timeout_ms), data, &error)) {
-    transcript_->line("Keine Datenverbindung: " + error);
+  if (!passive_data_port(peer.ipv6, &port)) return false;
+  platform::SocketFailure failure;
+  if (!platform::connect_socket({peer}, port, wait_deadline(limits_.connect_timeout_ms), data,
+                                &failure)) {
+    transcript_->line("Keine Datenverbindung: " + connect_failure_text(failure));
     return false;
   }
   return true;
 }
 
-void FtpSession::receive_listing(const ftp_net::Socket& data) {
+void FtpSession::receive_listing(const platform::Descriptor& data) {
   int idle = limits_.idle_timeout_ms;
   std::string chunk;
   while (!out_of_time()) {
     // The final reply may come before the listing ends; it is kept until
     // then, as long as it stays within the line limit.
     if (!control_closed_ && pending_.size() <= size_t(limits_.reply_line_limit_bytes)) {
-      int ready = ftp_net::wait_readable(data, control_, wait_ms(idle));
-      if (ready == 2) {
+      platform::Readable ready = platform::wait_readable(data, control_, wait_deadline(idle));
+      if (ready == platform::Readable::second) {
         if (!take_control_bytes()) return;
         continue;
       }
-      if (ready < 0) return stop(kBroken);
-      if (ready == 0) return time_out(idle);
+      if (ready == platform::Readable::failed) return stop(kBroken);
+      if (ready == platform::Readable::timed_out) return time_out(idle);
     }
     chunk.clear();
-    ftp_net::Receive got = ftp_net::receive_some(data, wait_ms(idle), kReceiveChunk, &chunk);
-    if (got == ftp_net::Receive::data) {
+    int error = 0;
+    platform::SocketResult got =
+        platform::receive_appending(data, kReceiveChunk, wait_deadline(idle), &chunk, &error);
+    if (got == platform::SocketResult::done) {
       transcript_->listing_bytes(chunk);
       if (!transcript_has_room()) return;
       continue;
     }
     transcript_->finish_listing();
-    if (got == ftp_net::Receive::timed_out) time_out(idle);
-    if (got == ftp_net::Receive::failed) transcript_->line("Datenverbindung unterbrochen.");
+    if (got == platform::SocketResult::timed_out) time_out(idle);
+    if (got == platform::SocketResult::failed) transcript_->line("Datenverbindung unterbrochen.");
     return;
   }
 }
 
 void FtpSession::list(const std::string& path) {
-  ftp_net::Socket data;
+  platform::Descriptor data;
   if (!open_data_connection(&data)) return;
   ReplyCollector reply;
   if (!command(path.empty() ? "LIST" : "LIST " + path, &reply)) return;
-  if (reply.code() < 100 || reply.code() >= 200) return;
+  if (!is_preliminary(reply.code())) return;
   receive_listing(data);
   // Closed before the final reply is read: a server that lingers holds that
   // reply until the client has closed the data connection.
-  data = ftp_net::Socket();
+  data.close();
   if (!stopped_) read_reply(&reply);
 }
 
@@ -309,4 +264,4 @@ void FtpSession::quit() {
   if (!stopped_) command("QUIT", &reply);
 }
 
-}  // namespace platform
+}  // namespace ftp

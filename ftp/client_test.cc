@@ -1,5 +1,5 @@
-// ftp_client_test -- the FTP client against a scripted server on loopback, and its limits.
-#include "platform/ftp_client.h"
+// client_test -- the FTP client against a scripted server on loopback, and its limits.
+#include "ftp/client.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ftp_limits.h"
+#include "ftp/limits.h"
 #include "testing/scoped_temp_dir.h"
 
-namespace platform {
+namespace ftp {
 namespace {
 
 using testing_support::read_file;
@@ -498,4 +498,4 @@ TEST(FtpClient, MissingScriptIsNoted) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace ftp

@@ -1,10 +1,10 @@
-// ftp_reply -- server replies of the FTP control connection, taken line by
+// reply -- server replies of the FTP control connection, taken line by
 // line, and the data ports that passive-mode replies name.
-#include "platform/ftp_reply.h"
+#include "ftp/reply.h"
 
 #include <vector>
 
-namespace platform {
+namespace ftp {
 
 namespace {
 
@@ -112,4 +112,4 @@ bool passive_port(const std::string& reply_line, uint16_t* port) {
   return false;
 }
 
-}  // namespace platform
+}  // namespace ftp

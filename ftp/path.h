@@ -1,10 +1,10 @@
-// ftp_path -- the path of an ftp link as the server is asked for it: its
+// path -- the path of an ftp link as the server is asked for it: its
 // %-escapes decoded, and encoded again for a path found in a listing.
 #pragma once
 
 #include <string>
 
-namespace platform {
+namespace ftp {
 
 /// `url_path` with every %XX (two hex digits) replaced by its byte; a "%"
 /// without two hex digits after it stays as it is. The result may hold CR,
@@ -16,4 +16,4 @@ std::string decoded_url_path(const std::string& url_path);
 /// fits on one script line.
 std::string encoded_url_path(const std::string& path);
 
-}  // namespace platform
+}  // namespace ftp

@@ -1,4 +1,4 @@
-// ftp_reply -- server replies of the FTP control connection, taken line by
+// reply -- server replies of the FTP control connection, taken line by
 // line, and the data ports that passive-mode replies name.
 #pragma once
 
@@ -6,9 +6,25 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
+namespace ftp {
 
 enum class ReplyLine { taken, incomplete, too_long };
+
+/// The reply codes the client acts on.
+enum ReplyCode : int {
+  kGreetingLater = 120,  // the real greeting follows
+  kNoLoginNeeded = 202,  // USER is enough on this server
+  kServiceReady = 220,
+  kPassiveMode = 227,
+  kExtendedPassiveMode = 229,
+  kLoggedIn = 230,
+  kPasswordNeeded = 331,
+};
+
+/// True for a code that says the command has started and a final reply follows.
+inline bool is_preliminary(int code) {
+  return code >= 100 && code < 200;
+}
 
 /// Takes the next line off the front of `pending`, the control bytes received
 /// and not yet taken: up to an LF, or all that is left once the server has
@@ -49,4 +65,4 @@ bool extended_passive_port(const std::string& reply_line, uint16_t* port);
 /// go to the control connection's peer, whatever a server names here.
 bool passive_port(const std::string& reply_line, uint16_t* port);
 
-}  // namespace platform
+}  // namespace ftp

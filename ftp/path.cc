@@ -1,8 +1,8 @@
-// ftp_path -- the path of an ftp link as the server is asked for it: its
+// path -- the path of an ftp link as the server is asked for it: its
 // %-escapes decoded, and encoded again for a path found in a listing.
-#include "platform/ftp_path.h"
+#include "ftp/path.h"
 
-namespace platform {
+namespace ftp {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::string encoded_url_path(const std::string& path) {
   return url_path;
 }
 
-}  // namespace platform
+}  // namespace ftp

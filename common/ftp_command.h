@@ -1,0 +1,16 @@
+// ftp_command -- the fixed command that runs the FTP client, in a library of
+// its own so that a program that does not run it does not link the client.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace common {
+
+/// "ftp.exe -s:sizetags.ftp <host> >sizetags.tmp": the FTP client runs the
+/// script SIZETAGS.FTP against `host` (a name or an address of either
+/// family) on `port` and leaves its transcript in SIZETAGS.TMP, which it
+/// creates or empties first.
+void run_ftp_client(const std::string& host, uint16_t port = 21);
+
+}  // namespace common

@@ -1,0 +1,38 @@
+// transcript -- the FTP client's transcript file: CR LF lines, listings as
+// received, and a byte limit.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace ftp {
+
+/// The transcript file: every line written with CR LF. Once `limit_bytes`
+/// are written it is full: cut there, closed by a line saying so, and it
+/// takes nothing more.
+class FtpTranscript {
+ public:
+  FtpTranscript(const std::string& path, int64_t limit_bytes);
+  void line(const std::string& text);
+
+  /// Listing bytes as received, every LF (with a CR before it) made a CR LF
+  /// and a last line without one given one by finish_listing.
+  void listing_bytes(const std::string& bytes);
+  void finish_listing();
+
+  bool full() const { return full_; }
+
+ private:
+  void write(const std::string& bytes);
+
+  std::ofstream out_;
+  int64_t limit_bytes_;
+  int64_t written_ = 0;
+  bool full_ = false;
+  bool at_line_start_ = true;
+  bool cr_pending_ = false;
+  bool line_open_ = false;
+};
+
+}  // namespace ftp

@@ -1,0 +1,21 @@
+// transcript_markers -- the texts of the FTP client's transcript that its
+// reader depends on: where a listing starts, why there was no session, and
+// which lines are the server's own text.
+#pragma once
+
+namespace ftp {
+
+/// The listing command of a script, as it is echoed: its listing follows.
+constexpr const char* kListingEcho = "dir ";
+
+/// Starts the line of a host name that does not resolve; ends the session.
+constexpr const char* kHostNotFound = "Unbekannter Host ";
+
+/// Starts the line of a control connection that could not be made.
+constexpr const char* kNoConnection = "Keine Verbindung ";
+
+/// Put before server text outside the reply form, so that it can never pass
+/// for the client's own echo or messages, or for a reply.
+constexpr const char* kServerTextMark = "| ";
+
+}  // namespace ftp
