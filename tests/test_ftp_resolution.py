@@ -3,38 +3,21 @@ limit, inside a private network namespace (netns/limits.hosts) whose DNS
 server reads every query and never answers."""
 
 import os
-import socket
-import subprocess
-import tempfile
 import time
 import unittest
 
 from e2e_support import WorkDirTest
 from ftp_support import console
+from silent_dns import start_silent_dns
 
 MARGIN = 2.0
-
-
-def in_private_namespace() -> bool:
-    with open("/etc/hosts") as hosts:
-        return "six.test.example" in hosts.read()
 
 
 class SilentDnsFtpTest(WorkDirTest):
 
     def setUp(self):
         super().setUp()
-        if not in_private_namespace():
-            self.fail("run this test through netns/run_in_netns with netns/limits.hosts")
-        self.dns = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-        self.addCleanup(self.dns.close)
-        self.dns.bind(("127.0.0.1", 53))
-        conf = tempfile.NamedTemporaryFile("w", suffix=".conf", delete=False)
-        conf.write("nameserver 127.0.0.1\noptions timeout:30 attempts:1\n")
-        conf.close()
-        self.addCleanup(os.remove, conf.name)
-        subprocess.run(["mount", "--bind", conf.name, "/etc/resolv.conf"], check=True, timeout=10)
-        self.addCleanup(subprocess.run, ["umount", "/etc/resolv.conf"], check=True, timeout=10)
+        self.dns = start_silent_dns(self)
 
     def test_lookup_ends_at_the_connect_limit_as_an_unknown_host(self):
         self.write("p.htm", b"<p><mb>MB?</mb></p>\n<a href=ftp://silent.test.example/f.zip>MB?</a>\n")

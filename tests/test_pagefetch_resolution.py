@@ -3,24 +3,17 @@ network namespace (netns/limits.hosts): [v6] literals, a name with IPv6
 addresses only, a name whose first address refuses, and a DNS server that
 never answers, which must end at the connect limit."""
 
-import os
 import socket
-import subprocess
-import tempfile
 import time
 import unittest
 
 from pagefetch_support import PagefetchTest, request
 from scripted_http_server import Reply
+from silent_dns import in_private_namespace, start_silent_dns
 
 MARGIN = 2.0
 BODY = b"six"
 OK = b"HTTP/1.0 200 OK\r\nContent-Length: 3\r\n\r\n" + BODY
-
-
-def in_private_namespace() -> bool:
-    with open("/etc/hosts") as hosts:
-        return "six.test.example" in hosts.read()
 
 
 class Ipv6Test(PagefetchTest):
@@ -66,17 +59,7 @@ class SilentDnsTest(PagefetchTest):
 
     def setUp(self):
         super().setUp()
-        if not in_private_namespace():
-            self.fail("run this test through netns/run_in_netns with netns/limits.hosts")
-        self.dns = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-        self.addCleanup(self.dns.close)
-        self.dns.bind(("127.0.0.1", 53))
-        conf = tempfile.NamedTemporaryFile("w", suffix=".conf", delete=False)
-        conf.write("nameserver 127.0.0.1\noptions timeout:30 attempts:1\n")
-        conf.close()
-        self.addCleanup(os.remove, conf.name)
-        subprocess.run(["mount", "--bind", conf.name, "/etc/resolv.conf"], check=True, timeout=10)
-        self.addCleanup(subprocess.run, ["umount", "/etc/resolv.conf"], check=True, timeout=10)
+        self.dns = start_silent_dns(self)
 
     def test_resolution_ends_at_the_connect_limit(self):
         env = {"PAGEFETCH_CONNECT_TIMEOUT_MS": "1500", "PAGEFETCH_FETCH_TIMEOUT_MS": "20000"}
