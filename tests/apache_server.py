@@ -31,6 +31,8 @@ MaxSpareServers 2
 TypesConfig /dev/null
 ServerName {host}
 Listen 127.0.0.1:{port}
+Listen [::1]:{port}
+Listen [fd00::5]:{port}
 Listen 127.0.0.1:{tls_port}
 DocumentRoot {root}/www
 <Directory {root}/www>

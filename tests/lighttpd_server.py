@@ -15,6 +15,8 @@ server.port = {port}
 server.errorlog = "{root}/error.log"
 server.upload-dirs = ("{root}")
 cgi.assign = (".cgi" => "")
+$SERVER["socket"] == "[::1]:{port}" {{ }}
+$SERVER["socket"] == "[fd00::5]:{port}" {{ }}
 $SERVER["socket"] == "127.0.0.1:{tls_port}" {{
   ssl.engine = "enable"
   ssl.pemfile = "{root}/server.pem"

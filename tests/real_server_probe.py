@@ -9,7 +9,7 @@ SSL_CERT_FILE.
 import os
 
 from e2e_support import crlf, mask_stamps
-from web_server_tree import CGI_BODY_SIZE, FILES, HOST, OTHER
+from web_server_tree import CGI_BODY_SIZE, FILES, HOST, OTHER, V6_HOST
 
 SIZE_TEXTS = {0: "0 Bytes", 1: "1 Bytes", 777: "777 Bytes", 1023: "1.023 Bytes",
               1024: "1.024 Bytes", 4000: "4.000 Bytes", 4001: "4.001 Bytes",
@@ -76,6 +76,11 @@ class RealServerProbeCases:
                 self.check([(f"{scheme}://{HOST}:{port}/{path}", [], size,
                              "*" if path in self.head_without_length else "")
                             for path, size in FILES.items()])
+
+    def test_ipv6_literal_and_a_name_with_only_an_ipv6_address(self):
+        path = "files/f123456"
+        self.check([(f"http://[::1]:{self.tree.port}/{path}", [], 123456, ""),
+                    (f"http://{V6_HOST}:{self.tree.port}/{path}", [], 123456, "")])
 
     def test_scripts_without_a_length_or_refusing_head(self):
         base = f"http://{HOST}:{self.tree.port}/cgi"

@@ -16,6 +16,10 @@ from pagefetch_support import wait_for_port
 
 HOST = "www.test.example"
 OTHER = "other.test.example"
+# A name with only an IPv6 address, a private one given to the namespace's
+# loopback device for the servers to listen on.
+V6_HOST = "v6.test.example"
+V6_ADDRESS = "fd00::5"
 GIB = 1024 ** 3
 
 # Path under the root, size in bytes; f3g is sparse, so it costs no disk.
@@ -60,6 +64,15 @@ printf 'Status: 302 Found\\r\\nLocation: {location}\\r\\nContent-Length: 0\\r\\n
 """
 
 
+def add_v6_address():
+    """V6_ADDRESS on the namespace's loopback device (it may be there already)."""
+    shown = subprocess.run(["ip", "-6", "addr", "show", "dev", "lo"], capture_output=True,
+                           check=True, timeout=10).stdout.decode()
+    if V6_ADDRESS not in shown:
+        subprocess.run(["ip", "-6", "addr", "add", V6_ADDRESS + "/128", "dev", "lo", "nodad"],
+                       check=True, timeout=10)
+
+
 class ServedTree:
     """A temp root: www/ with FILES, SCRIPTS and the relative redirections,
     a certificate for both names. `port` and `tls_port` are the server's."""
@@ -71,6 +84,7 @@ class ServedTree:
             if OTHER not in hosts.read():
                 raise RuntimeError("run this test through netns/run_in_netns")
         self.port, self.tls_port = port, tls_port
+        add_v6_address()
         self.root = tempfile.mkdtemp(prefix=prefix)
         # A server started as root serves as an unprivileged user.
         os.chmod(self.root, 0o755)
