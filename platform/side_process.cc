@@ -25,7 +25,8 @@ namespace {
 // Fixed storage, since a signal handler reads it: an entry's folder is
 // complete before its flag says it is in use. A folder outlives its process
 // until the caller is done with it; the pid is 0 once the process has ended.
-constexpr int kEntries = 64;
+// Room for every probe of a full window ahead, and the one being reported.
+constexpr int kEntries = 160;
 
 struct Entry {
   volatile sig_atomic_t in_use = 0;
