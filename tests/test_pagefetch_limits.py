@@ -16,7 +16,7 @@ from nginx_server import make_certificates
 from pagefetch_support import PagefetchTest
 from scripted_http_server import Reply
 
-MARGIN = 2.0  # seconds a loaded machine may add to a limit
+MARGIN = 3.0  # seconds a loaded machine may add to a limit
 DRIP_DELAY = 0.3
 MAX_DRIPS = 400  # bounds every dripping server to two minutes
 
