@@ -28,10 +28,16 @@ std::string without_leading_dot_folders(std::string name) {
 
 // A page in another folder may well share a work file's base name; only the
 // run's own files (by name, or by a path or link that leads to one) are refused.
+// A plain name of a file with no other name is settled by its spelling alone.
 bool is_work_file(const std::string& page_name) {
-  std::string name = common::lower_cased(without_leading_dot_folders(page_name));
+  std::string plain = without_leading_dot_folders(page_name);
+  std::string name = common::lower_cased(plain);
   for (const char* work_file : kWorkFiles) {
-    if (name == work_file || platform::same_file(page_name, work_file)) return true;
+    if (name == work_file) return true;
+  }
+  if (!platform::may_share_a_file(plain)) return false;
+  for (const char* work_file : kWorkFiles) {
+    if (platform::same_file(page_name, work_file)) return true;
   }
   return false;
 }

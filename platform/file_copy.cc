@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/file_names.h"
+#include "platform/folder_listing.h"
 #include "platform/fresh_file.h"
 
 namespace platform {
@@ -202,7 +203,8 @@ uint64_t copy_stream_range(std::FILE* from, uint64_t from_offset, uint64_t count
 void remove_file(const std::string& path) {
   struct stat info;
   if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return;
-  unlink(path.c_str());
+  FolderChange change(path);
+  if (unlink(path.c_str()) == 0) change.removed(path);
 }
 
 bool remove_every_spelling(const std::string& name) {
