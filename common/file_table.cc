@@ -229,6 +229,25 @@ void read_line_from(Slot& slot, std::string* line, size_t limit) {
   clip_to(line, limit);
 }
 
+// The next line when it lies whole in the buffer and ends in LF, CR LF or
+// a byte 26; false, with nothing consumed, otherwise.
+bool line_in_buffer(Slot& slot, std::string_view* line) {
+  if (slot.met_end_mark || !fill_buffer(slot)) return false;
+  const char* data = slot.buffer.get();
+  size_t stop = line_stop_index(data, slot.buffer_start, slot.buffer_end);
+  size_t after = stop + 1;
+  if (stop >= slot.buffer_end) return false;
+  if (data[stop] == '\r') {
+    if (after >= slot.buffer_end || data[after] != '\n') return false;
+    ++after;
+  }
+  if (data[stop] == kEndOfFileMark) slot.met_end_mark = true;
+  *line = std::string_view(data + slot.buffer_start, stop - slot.buffer_start);
+  slot.read_position += after - slot.buffer_start;
+  slot.buffer_start = after;
+  return true;
+}
+
 }  // namespace
 
 bool open_file(const std::string& name, OpenMode mode, int number) {
@@ -306,6 +325,15 @@ bool read_line(int number, std::string* line, size_t limit) {
   Slot* slot = open_slot(number);
   if (slot == nullptr || slot->mode != OpenMode::input) return false;
   read_line_from(*slot, line, limit);
+  return true;
+}
+
+bool read_line_view(int number, std::string_view* line, std::string* storage) {
+  Slot* slot = open_slot(number);
+  if (slot == nullptr || slot->mode != OpenMode::input) return false;
+  if (line_in_buffer(*slot, line)) return true;
+  read_line_from(*slot, storage, SIZE_MAX);
+  *line = *storage;
   return true;
 }
 

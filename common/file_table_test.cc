@@ -21,11 +21,21 @@ using testing_support::read_file;
 using testing_support::ScopedTempDir;
 using testing_support::write_file;
 
+// The lines of the file, read both ways, which must agree.
 std::vector<std::string> all_lines(const std::string& name) {
-  std::vector<std::string> lines;
+  std::vector<std::string> lines, viewed;
   EXPECT_TRUE(open_file(name, OpenMode::input, 1));
   while (!at_end(1)) lines.push_back(read_line(1));
   close_file(1);
+  EXPECT_TRUE(open_file(name, OpenMode::input, 1));
+  std::string storage;
+  std::string_view line;
+  while (!at_end(1)) {
+    EXPECT_TRUE(read_line_view(1, &line, &storage));
+    viewed.emplace_back(line);
+  }
+  close_file(1);
+  EXPECT_EQ(viewed, lines) << name;
   return lines;
 }
 
