@@ -229,14 +229,14 @@ void read_line_from(Slot& slot, std::string* line, size_t limit) {
   clip_to(line, limit);
 }
 
-// The next line when it lies whole in the buffer and ends in LF, CR LF or
-// a byte 26; false, with nothing consumed, otherwise.
-bool line_in_buffer(Slot& slot, std::string_view* line) {
+// The next line when it lies whole in the buffer, ends in LF, CR LF or a
+// byte 26 and needs no clipping; false, with nothing consumed, otherwise.
+bool line_in_buffer(Slot& slot, size_t limit, std::string_view* line) {
   if (slot.met_end_mark || !fill_buffer(slot)) return false;
   const char* data = slot.buffer.get();
   size_t stop = line_stop_index(data, slot.buffer_start, slot.buffer_end);
   size_t after = stop + 1;
-  if (stop >= slot.buffer_end) return false;
+  if (stop >= slot.buffer_end || stop - slot.buffer_start > limit) return false;
   if (data[stop] == '\r') {
     if (after >= slot.buffer_end || data[after] != '\n') return false;
     ++after;
@@ -324,14 +324,19 @@ void print_empty_line(int number) {
 bool read_line(int number, std::string* line, size_t limit) {
   Slot* slot = open_slot(number);
   if (slot == nullptr || slot->mode != OpenMode::input) return false;
-  read_line_from(*slot, line, limit);
+  std::string_view whole;
+  if (line_in_buffer(*slot, limit, &whole)) {
+    line->assign(whole);
+  } else {
+    read_line_from(*slot, line, limit);
+  }
   return true;
 }
 
 bool read_line_view(int number, std::string_view* line, std::string* storage) {
   Slot* slot = open_slot(number);
   if (slot == nullptr || slot->mode != OpenMode::input) return false;
-  if (line_in_buffer(*slot, line)) return true;
+  if (line_in_buffer(*slot, SIZE_MAX, line)) return true;
   read_line_from(*slot, storage, SIZE_MAX);
   *line = *storage;
   return true;

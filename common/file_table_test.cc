@@ -114,6 +114,14 @@ TEST(LineReading, ClippedLinesKeepTheirEnds) {
   EXPECT_EQ(line, "short");
   EXPECT_TRUE(at_end(1));
   close_file(1);
+  // A line clipped though it lies whole in the read buffer.
+  write_file("f.txt", std::string(600, 'h') + std::string(256, 't') + "\r\nnext");
+  ASSERT_TRUE(open_file("f.txt", OpenMode::input, 1));
+  ASSERT_TRUE(read_line(1, &line, 300));
+  EXPECT_EQ(line, std::string(150, 'h') + std::string(150, 't'));  // half and half
+  ASSERT_TRUE(read_line(1, &line, 300));
+  EXPECT_EQ(line, "next");
+  close_file(1);
 }
 
 TEST(LineReading, ClosedSlotLeavesTextAlone) {
