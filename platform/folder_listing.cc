@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <unordered_map>
 
@@ -25,20 +24,23 @@ struct Stamp {
 
 struct Listing {
   Stamp stamp;
-  // A listing read within a timestamp tick of the folder's last change
-  // might miss a change made later in that same tick; it is read again.
-  bool trusted = false;
-  std::unordered_map<std::string, std::vector<std::string>> by_folded_name;
+  // Plain names, in the order the folder gives them: reading is the cost
+  // that counts (after every change by another process), a look-up
+  // compares lengths first and is cheap beside one system call.
+  std::vector<std::string> names;
 };
 
 std::unordered_map<std::string, Listing> listings;
 
-std::string folded(const std::string& name) {
-  std::string f = name;
-  for (char& c : f) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+bool same_ignoring_case(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
   }
-  return f;
+  return true;
 }
 
 std::string directory_of(const std::string& folder) {
@@ -52,39 +54,27 @@ bool stamp_of(const std::string& folder, Stamp* stamp) {
   return true;
 }
 
-// A time with no fraction of a second comes from a file system that keeps
-// whole seconds (or two), so its tick is that long.
-bool changed_long_before(const timespec& modified, const timespec& now) {
-  int64_t margin_ns = modified.tv_nsec == 0 ? 2'000'000'000 : 50'000'000;
-  int64_t modified_ns = modified.tv_sec * 1'000'000'000LL + modified.tv_nsec;
-  int64_t now_ns = now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-  return modified_ns + margin_ns < now_ns;
-}
-
+// The stamp is the one from before the reading, so a change made during it
+// shows at the next look-up.
 bool read_listing(const std::string& folder, const Stamp& stamp, Listing* listing) {
-  timespec now;
-  clock_gettime(CLOCK_REALTIME, &now);
   std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory_of(folder).c_str()), closedir);
   if (!dir) return false;
-  listing->by_folded_name.clear();
-  while (dirent* entry = readdir(dir.get())) {
-    listing->by_folded_name[folded(entry->d_name)].push_back(entry->d_name);
-  }
-  // The stamp from before the reading: a change during it shows next time.
+  listing->names.clear();
+  while (dirent* entry = readdir(dir.get())) listing->names.emplace_back(entry->d_name);
   listing->stamp = stamp;
-  listing->trusted = changed_long_before(stamp.modified, now);
   return true;
 }
 
 // The folder's listing as it is now, or nullptr when it cannot be read.
-const Listing* current_listing(const std::string& folder) {
+Listing* current_listing(const std::string& folder) {
   Stamp stamp;
   if (!stamp_of(folder, &stamp)) {
     listings.erase(folder);
     return nullptr;
   }
+  auto known = listings.find(folder);
+  if (known != listings.end() && known->second.stamp == stamp) return &known->second;
   Listing& listing = listings[folder];
-  if (listing.trusted && listing.stamp == stamp) return &listing;
   if (read_listing(folder, stamp, &listing)) return &listing;
   listings.erase(folder);
   return nullptr;
@@ -103,10 +93,9 @@ std::vector<std::string> entries_matching(const std::string& folder, const std::
   std::vector<std::string> found;
   const Listing* listing = current_listing(folder);
   if (listing == nullptr) return found;
-  auto spellings = listing->by_folded_name.find(folded(base));
-  if (spellings == listing->by_folded_name.end()) return found;
-  for (const std::string& spelling : spellings->second) {
-    found.push_back(folder + spelling);
+  for (const std::string& name : listing->names) {
+    if (!same_ignoring_case(name, base)) continue;
+    found.push_back(folder + name);
     if (first_only) break;
   }
   return found;
@@ -117,8 +106,8 @@ FolderChange::FolderChange(const std::string& path) {
   split(path, &folder_, &base);
   auto listing = listings.find(folder_);
   Stamp stamp;
-  current_ = listing != listings.end() && listing->second.trusted && stamp_of(folder_, &stamp) &&
-             listing->second.stamp == stamp;
+  current_ =
+      listing != listings.end() && stamp_of(folder_, &stamp) && listing->second.stamp == stamp;
 }
 
 FolderChange::~FolderChange() {
@@ -135,22 +124,16 @@ void FolderChange::added(const std::string& path) {
   if (!current_) return;
   std::string folder, base;
   split(path, &folder, &base);
-  std::vector<std::string>& spellings = listings[folder_].by_folded_name[folded(base)];
-  if (std::find(spellings.begin(), spellings.end(), base) == spellings.end()) {
-    spellings.push_back(base);
-  }
+  std::vector<std::string>& names = listings[folder_].names;
+  if (std::find(names.begin(), names.end(), base) == names.end()) names.push_back(base);
 }
 
 void FolderChange::removed(const std::string& path) {
   if (!current_) return;
   std::string folder, base;
   split(path, &folder, &base);
-  auto& by_name = listings[folder_].by_folded_name;
-  auto spellings = by_name.find(folded(base));
-  if (spellings == by_name.end()) return;
-  auto& list = spellings->second;
-  list.erase(std::remove(list.begin(), list.end(), base), list.end());
-  if (list.empty()) by_name.erase(spellings);
+  std::vector<std::string>& names = listings[folder_].names;
+  names.erase(std::remove(names.begin(), names.end(), base), names.end());
 }
 
 }  // namespace platform
