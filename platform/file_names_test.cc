@@ -43,6 +43,21 @@ TEST(ResolveName, FolderPartsMatchWithoutRegardToCase) {
   EXPECT_EQ(resolve_name("/"), "/");
 }
 
+// Only a name that may reach a file known by another name needs comparing
+// with the work files; a plain name of a lone file is settled by its spelling.
+TEST(MayShareAFile, LinksPathsAndHardLinksOnly) {
+  ScopedTempDir dir;
+  write_file("Lone.htm", "x");
+  write_file("target", "x");
+  ASSERT_EQ(symlink("target", "soft"), 0);
+  ASSERT_EQ(link("target", "hard"), 0);
+  EXPECT_FALSE(may_share_a_file("lone.htm"));
+  EXPECT_FALSE(may_share_a_file("missing.htm"));
+  EXPECT_TRUE(may_share_a_file("SOFT"));
+  EXPECT_TRUE(may_share_a_file("hard"));
+  EXPECT_TRUE(may_share_a_file("./lone.htm"));
+}
+
 // Dates the current folder an hour back, so a listing read now is one the
 // cache trusts until the folder changes again.
 void age_current_folder() {
