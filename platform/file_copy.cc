@@ -115,6 +115,7 @@ KernelCopy kernel_append(int in, int out) {
 bool append_from(int in, int out, std::string& buffer) {
   KernelCopy kernel = kernel_append(in, out);
   if (kernel != KernelCopy::unavailable) return kernel == KernelCopy::finished;
+  if (buffer.empty()) buffer.resize(kChunk);  // only where the kernel cannot copy
   while (true) {
     ssize_t n = read(in, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
@@ -164,7 +165,7 @@ bool copy_files(const std::vector<std::string>& sources, const std::string& dest
   }
   ScopedFreshFile out;
   bool ok = out.create(destination, error);
-  std::string buffer(kChunk, '\0');
+  std::string buffer;
   for (int in : inputs) {
     if (ok && !append_from(in, out.fd(), buffer)) {
       *error = destination + ": " + std::strerror(errno);
