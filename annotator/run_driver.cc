@@ -16,6 +16,7 @@
 #include "common/commands.h"
 #include "common/file_table.h"
 #include "common/text.h"
+#include "common/text_search.h"
 #include "platform/console.h"
 #include "platform/run_lock.h"
 
@@ -68,13 +69,12 @@ void read_settings(RunValues& run) {
 // The text between the first "<mb>" and the "</mb>" after it, trimmed, or
 // nothing when the line holds no such pair. The placeholder may be most of a
 // huge line, so it is cut out once, without interim copies.
-bool placeholder_in_line(const std::string& line, std::string* placeholder) {
-  int64_t open_tag = common::position_of_ignoring_case(1, line, "<mb>");
-  if (open_tag == 0) return false;
-  int64_t close_tag = common::position_of_ignoring_case(open_tag + 4, line, "</mb>");
-  if (close_tag == 0) return false;
-  std::string_view between(line.data() + open_tag + 3,
-                           static_cast<size_t>(close_tag - open_tag - 4));
+bool placeholder_in_line(std::string_view line, std::string* placeholder) {
+  size_t open_tag = common::find_ignoring_case(line, "<mb>");
+  if (open_tag == common::kNotFound) return false;
+  size_t close_tag = common::find_ignoring_case(line.substr(open_tag + 4), "</mb>");
+  if (close_tag == common::kNotFound) return false;
+  std::string_view between = line.substr(open_tag + 4, close_tag);
   size_t first = between.find_first_not_of(' ');
   if (first == std::string_view::npos) {
     placeholder->clear();
@@ -85,13 +85,15 @@ bool placeholder_in_line(const std::string& line, std::string* placeholder) {
 }
 
 // The last line holding a pair decides, even when its text is empty.
-// `line` is the one line buffer of both passes: a long line grows it once.
+// `line` is the one line buffer of both passes: a long line grows it once;
+// a line that lies whole in the file table's buffer is looked at there.
 std::string discover_placeholder(std::string& line) {
   std::string placeholder;
   if (common::open_file("unix2dos.out", OpenMode::input, kPageFile)) {
+    std::string_view view;
     while (!common::at_end(kPageFile)) {
-      common::read_line(kPageFile, &line);
-      placeholder_in_line(line, &placeholder);
+      common::read_line_view(kPageFile, &view, &line);
+      placeholder_in_line(view, &placeholder);
     }
   }
   common::close_all_files();

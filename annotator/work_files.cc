@@ -18,9 +18,18 @@ const char* const kOwnFiles[] = {
     "sizetags.log", "sizetags.nul", "sizetags.lck",
 };
 
-bool names_a_work_file(const std::string& page_name, const std::string& name,
-                       const char* work_file) {
-  return name == common::lower_cased(work_file) || platform::same_file(page_name, work_file);
+template <typename Test>
+bool any_work_file(Test test) {
+  for (const char* work_file : kOwnFiles) {
+    if (test(work_file)) return true;
+  }
+  for (const char* work_file : common::kFetcherResultFiles) {
+    if (test(work_file)) return true;
+  }
+  for (const char* work_file : common::kFtpWorkFiles) {
+    if (test(work_file)) return true;
+  }
+  return false;
 }
 
 // The name less any leading "./": what names a file of the current folder
@@ -34,18 +43,17 @@ std::string without_leading_dot_folders(std::string name) {
 
 // A page in another folder may well share a work file's base name; only the
 // run's own files (by name, or by a path or link that leads to one) are refused.
+// A plain name of a file with no other name is settled by its spelling alone.
 bool is_work_file(const std::string& page_name) {
-  std::string name = common::lower_cased(without_leading_dot_folders(page_name));
-  for (const char* work_file : kOwnFiles) {
-    if (names_a_work_file(page_name, name, work_file)) return true;
+  std::string plain = without_leading_dot_folders(page_name);
+  std::string name = common::lower_cased(plain);
+  if (any_work_file(
+          [&name](const char* work_file) { return name == common::lower_cased(work_file); })) {
+    return true;
   }
-  for (const char* work_file : common::kFetcherResultFiles) {
-    if (names_a_work_file(page_name, name, work_file)) return true;
-  }
-  for (const char* work_file : common::kFtpWorkFiles) {
-    if (names_a_work_file(page_name, name, work_file)) return true;
-  }
-  return false;
+  if (!platform::may_share_a_file(plain)) return false;
+  return any_work_file(
+      [&page_name](const char* work_file) { return platform::same_file(page_name, work_file); });
 }
 
 }  // namespace annotator

@@ -5,7 +5,11 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/console.h"
 #include "platform/file_copy.h"
@@ -19,6 +23,9 @@ namespace common {
 namespace {
 
 constexpr size_t kReadBufferSize = 64 * 1024;
+constexpr size_t kSmallestReadBuffer = 4096;
+// A page written line by line would otherwise cost a system call for every
+// few lines.
 constexpr size_t kWriteBufferSize = 256 * 1024;
 constexpr char kEndOfFileMark = 26;
 constexpr size_t kClippedTail = 256;
@@ -30,10 +37,12 @@ struct Slot {
   uint64_t read_position = 0;  // bytes consumed, 0-based
   bool met_end_mark = false;
   bool write_failed = false;
-  std::vector<char> buffer;
-  // stdio may still flush through it when the program ends with the file
-  // open, so it is freed only after its stream is closed.
-  char* write_buffer = nullptr;
+  // Input: read ahead, sized to the file up to kReadBufferSize, never zeroed.
+  std::unique_ptr<char[]> buffer;
+  size_t buffer_capacity = 0;
+  // Output: bytes not yet handed to the (unbuffered) stream; it grows with
+  // what is written, so a small file never costs a big buffer.
+  std::string pending;
   // Output and newly created files are written under a temporary name and
   // take their own when closed.
   platform::FreshFile fresh;
@@ -80,13 +89,22 @@ std::FILE* open_fresh(const std::string& path, platform::FreshFile* fresh) {
   return file;
 }
 
+// Hands the bytes waiting in the slot to its stream in one write.
+void flush_pending(Slot& slot) {
+  if (slot.pending.empty()) return;
+  if (fwrite_unlocked(slot.pending.data(), 1, slot.pending.size(), slot.file) !=
+      slot.pending.size()) {
+    slot.write_failed = true;
+  }
+  slot.pending.clear();
+}
+
 // Closes the slot's stream; a file written fresh takes its name only when
 // every write to it succeeded and `publish` is asked for.
 bool close_slot(Slot& slot, bool publish) {
+  if (publish) flush_pending(slot);
   bool ok = !slot.write_failed && std::ferror(slot.file) == 0;
   ok = std::fclose(slot.file) == 0 && ok;
-  delete[] slot.write_buffer;
-  slot.write_buffer = nullptr;
   if (!slot.fresh.temporary.empty()) {
     std::string ignored;
     if (ok && publish) {
@@ -106,15 +124,16 @@ bool take_slot(int number, std::FILE* file, OpenMode mode, platform::FreshFile* 
   slot.file = file;
   slot.mode = mode;
   if (fresh != nullptr) slot.fresh = *fresh;
+  // Input and output are buffered here, so stdio's own buffer would only
+  // add a copy; the log keeps stdio's small one, so little of it waits.
+  if (mode == OpenMode::input || mode == OpenMode::output) std::setvbuf(file, nullptr, _IONBF, 0);
   if (mode == OpenMode::input || mode == OpenMode::read_write) {
     slot.recorded_length = platform::stream_size(file);
   }
-  if (mode == OpenMode::input) slot.buffer.resize(kReadBufferSize);
-  // A page written line by line would otherwise cost a system call for
-  // every few lines; the log keeps the small default, so little of it waits.
-  if (mode == OpenMode::output) {
-    slot.write_buffer = new char[kWriteBufferSize];
-    std::setvbuf(file, slot.write_buffer, _IOFBF, kWriteBufferSize);
+  if (mode == OpenMode::input) {
+    slot.buffer_capacity = static_cast<size_t>(
+        std::clamp<uint64_t>(slot.recorded_length, kSmallestReadBuffer, kReadBufferSize));
+    slot.buffer.reset(new char[slot.buffer_capacity]);
   }
   return true;
 }
@@ -127,23 +146,30 @@ bool slot_is_free(int number) {
 bool fill_buffer(Slot& slot) {
   if (slot.buffer_start < slot.buffer_end) return true;
   slot.buffer_start = 0;
-  slot.buffer_end = std::fread(slot.buffer.data(), 1, slot.buffer.size(), slot.file);
+  slot.buffer_end = fread_unlocked(slot.buffer.get(), 1, slot.buffer_capacity, slot.file);
   return slot.buffer_end > 0;
 }
 
-// The index of the first LF, CR or byte 26 from `start` on, or `end`. memchr
-// keeps the scan of a big page near the speed of a plain copy; the window
-// bounds what a search for a byte the text seldom holds looks ahead.
+// The index of the first LF, CR or byte 26 from `start` on, or `end`: one
+// pass over the bytes, sixteen at a time where the processor allows, so the
+// scan of a big page stays near the speed of a plain copy.
 size_t line_stop_index(const char* data, size_t start, size_t end) {
-  constexpr size_t kWindow = 256;
-  for (size_t from = start; from < end; from += kWindow) {
-    size_t stop = std::min(end, from + kWindow);
-    for (char c : {'\n', '\r', kEndOfFileMark}) {
-      if (const void* hit = std::memchr(data + from, c, stop - from)) {
-        stop = static_cast<size_t>(static_cast<const char*>(hit) - data);
-      }
-    }
-    if (stop < std::min(end, from + kWindow)) return stop;
+  size_t i = start;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i mark = _mm_set1_epi8(kEndOfFileMark);
+  for (; i + 16 <= end; i += 16) {
+    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)),
+                                _mm_cmpeq_epi8(block, mark));
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+    if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(mask));
+  }
+#endif
+  for (; i < end; ++i) {
+    char c = data[i];
+    if (c == '\n' || c == '\r' || c == kEndOfFileMark) return i;
   }
   return end;
 }
@@ -160,7 +186,7 @@ void clip_to(std::string* line, size_t limit) {
 // A line growing far beyond `limit` is clipped on the way.
 void take_plain_bytes(Slot& slot, std::string* line, size_t limit) {
   while (fill_buffer(slot)) {
-    const char* data = slot.buffer.data();
+    const char* data = slot.buffer.get();
     size_t stop = line_stop_index(data, slot.buffer_start, slot.buffer_end);
     line->append(data + slot.buffer_start, stop - slot.buffer_start);
     if (line->size() > limit && line->size() - limit > limit / 2 + kReadBufferSize) {
@@ -175,7 +201,7 @@ void take_plain_bytes(Slot& slot, std::string* line, size_t limit) {
 // Reads one byte; -1 at the end of the file.
 int next_byte(Slot& slot, bool consume) {
   if (!fill_buffer(slot)) return -1;
-  unsigned char c = static_cast<unsigned char>(slot.buffer[slot.buffer_start]);
+  unsigned char c = static_cast<unsigned char>(slot.buffer.get()[slot.buffer_start]);
   if (consume) {
     ++slot.buffer_start;
     ++slot.read_position;
@@ -201,6 +227,25 @@ void read_line_from(Slot& slot, std::string* line, size_t limit) {
   }
   if (!line->empty() && line->back() == '\r') line->pop_back();
   clip_to(line, limit);
+}
+
+// The next line when it lies whole in the buffer, ends in LF, CR LF or a
+// byte 26 and needs no clipping; false, with nothing consumed, otherwise.
+bool line_in_buffer(Slot& slot, size_t limit, std::string_view* line) {
+  if (slot.met_end_mark || !fill_buffer(slot)) return false;
+  const char* data = slot.buffer.get();
+  size_t stop = line_stop_index(data, slot.buffer_start, slot.buffer_end);
+  size_t after = stop + 1;
+  if (stop >= slot.buffer_end || stop - slot.buffer_start > limit) return false;
+  if (data[stop] == '\r') {
+    if (after >= slot.buffer_end || data[after] != '\n') return false;
+    ++after;
+  }
+  if (data[stop] == kEndOfFileMark) slot.met_end_mark = true;
+  *line = std::string_view(data + slot.buffer_start, stop - slot.buffer_start);
+  slot.read_position += after - slot.buffer_start;
+  slot.buffer_start = after;
+  return true;
 }
 
 }  // namespace
@@ -249,6 +294,18 @@ void print(int number, const std::string& text) {
   }
   Slot* slot = open_slot(number);
   if (slot == nullptr || slot->mode == OpenMode::input) return;
+  if (slot->mode == OpenMode::output) {
+    if (slot->pending.size() + text.size() > kWriteBufferSize) flush_pending(*slot);
+    if (text.size() >= kWriteBufferSize) {  // a huge line goes over without a copy
+      if (fwrite_unlocked(text.data(), 1, text.size(), slot->file) != text.size()) {
+        slot->write_failed = true;
+      }
+      return;
+    }
+    slot->pending.append(text);
+    if (slot->pending.size() >= kWriteBufferSize) flush_pending(*slot);
+    return;
+  }
   if (slot->mode == OpenMode::read_write) std::fseek(slot->file, 0, SEEK_END);
   if (std::fwrite(text.data(), 1, text.size(), slot->file) != text.size()) {
     slot->write_failed = true;
@@ -267,7 +324,21 @@ void print_empty_line(int number) {
 bool read_line(int number, std::string* line, size_t limit) {
   Slot* slot = open_slot(number);
   if (slot == nullptr || slot->mode != OpenMode::input) return false;
-  read_line_from(*slot, line, limit);
+  std::string_view whole;
+  if (line_in_buffer(*slot, limit, &whole)) {
+    line->assign(whole);
+  } else {
+    read_line_from(*slot, line, limit);
+  }
+  return true;
+}
+
+bool read_line_view(int number, std::string_view* line, std::string* storage) {
+  Slot* slot = open_slot(number);
+  if (slot == nullptr || slot->mode != OpenMode::input) return false;
+  if (line_in_buffer(*slot, SIZE_MAX, line)) return true;
+  read_line_from(*slot, storage, SIZE_MAX);
+  *line = *storage;
   return true;
 }
 
@@ -294,7 +365,9 @@ bool at_end(int number) {
 
 uint64_t file_length(int number) {
   Slot* slot = open_slot(number);
-  return slot == nullptr ? 0 : platform::stream_size(slot->file);
+  if (slot == nullptr) return 0;
+  flush_pending(*slot);
+  return platform::stream_size(slot->file);
 }
 
 std::string binary_read(int number, uint64_t position, uint64_t count) {
@@ -349,7 +422,9 @@ bool delete_file(const std::string& name) {
 
 void flush_all_files() {
   for (int n = 1; n <= kHighestFileNumber; ++n) {
-    if (slots[n].file != nullptr && std::fflush(slots[n].file) != 0) slots[n].write_failed = true;
+    if (slots[n].file == nullptr) continue;
+    flush_pending(slots[n]);
+    if (std::fflush(slots[n].file) != 0) slots[n].write_failed = true;
   }
   platform::console_flush();
 }

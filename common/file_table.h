@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace common {
 
@@ -55,6 +56,11 @@ void print_empty_line(int number);
 /// A line longer than `limit` is clipped to its first bytes and its last 256
 /// (for readers that only look at the ends of outside lines).
 bool read_line(int number, std::string* line, size_t limit = SIZE_MAX);
+
+/// read_line without a copy where it can: `line` shows the line in the
+/// table's buffer, valid until the next operation on the slot, or in
+/// `storage` when the line crosses the buffer's end or holds a lone CR.
+bool read_line_view(int number, std::string_view* line, std::string* storage);
 
 /// Convenience form of read_line that gives the empty text for a closed slot.
 std::string read_line(int number);

@@ -21,11 +21,21 @@ using testing_support::read_file;
 using testing_support::ScopedTempDir;
 using testing_support::write_file;
 
+// The lines of the file, read both ways, which must agree.
 std::vector<std::string> all_lines(const std::string& name) {
-  std::vector<std::string> lines;
+  std::vector<std::string> lines, viewed;
   EXPECT_TRUE(open_file(name, OpenMode::input, 1));
   while (!at_end(1)) lines.push_back(read_line(1));
   close_file(1);
+  EXPECT_TRUE(open_file(name, OpenMode::input, 1));
+  std::string storage;
+  std::string_view line;
+  while (!at_end(1)) {
+    EXPECT_TRUE(read_line_view(1, &line, &storage));
+    viewed.emplace_back(line);
+  }
+  close_file(1);
+  EXPECT_EQ(viewed, lines) << name;
   return lines;
 }
 
@@ -65,6 +75,23 @@ TEST(LineReading, EveryLineEndForm) {
   }
 }
 
+// Every stop byte at every place of the blocks the scan takes at once, and
+// in the bytes after the last whole block.
+TEST(LineReading, StopFoundAtEveryOffset) {
+  ScopedTempDir dir;
+  for (size_t length = 0; length < 40; ++length) {
+    for (std::string stop : {"\n", "\r\n", "\r", "\x1a"}) {
+      std::string text(length, 'x');
+      for (size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+      write_file("f.txt", text + stop + "next\n");
+      std::vector<std::string> expected{text, "next"};
+      if (stop == "\r") expected = {text + "\rnext"};
+      if (stop == "\x1a") expected = std::vector<std::string>(length > 0 ? 1 : 0, text);
+      EXPECT_EQ(all_lines("f.txt"), expected) << length << " " << int(stop[0]);
+    }
+  }
+}
+
 TEST(LineReading, LongLineAcrossBufferRefills) {
   ScopedTempDir dir;
   std::string long_line(300 * 1024, 'x');
@@ -87,6 +114,14 @@ TEST(LineReading, ClippedLinesKeepTheirEnds) {
   EXPECT_EQ(line, "short");
   EXPECT_TRUE(at_end(1));
   close_file(1);
+  // A line clipped though it lies whole in the read buffer.
+  write_file("f.txt", std::string(600, 'h') + std::string(256, 't') + "\r\nnext");
+  ASSERT_TRUE(open_file("f.txt", OpenMode::input, 1));
+  ASSERT_TRUE(read_line(1, &line, 300));
+  EXPECT_EQ(line, std::string(150, 'h') + std::string(150, 't'));  // half and half
+  ASSERT_TRUE(read_line(1, &line, 300));
+  EXPECT_EQ(line, "next");
+  close_file(1);
 }
 
 TEST(LineReading, ClosedSlotLeavesTextAlone) {
@@ -95,6 +130,29 @@ TEST(LineReading, ClosedSlotLeavesTextAlone) {
   EXPECT_EQ(line, "kept");
   EXPECT_TRUE(at_end(9));
   EXPECT_EQ(file_length(9), 0u);
+}
+
+// Output waits in the table's buffer: its length counts what waits, a
+// huge text goes over whole, and the file holds every byte in order.
+TEST(OpenModes, BufferedOutputKeepsEveryByteInOrder) {
+  ScopedTempDir dir;
+  ASSERT_TRUE(open_file("out", OpenMode::output, 2));
+  std::string expected;
+  for (int i = 0; i < 5000; ++i) {
+    std::string line = "line " + std::to_string(i);
+    print_line(2, line);
+    expected += line + "\r\n";
+    if (i == 2500) {
+      std::string huge(600 * 1024, 'h');
+      print(2, huge);
+      expected += huge;
+    }
+  }
+  print(2, "tail");
+  expected += "tail";
+  EXPECT_EQ(file_length(2), expected.size());
+  EXPECT_TRUE(close_file(2));
+  EXPECT_EQ(read_file("out"), expected);
 }
 
 TEST(OpenModes, ReadWriteCreatesMissingAndRecordsLength) {

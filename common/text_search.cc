@@ -10,20 +10,43 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace common {
 
 namespace {
 
 struct Exact {
   static unsigned char fold(char c) { return static_cast<unsigned char>(c); }
+#if defined(__SSE2__)
+  static __m128i fold_block(__m128i block) {
+    return block;
+  }
+#endif
 };
 
 struct IgnoringCase {
   static unsigned char fold(char c) {
     unsigned char b = static_cast<unsigned char>(c);
-    return b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b - 'A' + 'a') : b;
+    return static_cast<unsigned char>(b - 'A') < 26 ? static_cast<unsigned char>(b | 0x20) : b;
   }
+#if defined(__SSE2__)
+  // A to Z get the 0x20 bit; moved so that 'A' is the lowest signed byte,
+  // the capitals are the 26 lowest.
+  static __m128i fold_block(__m128i block) {
+    __m128i moved = _mm_add_epi8(block, _mm_set1_epi8(static_cast<char>(0x80 - 'A')));
+    __m128i capital = _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(0x80 + 26)));
+    return _mm_or_si128(block, _mm_and_si128(capital, _mm_set1_epi8(0x20)));
+  }
+#endif
 };
+
+// Up to this length a pattern is looked for at each place in turn: at most
+// this many comparisons per byte of text, and none of the set-up the two-way
+// search needs, which would cost more than the search of one page line.
+constexpr size_t kShortPattern = 16;
 
 struct Factorisation {
   size_t split;   // last index of the left half (kNotFound for an empty left half)
@@ -112,14 +135,55 @@ size_t two_way(std::string_view text, std::string_view pattern) {
   return kNotFound;
 }
 
+template <typename Fold>
+size_t direct_search(std::string_view text, std::string_view pattern) {
+  const size_t l = pattern.size();
+  if (l > text.size()) return kNotFound;
+  const unsigned char first = Fold::fold(pattern[0]);
+  const size_t last_start = text.size() - l;
+  size_t at = 0;
+#if defined(__SSE2__)
+  // Sixteen places at a time: only where both the first and the last byte
+  // of the pattern match is the rest compared.
+  const __m128i first_byte = _mm_set1_epi8(static_cast<char>(first));
+  const __m128i last_byte = _mm_set1_epi8(static_cast<char>(Fold::fold(pattern[l - 1])));
+  for (; at + 16 <= last_start + 1; at += 16) {
+    const char* h = text.data() + at;
+    __m128i starts = Fold::fold_block(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h)));
+    __m128i ends = Fold::fold_block(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h + l - 1)));
+    unsigned candidates = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpeq_epi8(starts, first_byte), _mm_cmpeq_epi8(ends, last_byte))));
+    while (candidates != 0) {
+      size_t i = static_cast<size_t>(__builtin_ctz(candidates));
+      if (same<Fold>(h + i + 1, pattern.data() + 1, l - 1)) return at + i;
+      candidates &= candidates - 1;
+    }
+  }
+#endif
+  for (; at <= last_start; ++at) {
+    if (Fold::fold(text[at]) == first &&
+        same<Fold>(text.data() + at + 1, pattern.data() + 1, l - 1)) {
+      return at;
+    }
+  }
+  return kNotFound;
+}
+
+template <typename Fold>
+size_t search(std::string_view text, std::string_view pattern) {
+  if (pattern.empty()) return 0;
+  if (pattern.size() <= kShortPattern) return direct_search<Fold>(text, pattern);
+  return two_way<Fold>(text, pattern);
+}
+
 }  // namespace
 
 size_t find_exact(std::string_view text, std::string_view pattern) {
-  return two_way<Exact>(text, pattern);
+  return search<Exact>(text, pattern);
 }
 
 size_t find_ignoring_case(std::string_view text, std::string_view pattern) {
-  return two_way<IgnoringCase>(text, pattern);
+  return search<IgnoringCase>(text, pattern);
 }
 
 }  // namespace common

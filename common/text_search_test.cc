@@ -30,7 +30,7 @@ size_t reference_find(const std::string& text, const std::string& pattern, bool 
 // which is where the factorisation and the remembered prefix can go wrong.
 TEST(TextSearch, AgreesWithReferenceOnRandomTexts) {
   std::mt19937 random(12345);
-  const std::string alphabets[] = {"ab", "aAb", "abc", "aB\xC4\xE4"};
+  const std::string alphabets[] = {"ab", "aAb", "abc", "aB\xC4\xE4", "A@[Za`{z"};
   for (const std::string& alphabet : alphabets) {
     std::uniform_int_distribution<size_t> letter(0, alphabet.size() - 1);
     for (int round = 0; round < 4000; ++round) {
@@ -39,8 +39,10 @@ TEST(TextSearch, AgreesWithReferenceOnRandomTexts) {
         for (size_t i = 0; i < n; ++i) s += alphabet[letter(random)];
         return s;
       };
-      std::string text = make(random() % 40);
-      std::string pattern = make(1 + random() % 9);
+      // Texts past the blocks of sixteen, patterns on both sides of the
+      // length where the search changes its method.
+      std::string text = make(random() % 80);
+      std::string pattern = make(1 + random() % 24);
       ASSERT_EQ(find_exact(text, pattern), reference_find(text, pattern, false))
           << text << " / " << pattern;
       ASSERT_EQ(find_ignoring_case(text, pattern), reference_find(text, pattern, true))

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "common/file_table.h"
@@ -26,7 +27,10 @@ constexpr size_t kReceiveChunk = 8192;
 // In loud mode every receive is a step line that shows its size; quiet mode
 // shows none, so there larger receives change nothing but the number of
 // system calls a big download takes.
+// They start small, since most answers are a header, and grow while every
+// receive fills them; the buffer is not zero-filled, only written.
 constexpr size_t kQuietReceiveChunk = 256 * 1024;
+constexpr size_t kFirstQuietReceive = 16 * 1024;
 
 bool report_failure(const FetchRun& run, const std::string& first_line,
                     const std::string& error_line) {
@@ -192,7 +196,8 @@ bool receive_response(FetchRun& run) {
   ResponseBound bound(size_limit, run.method == RequestMethod::head);
   const std::string time_limit = time_limit_text();
   int64_t steps = 0;
-  std::vector<char> buffer(run.quiet ? kQuietReceiveChunk : kReceiveChunk);
+  size_t buffer_size = run.quiet ? kFirstQuietReceive : kReceiveChunk;
+  std::unique_ptr<char[]> buffer(new char[buffer_size]);
   while (true) {
     int64_t left = milliseconds_until(run.deadline);
     if (left <= 0) {
@@ -202,21 +207,25 @@ bool receive_response(FetchRun& run) {
     }
     size_t got = 0;
     platform::SocketResult result =
-        run.connection->receive(buffer.data(), buffer.size(), wait_deadline(run), &got);
+        run.connection->receive(buffer.get(), buffer_size, wait_deadline(run), &got);
     if (result != platform::SocketResult::done) {
       run.out_of_time = result != platform::SocketResult::closed && Clock::now() >= run.deadline;
       if (run.out_of_time) report_cut_off(time_limit);
       break;
     }
-    KeptPiece kept = bound.take(buffer.data(), got);
+    KeptPiece kept = bound.take(buffer.get(), got);
     common::binary_write(file, bound.total() - kept.bytes + 1,
-                         std::string(buffer.data(), static_cast<size_t>(kept.bytes)));
+                         std::string(buffer.get(), static_cast<size_t>(kept.bytes)));
     if (common::write_failed(file)) return report_unreceived(file);
     if (kept.bytes > 0 && !run.quiet) {
       print_step(++steps, static_cast<int64_t>(kept.bytes), bound.total());
     }
     report_limit(kept.end, size_limit);
     if (kept.end != PieceEnd::more) break;
+    if (run.quiet && static_cast<size_t>(got) == buffer_size && buffer_size < kQuietReceiveChunk) {
+      buffer_size *= 4;
+      buffer.reset(new char[buffer_size]);
+    }
   }
   run.received_total = bound.total();
   if (!run.quiet) {

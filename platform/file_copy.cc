@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include "platform/file_names.h"
+#include "platform/folder_listing.h"
 #include "platform/fresh_file.h"
 
 namespace platform {
@@ -113,6 +115,7 @@ KernelCopy kernel_append(int in, int out) {
 bool append_from(int in, int out, std::string& buffer) {
   KernelCopy kernel = kernel_append(in, out);
   if (kernel != KernelCopy::unavailable) return kernel == KernelCopy::finished;
+  if (buffer.empty()) buffer.resize(kChunk);  // only where the kernel cannot copy
   while (true) {
     ssize_t n = read(in, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
@@ -122,25 +125,28 @@ bool append_from(int in, int out, std::string& buffer) {
   }
 }
 
-// Appends `size` bytes with a CR put before every LF that has none; the
-// spans between line ends go over whole.
-void append_with_crlf(const char* data, size_t size, bool* previous_was_cr,
-                      std::string* converted) {
+// Writes `size` bytes to `out` (room for twice as many) with a CR put
+// before every LF that has none, and gives the count written. The spans
+// between the LFs that need a CR go over whole, so a page that has CR LF
+// already is copied in one piece per buffer.
+size_t convert_with_crlf(const char* data, size_t size, bool* previous_was_cr, char* out) {
   const char* end = data + size;
-  while (data < end) {
-    const char* lf = static_cast<const char*>(std::memchr(data, '\n', end - data));
-    if (lf == nullptr) {
-      converted->append(data, end);
-      *previous_was_cr = end[-1] == '\r';
-      return;
-    }
-    bool cr_before = lf > data ? lf[-1] == '\r' : *previous_was_cr;
-    converted->append(data, lf);
-    if (!cr_before) converted->push_back('\r');
-    converted->push_back('\n');
-    *previous_was_cr = false;
-    data = lf + 1;
+  char* written = out;
+  const char* span = data;
+  for (const char* at = data; at < end; ++at) {
+    at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+    if (at == nullptr) break;
+    bool cr_before = at > data ? at[-1] == '\r' : *previous_was_cr;
+    if (cr_before) continue;
+    std::memcpy(written, span, static_cast<size_t>(at - span));
+    written += at - span;
+    *written++ = '\r';
+    span = at;  // the LF goes over with the next span
   }
+  std::memcpy(written, span, static_cast<size_t>(end - span));
+  written += end - span;
+  *previous_was_cr = end[-1] == '\r';
+  return static_cast<size_t>(written - out);
 }
 
 }  // namespace
@@ -159,7 +165,7 @@ bool copy_files(const std::vector<std::string>& sources, const std::string& dest
   }
   ScopedFreshFile out;
   bool ok = out.create(destination, error);
-  std::string buffer(kChunk, '\0');
+  std::string buffer;
   for (int in : inputs) {
     if (ok && !append_from(in, out.fd(), buffer)) {
       *error = destination + ": " + std::strerror(errno);
@@ -202,7 +208,8 @@ uint64_t copy_stream_range(std::FILE* from, uint64_t from_offset, uint64_t count
 void remove_file(const std::string& path) {
   struct stat info;
   if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return;
-  unlink(path.c_str());
+  FolderChange change(path);
+  if (unlink(path.c_str()) == 0) change.removed(path);
 }
 
 bool remove_every_spelling(const std::string& name) {
@@ -228,19 +235,19 @@ bool convert_to_crlf(const std::string& source, const std::string& destination,
   }
   ScopedFreshFile out;
   if (!out.create(destination, error)) return false;
-  std::string buffer(kChunk, '\0');
-  std::string converted;
-  converted.reserve(2 * kChunk);
+  std::unique_ptr<char[]> buffer(new char[kChunk]);
+  std::unique_ptr<char[]> converted(new char[2 * kChunk]);
   bool previous_was_cr = false;
   while (true) {
-    ssize_t n = read(in.get(), buffer.data(), buffer.size());
+    ssize_t n = read(in.get(), buffer.get(), kChunk);
     if (n < 0 && errno == EINTR) continue;
     if (n == 0) return out.publish(error);
-    converted.clear();
+    size_t size = 0;
     if (n > 0) {
-      append_with_crlf(buffer.data(), static_cast<size_t>(n), &previous_was_cr, &converted);
+      size = convert_with_crlf(buffer.get(), static_cast<size_t>(n), &previous_was_cr,
+                               converted.get());
     }
-    if (n < 0 || !write_all(out.fd(), converted.data(), converted.size())) {
+    if (n < 0 || !write_all(out.fd(), converted.get(), size)) {
       *error = (n < 0 ? source : destination) + ": " + std::strerror(errno);
       return false;
     }

@@ -55,6 +55,14 @@ TEST(ConvertToCrlf, OnlyBareLineFeedsChange) {
       {std::string(262143, 'x') + "\r\n", std::string(262143, 'x') + "\r\n"},
       {std::string(262143, 'x') + "\r" + "x\n", std::string(262143, 'x') + "\rx\r\n"},
       {std::string(262144, 'x') + "\n", std::string(262144, 'x') + "\r\n"},
+      // Every byte a bare LF: the converted step is twice its input.
+      {std::string(262150, '\n'),
+       [] {
+         std::string out;
+         for (int i = 0; i < 262150; ++i) out += "\r\n";
+         return out;
+       }()},
+      {"a\r\nb\nc\r\n\n", "a\r\nb\r\nc\r\n\r\n"},
   };
   for (const Case& c : cases) {
     write_file("in", c.in);

@@ -1,26 +1,15 @@
 // file_names -- names in the current directory matched without regard to case.
 #include "platform/file_names.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
-#include <memory>
 #include <vector>
+
+#include "platform/folder_listing.h"
 
 namespace platform {
 
 namespace {
-
-bool same_ignoring_case(const std::string& a, const char* b) {
-  size_t i = 0;
-  for (; i < a.size() && b[i] != '\0'; ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return i == a.size() && b[i] == '\0';
-}
 
 // The folder part of `name`, each of its parts matched as the last part is,
 // from the left on, with a slash after it; empty for a plain name.
@@ -30,18 +19,6 @@ std::string resolved_folder(const std::string& name, std::string* base) {
   if (slash == std::string::npos) return "";
   if (slash == 0) return "/";
   return resolve_name(name.substr(0, slash)) + "/";
-}
-
-// Calls `found` with every entry of the folder `prefix` that matches `base`
-// without regard to case, until it returns false.
-template <typename Found>
-void for_each_spelling(const std::string& prefix, const std::string& base, Found found) {
-  std::string directory = prefix.empty() ? "." : prefix;
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.c_str()), closedir);
-  if (!dir) return;
-  while (dirent* entry = readdir(dir.get())) {
-    if (same_ignoring_case(base, entry->d_name) && !found(prefix + entry->d_name)) return;
-  }
 }
 
 }  // namespace
@@ -54,23 +31,15 @@ std::string resolve_name(const std::string& name) {
   std::string prefix = resolved_folder(name, &base);
   std::string resolved = prefix + base;
   if (resolved != name && lstat(resolved.c_str(), &info) == 0) return resolved;
-  for_each_spelling(prefix, base, [&resolved](const std::string& spelling) {
-    resolved = spelling;
-    return false;
-  });
-  return resolved;
+  std::vector<std::string> first = entries_matching(prefix, base, true);
+  return first.empty() ? resolved : first.front();
 }
 
 std::vector<std::string> spellings_of(const std::string& name) {
-  std::vector<std::string> spellings;
-  if (name.empty()) return spellings;
+  if (name.empty()) return {};
   std::string base;
   std::string prefix = resolved_folder(name, &base);
-  for_each_spelling(prefix, base, [&spellings](const std::string& spelling) {
-    spellings.push_back(spelling);
-    return true;
-  });
-  return spellings;
+  return entries_matching(prefix, base, false);
 }
 
 }  // namespace platform
@@ -82,6 +51,13 @@ bool same_file(const std::string& a, const std::string& b) {
   return stat(resolve_name(a).c_str(), &first) == 0 &&
          stat(resolve_name(b).c_str(), &second) == 0 && first.st_dev == second.st_dev &&
          first.st_ino == second.st_ino;
+}
+
+bool may_share_a_file(const std::string& name) {
+  if (name.find('/') != std::string::npos) return true;
+  struct stat info;
+  if (lstat(resolve_name(name).c_str(), &info) != 0) return false;
+  return S_ISLNK(info.st_mode) || info.st_nlink > 1;
 }
 
 std::string base_name(const std::string& path) {

@@ -26,6 +26,11 @@ namespace platform {
 /// True when both names lead to one existing file (links and case followed).
 bool same_file(const std::string& a, const std::string& b);
 
+/// True when `name` may lead to a file that also has another name: a path
+/// through a folder, a link, or a file with more than one hard link. False
+/// for a plain name of nothing, or of a file that has no other name.
+bool may_share_a_file(const std::string& name);
+
 /// The last component of a path: the name a copy gets in the current directory.
 std::string base_name(const std::string& path);
 

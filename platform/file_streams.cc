@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/file_copy.h"
+#include "platform/folder_listing.h"
 
 namespace platform {
 
@@ -25,8 +26,10 @@ std::FILE* open_regular_stream(const std::string& path, bool writable) {
 }
 
 std::FILE* open_append_stream(const std::string& path) {
+  FolderChange change(path);
   int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return nullptr;
+  change.added(path);
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
@@ -37,8 +40,10 @@ std::FILE* open_append_stream(const std::string& path) {
 }
 
 std::FILE* create_new_stream(const std::string& path) {
-  return stream_of(open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644),
-                   "w+b");
+  FolderChange change(path);
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd >= 0) change.added(path);
+  return stream_of(fd, "w+b");
 }
 
 std::FILE* fresh_file_stream(FreshFile* file) {

@@ -10,6 +10,7 @@
 
 #include "platform/file_copy.h"
 #include "platform/file_names.h"
+#include "platform/folder_listing.h"
 #include "platform/temporaries.h"
 
 namespace platform {
@@ -65,9 +66,11 @@ bool create_fresh_file(const std::string& name, FreshFile* file, std::string* er
   file->name = name;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string temporary = temporary_name_for(name);
+    FolderChange change(temporary);
     int fd = open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) break;
+    change.added(temporary);
     file->fd = fd;
     file->temporary = temporary;
     note_temporary(temporary);
@@ -90,8 +93,13 @@ bool publish_fresh_file(FreshFile* file, std::string* error) {
   for (const std::string& spelling : spellings_of(file->name)) {
     if (spelling != file->name) remove_file(spelling);
   }
-  if (rename(file->temporary.c_str(), file->name.c_str()) != 0) {
-    return fail(file, file->name, error);
+  {
+    FolderChange change(file->name);
+    if (rename(file->temporary.c_str(), file->name.c_str()) != 0) {
+      return fail(file, file->name, error);
+    }
+    change.removed(file->temporary);
+    change.added(file->name);
   }
   forget_temporary(file->temporary);
   file->temporary.clear();
@@ -101,7 +109,8 @@ bool publish_fresh_file(FreshFile* file, std::string* error) {
 void discard_fresh_file(FreshFile* file) {
   close_descriptor(file);
   if (file->temporary.empty()) return;
-  unlink(file->temporary.c_str());
+  FolderChange change(file->temporary);
+  if (unlink(file->temporary.c_str()) == 0) change.removed(file->temporary);
   forget_temporary(file->temporary);
   file->temporary.clear();
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/file_names.h"
+#include "platform/folder_listing.h"
 
 namespace platform {
 
@@ -22,8 +23,10 @@ int lock_descriptor = -1;
 bool open_lock_file(const std::string& name, std::string* err) {
   if (lock_descriptor >= 0) return true;
   std::string path = resolve_name(name);
+  FolderChange change(path);
   lock_descriptor =
       open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (lock_descriptor >= 0) change.added(path);
   if (lock_descriptor < 0) {
     *err = path + ": " + std::strerror(errno);
     return false;

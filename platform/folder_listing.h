@@ -1,0 +1,42 @@
+// folder_listing -- one listing per folder, read again only when the folder changes.
+//
+// Names are matched without regard to case against the folder's entries; a
+// run looks up several names per link, and reading the whole folder for each
+// would make a crowded folder slow. A listing is trusted while the folder
+// keeps its identity and modification time (st_dev, st_ino, st_mtim), so a
+// change of working folder or a file added by another process is seen at
+// the next look-up. The program's own changes are applied to the listing as
+// they are made, so they cost no new reading.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// The entries of `folder` ("" for the current one; else with its slash)
+/// that match `base` without regard to A-Z case, in the order the folder
+/// gives them, each with `folder` before it. `first_only` stops at one.
+std::vector<std::string> entries_matching(const std::string& folder, const std::string& base,
+                                          bool first_only);
+
+/// Keeps the listing of one folder in step with a change this process makes
+/// there. Made just before the change, told of it after; only a listing
+/// that was current before the change is kept, with the folder's new time.
+class FolderChange {
+ public:
+  explicit FolderChange(const std::string& path);
+  ~FolderChange();
+  FolderChange(const FolderChange&) = delete;
+  FolderChange& operator=(const FolderChange&) = delete;
+
+  /// `path` (in the same folder) now exists, or no longer does.
+  void added(const std::string& path);
+  void removed(const std::string& path);
+
+ private:
+  std::string folder_;
+  bool current_ = false;
+};
+
+}  // namespace platform
