@@ -68,4 +68,4 @@ def run(bin_dir, work):
     print(f"  peak memory of pagefetch: {peak} KiB")
     met = measure.check_goal("pagefetch / floor", ours / floor, 1.2)
     met = measure.check_goal("curl throughput / pagefetch throughput", ours / curl, 2.0) and met
-    return measure.check_goal("pagefetch peak memory in MiB", peak / 1024, 32) and met
+    return measure.check_goal("pagefetch peak memory in MiB", peak / 1024, 8) and met

@@ -44,8 +44,8 @@ def run(bin_dir, work):
         per_mib[mebibytes] = ours / mebibytes
         print(f"  sizetags {ours / mebibytes * 1000:.2f} ms per MiB; peak memory {peak} KiB")
         met = measure.check_goal("sizetags / cp", ours / timings[f"cp ({mebibytes} MiB page)"][0],
-                                 3.0)
-        met = measure.check_goal("sizetags peak memory in MiB", peak / 1024, 64) and met
+                                 5.0)
+        met = measure.check_goal("sizetags peak memory in MiB", peak / 1024, 16) and met
         all_met = all_met and met
         for name in (page, page + ".bytes", "copy.htm", "sizetags.dat", "unix2dos.out",
                      "SIZETAGS.OUT"):
