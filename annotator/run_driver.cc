@@ -87,13 +87,17 @@ bool placeholder_in_line(std::string_view line, std::string* placeholder) {
 // The last line holding a pair decides, even when its text is empty.
 // `line` is the one line buffer of both passes: a long line grows it once;
 // a line that lies whole in the file table's buffer is looked at there.
-std::string discover_placeholder(std::string& line) {
+// Notes on the way whether any line holds "://": a page without an absolute
+// link has nothing to measure ahead.
+std::string discover_placeholder(std::string& line, bool* any_absolute_link) {
   std::string placeholder;
+  *any_absolute_link = false;
   if (common::open_file("unix2dos.out", OpenMode::input, kPageFile)) {
     std::string_view view;
     while (!common::at_end(kPageFile)) {
       common::read_line_view(kPageFile, &view, &line);
       placeholder_in_line(view, &placeholder);
+      if (!*any_absolute_link) *any_absolute_link = view.find("://") != std::string_view::npos;
     }
   }
   common::close_all_files();
@@ -116,10 +120,11 @@ std::string unwritten_file() {
   return "";
 }
 
-// Side by side unless the run asks for one link after another.
+// Side by side unless the run asks for one link after another, or the page
+// has no absolute link to measure ahead.
 std::unique_ptr<Measurer> measurer_for(const RunValues& run) {
   int at_once = probes_at_once();
-  if (at_once <= 1) return std::make_unique<MeasureInTurn>();
+  if (at_once <= 1 || !run.any_absolute_link) return std::make_unique<MeasureInTurn>();
   return std::make_unique<MeasureAhead>(run, at_once);
 }
 
@@ -183,7 +188,7 @@ int run_sizetags(const std::string& joined_arguments) {
   read_settings(run);
   if (!common::convert_work_copy_line_ends()) return stop_unwritten("unix2dos.out");
   std::string line;
-  run.placeholder = discover_placeholder(line);
+  run.placeholder = discover_placeholder(line, &run.any_absolute_link);
   if (run.placeholder.empty()) {
     common::print_empty_line(kConsole);
     common::print_line(kConsole, "Kein Platzhalter gefunden!");

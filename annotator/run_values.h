@@ -13,6 +13,7 @@ struct RunValues {
   std::string size_prefix;
   std::string size_suffix;
   std::string placeholder;
+  bool any_absolute_link = false;  // some line of the page holds "://"
 };
 
 }  // namespace annotator
