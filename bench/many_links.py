@@ -23,23 +23,14 @@ LINK_CHECKER_HEADER = "location /files/ { add_header LinkChecker lifted; }"
 LINK_CHECKER_RC = "[checking]\nmaxrequestspersecond=100000\nthreads=16\n"
 
 
-def write(path, text):
-    with open(path, "w", newline="") as f:
-        f.write(text)
+write = measure.write
 
 
 def make_work_dir(work, urls):
-    lines = ["<html><body>", "<!-- sizes go where <mb>[size]</mb> stands -->", "<ul>"]
-    lines += [f'<li><a href="{url}">file {i}</a> [size]</li>' for i, url in enumerate(urls)]
-    lines += ["</ul>", "</body></html>"]
-    write(os.path.join(work, "page.htm"), "\n".join(lines) + "\n")
-    write(os.path.join(work, "urls.txt"), "\n".join(urls) + "\n")
-    write(os.path.join(work, "urls.cfg"),
-          "".join(f'url = "{url}"\noutput = "/dev/null"\n' for url in urls))
+    measure.write_link_files(work, urls)
     write(os.path.join(work, "linkcheckerrc"), LINK_CHECKER_RC)
-    loop = 'while read -r url; do {} "$url" >/dev/null; done < urls.txt\n'
-    write(os.path.join(work, "loop_curl.sh"), loop.format("curl -sI"))
-    write(os.path.join(work, "loop_wget.sh"), loop.format("wget -q --spider"))
+    write(os.path.join(work, "loop_wget.sh"),
+          'while read -r url; do wget -q --spider "$url" >/dev/null; done < urls.txt\n')
     write(os.path.join(work, "loop_true.sh"), "for i in $(seq %d); do /bin/true; done\n" % LINKS)
     write(os.path.join(work, "xargs_curl.sh"), "xargs -P 16 -n 1 curl -sI < urls.txt >/dev/null\n")
 

@@ -55,3 +55,23 @@ def check_goal(text, value, limit):
     met = value <= limit
     print(f"  {text:<58} {value:8.3f}  (goal <= {limit:g}: {'met' if met else 'NOT met'})")
     return met
+
+
+def write(path, text):
+    with open(path, "w", newline="") as f:
+        f.write(text)
+
+
+def write_link_files(work, urls):
+    """The page of one link line per URL (page.htm), the URLs one a line
+    (urls.txt), a curl configuration for them (urls.cfg), and a loop of one
+    curl -sI per URL (loop_curl.sh)."""
+    lines = ["<html><body>", "<!-- sizes go where <mb>[size]</mb> stands -->", "<ul>"]
+    lines += [f'<li><a href="{url}">file {i}</a> [size]</li>' for i, url in enumerate(urls)]
+    lines += ["</ul>", "</body></html>"]
+    write(os.path.join(work, "page.htm"), "\n".join(lines) + "\n")
+    write(os.path.join(work, "urls.txt"), "\n".join(urls) + "\n")
+    write(os.path.join(work, "urls.cfg"),
+          "".join(f'url = "{url}"\noutput = "/dev/null"\n' for url in urls))
+    write(os.path.join(work, "loop_curl.sh"),
+          'while read -r url; do curl -sI "$url" >/dev/null; done < urls.txt\n')

@@ -2,8 +2,8 @@
 
 Measuring side by side (the default) against one link after another
 (SIZETAGS_PARALLEL=1), and against curl doing the same 200 HEAD requests in
-parallel (--parallel-max 8, with and without --parallel-immediate) and in a loop. Needs the namespace of bench/run,
-whose hosts file names the two hosts.
+parallel (--parallel-max 8, with and without --parallel-immediate) and in a
+loop. Needs the namespace of bench/run, whose hosts file names the two hosts.
 """
 
 import os
@@ -16,29 +16,12 @@ LINKS = 200
 DELAY = 0.1
 
 
-def write(path, text):
-    with open(path, "w", newline="") as f:
-        f.write(text)
-
-
-def make_work_dir(work, urls):
-    lines = ["<html><body>", "<!-- sizes go where <mb>[size]</mb> stands -->", "<ul>"]
-    lines += [f'<li><a href="{url}">file {i}</a> [size]</li>' for i, url in enumerate(urls)]
-    lines += ["</ul>", "</body></html>"]
-    write(os.path.join(work, "page.htm"), "\n".join(lines) + "\n")
-    write(os.path.join(work, "urls.cfg"),
-          "".join(f'url = "{url}"\noutput = "/dev/null"\n' for url in urls))
-    write(os.path.join(work, "urls.txt"), "\n".join(urls) + "\n")
-    write(os.path.join(work, "loop_curl.sh"),
-          'while read -r url; do curl -sI "$url" >/dev/null; done < urls.txt\n')
-
-
 def run(bin_dir, work):
     names = list(HOSTS)
     urls = [f"http://{names[i % 2]}/files/f{i:03d}.zip" for i in range(LINKS)]
     servers = DelayedServers(HOSTS.values(), delay=DELAY)
     try:
-        make_work_dir(work, urls)
+        measure.write_link_files(work, urls)
         sizetags = os.path.join(bin_dir, "sizetags")
         timings = measure.compare(
             {"sizetags, side by side": [sizetags, "page.htm"],

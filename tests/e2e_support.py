@@ -74,3 +74,23 @@ class WorkDirTest(unittest.TestCase):
 
     def sizetags(self, *args, **kwargs):
         return self.run_program(SIZETAGS, *args, **kwargs)
+
+
+PAGE_COPIED = b"        1 Datei(en) kopiert.\r\n"
+
+
+def annotate_links(test, urls, ca_file):
+    """Runs sizetags in `test`'s folder on a page with one link line per URL,
+    the test CA trusted; gives the console between the placeholder line and
+    the copy message, the run's log lines and the annotated link lines."""
+    test.clear()
+    lines = [f'<a href="{url}">MB?</a>' for url in urls]
+    test.write("p.htm", crlf("<mb>MB?</mb>", *lines))
+    env = dict(os.environ, SSL_CERT_FILE=ca_file)
+    console = test.sizetags("p.htm", env=env).stdout
+    console = console.split(b"Platzhalter: MB?\r\n", 1)[1]
+    test.assertTrue(console.endswith(PAGE_COPIED), console)
+    console = console[:-len(PAGE_COPIED)]
+    log = mask_stamps(test.read("SIZETAGS.LOG")).split(b"Datei: p.htm\r\n", 1)[1]
+    page = test.read("SIZETAGS.OUT").split(b"\r\n")[1:1 + len(lines)]
+    return console, log, page

@@ -6,9 +6,8 @@ netns/pagefetch.hosts); the certificate's test CA is trusted only through
 SSL_CERT_FILE.
 """
 
-import os
 
-from e2e_support import crlf, mask_stamps
+from e2e_support import annotate_links
 from web_server_tree import CGI_BODY_SIZE, FILES, HOST, OTHER, V6_HOST
 
 SIZE_TEXTS = {0: "0 Bytes", 1: "1 Bytes", 777: "777 Bytes", 1023: "1.023 Bytes",
@@ -37,18 +36,7 @@ class RealServerProbeCases:
         cls.server.stop()
 
     def annotate(self, urls):
-        """Console lines of the links, log lines and annotated link lines."""
-        self.clear()
-        lines = [f'<a href="{url}">MB?</a>' for url in urls]
-        self.write("p.htm", crlf("<mb>MB?</mb>", *lines))
-        env = dict(os.environ, SSL_CERT_FILE=self.tree.ca_file)
-        console = self.sizetags("p.htm", env=env).stdout
-        console = console.split(b"Platzhalter: MB?\r\n", 1)[1]
-        self.assertTrue(console.endswith(b"        1 Datei(en) kopiert.\r\n"), console)
-        console = console[:-len(b"        1 Datei(en) kopiert.\r\n")]
-        log = mask_stamps(self.read("SIZETAGS.LOG")).split(b"Datei: p.htm\r\n", 1)[1]
-        page = self.read("SIZETAGS.OUT").split(b"\r\n")[1:1 + len(lines)]
-        return console, log, page
+        return annotate_links(self, urls, self.tree.ca_file)
 
     def check(self, cases):
         """`cases`: link, the Location values followed, size, marker. One page

@@ -5,10 +5,9 @@ netns/pagefetch.hosts); the certificate's test CA is trusted only through
 SSL_CERT_FILE.
 """
 
-import os
 import unittest
 
-from e2e_support import WorkDirTest, crlf, mask_stamps
+from e2e_support import WorkDirTest, annotate_links
 from nginx_server import NginxServer
 
 HOST = "www.test.example"
@@ -29,16 +28,7 @@ class HttpProbeNginxTest(WorkDirTest):
         cls.server.stop()
 
     def annotate(self, urls):
-        """Console lines of the links, log lines and annotated link lines."""
-        self.clear()
-        lines = [f'<a href="{url}">MB?</a>' for url in urls]
-        self.write("p.htm", crlf("<mb>MB?</mb>", *lines))
-        env = dict(os.environ, SSL_CERT_FILE=self.server.ca_file)
-        console = self.sizetags("p.htm", env=env).stdout
-        console = console.split(b"Platzhalter: MB?\r\n", 1)[1]
-        log = mask_stamps(self.read("SIZETAGS.LOG")).split(b"Datei: p.htm\r\n", 1)[1]
-        page = self.read("SIZETAGS.OUT").split(b"\r\n")[1:1 + len(lines)]
-        return console, log, page
+        return annotate_links(self, urls, self.server.ca_file)
 
     def test_files_over_http_and_https(self):
         for scheme in ("http", "https"):
@@ -47,7 +37,7 @@ class HttpProbeNginxTest(WorkDirTest):
                 console, log, page = self.annotate(urls)
                 self.assertEqual(console, b"".join(
                     f"{url} {size} {text}\r\n".encode() for url, (size, text)
-                    in zip(urls, SIZES.items())) + b"        1 Datei(en) kopiert.\r\n")
+                    in zip(urls, SIZES.items())))
                 self.assertEqual(log, b"".join(
                     f"D T{size:13d} {url} ({text})\r\n".encode() for url, (size, text)
                     in zip(urls, SIZES.items())))
@@ -66,8 +56,7 @@ class HttpProbeNginxTest(WorkDirTest):
             f"{missing} not existent\r\n"
             f"{unknown}No connection to host available.\r\n"
             "Error: ResolveHost: 'nowhere.test.example'.\r\n"
-            " not existent\r\n"
-            "        1 Datei(en) kopiert.\r\n").encode())
+            " not existent\r\n").encode())
         self.assertEqual(log, (
             f"D T       123456 {old} (121 KB)\r\n"
             f"{' ' * 20}Redirection! {new}\r\n"
