@@ -84,7 +84,7 @@ MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
 }
 
 MeasureAhead::~MeasureAhead() {
-  release_reported();
+  for (std::shared_ptr<Job>& last : last_reported_) move_in(last);
   for (Pending& pending : pending_) platform::remove_side_process(&pending.job->process);
   for (auto& entry : by_request_) platform::remove_side_process(&entry.second->process);
   if (ahead_open_) common::close_file(kAheadFile);
@@ -179,12 +179,10 @@ void MeasureAhead::wait_for(Job& job) {
 }
 
 // The probe's files go where a probe run in its turn would have left them,
-// in place of the earlier link's.
-void MeasureAhead::release_reported() {
-  if (!reported_) return;
-  std::shared_ptr<Job> job = std::move(reported_);
-  reported_.reset();
-  if (job->process.folder.empty()) return;
+// in place of the earlier link's. Only the last link of each kind needs it,
+// so the page's folder is left alone while the links are measured.
+void MeasureAhead::move_in(std::shared_ptr<Job>& job) {
+  if (!job) return;
   if (job->kind == ProbeKind::http) {
     for (const char* name : common::kFetcherResultFiles) common::delete_file(name);
   } else {
@@ -192,23 +190,35 @@ void MeasureAhead::release_reported() {
   }
   platform::move_folder_entries_here(job->process.folder, kConsoleFile);
   platform::remove_side_process(&job->process);
+  job.reset();
+}
+
+// A reported job's folder stays while it is the last of its kind: its report
+// may still read from it, and its files may be the ones to leave at the end.
+void MeasureAhead::retire(const std::shared_ptr<Job>& job) {
+  std::shared_ptr<Job>& last = last_reported_[static_cast<int>(job->kind)];
+  if (last && last != job) platform::remove_side_process(&last->process);
+  last = job;
+}
+
+Measurement MeasureAhead::measure_in_turn(ProbeKind kind, std::string_view request_target) {
+  move_in(last_reported_[static_cast<int>(kind)]);
+  return measure_here(kind, request_target);
 }
 
 Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
                                   std::string_view request_target) {
-  release_reported();
   read_ahead();
   if (pending_.empty() || pending_.front().line_number != line_number) {
-    return measure_here(kind, request_target);
+    return measure_in_turn(kind, request_target);
   }
   std::shared_ptr<Job> job = pending_.front().job;
   wait_for(*job);
   pending_.pop_front();
-  Measurement measurement = job->in_turn ? measure_here(kind, request_target) : job->result;
-  // Released at the next link: its report may still read from its folder.
+  Measurement measurement = job->in_turn ? measure_in_turn(kind, request_target) : job->result;
   if (--job->references == 0) {
     by_request_.erase(job->key);
-    reported_ = job;
+    if (!job->in_turn) retire(job);
   }
   read_ahead();
   start_jobs();

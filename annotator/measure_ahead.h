@@ -6,8 +6,9 @@
 // to one host, a repeated link target once. The annotating pass then takes
 // the measurements in page order, so the console, the page and the log are
 // what a run one link after another gives. When a link's measurement has
-// been reported, the files its probe left move into the page's folder, so
-// the last link's result files are there at the end, as they would be.
+// been reported, the files its probe left stay in its folder while it is the
+// last of its kind, and move into the page's folder at the end, so the last
+// link's result files are there, as they would be.
 #pragma once
 
 #include <cstdint>
@@ -50,7 +51,9 @@ class MeasureAhead : public Measurer {
   void start(Job& job);
   void wait_for(Job& job);
   void take_finished();
-  void release_reported();
+  void move_in(std::shared_ptr<Job>& job);
+  void retire(const std::shared_ptr<Job>& job);
+  Measurement measure_in_turn(ProbeKind kind, std::string_view request_target);
 
   const RunValues& run_;
   const int most_at_once_;
@@ -62,7 +65,8 @@ class MeasureAhead : public Measurer {
   std::map<std::string, std::shared_ptr<Job>> by_request_;
   std::map<std::string, int> running_per_host_;
   std::vector<Job*> running_;
-  std::shared_ptr<Job> reported_;  // the last job reported, not yet released
+  // The last job reported of each kind (http, ftp), its folder kept.
+  std::shared_ptr<Job> last_reported_[2];
 };
 
 }  // namespace annotator
