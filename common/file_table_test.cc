@@ -240,15 +240,6 @@ TEST(DeleteFile, MissingFileAndDirectoryAreLeftAlone) {
   EXPECT_TRUE(std::filesystem::is_directory("folder"));
 }
 
-std::vector<std::string> entries() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(FreshOutput, NameAppearsOnCloseAndALinkIsReplaced) {
   ScopedTempDir dir;
   write_file("page", "the page");
@@ -261,7 +252,7 @@ TEST(FreshOutput, NameAppearsOnCloseAndALinkIsReplaced) {
   EXPECT_FALSE(std::filesystem::is_symlink("out"));
   EXPECT_EQ(read_file("out"), "result\r\n");
   EXPECT_EQ(read_file("page"), "the page");
-  EXPECT_EQ(entries(), (std::vector<std::string>{"out", "page"}));
+  EXPECT_EQ(testing_support::folder_entries(), (std::vector<std::string>{"out", "page"}));
 }
 
 // Writes past a file size limit fail as on a full disk.
@@ -300,7 +291,7 @@ TEST(FreshOutput, FailedWritesKeepTheEarlierFile) {
   }
   EXPECT_EQ(read_file("out"), "earlier");
   EXPECT_EQ(read_file("made"), "earlier");
-  EXPECT_EQ(entries(), (std::vector<std::string>{"made", "out"}));
+  EXPECT_EQ(testing_support::folder_entries(), (std::vector<std::string>{"made", "out"}));
 }
 
 TEST(FreshOutput, AbandonedFileNeverTakesItsName) {
@@ -308,7 +299,7 @@ TEST(FreshOutput, AbandonedFileNeverTakesItsName) {
   ASSERT_TRUE(open_file("out", OpenMode::output, 2));
   print_line(2, "half");
   abandon_file(2);
-  EXPECT_TRUE(entries().empty());
+  EXPECT_TRUE(testing_support::folder_entries().empty());
 }
 
 // The two spellings were one file where the programs come from: deleting
@@ -318,7 +309,7 @@ TEST(CreateFile, EmptyWhateverSpellingsWereThere) {
   write_file("pagefetch.out", "old");
   write_file("PAGEFETCH.OUT", "CONTENT LONGER THAN BODY");
   EXPECT_TRUE(delete_file("pagefetch.out"));
-  EXPECT_TRUE(entries().empty());
+  EXPECT_TRUE(testing_support::folder_entries().empty());
   write_file("PAGEFETCH.OUT", "CONTENT LONGER THAN BODY");
   write_file("Pagefetch.Out", "more");
   ASSERT_TRUE(create_file("pagefetch.out", 3));
@@ -326,7 +317,7 @@ TEST(CreateFile, EmptyWhateverSpellingsWereThere) {
   binary_write(3, 1, "hello");
   EXPECT_TRUE(close_file(3));
   // One of the spellings found is kept, whichever the folder lists first.
-  std::vector<std::string> left = entries();
+  std::vector<std::string> left = testing_support::folder_entries();
   ASSERT_EQ(left.size(), 1u);
   EXPECT_TRUE(left[0] == "PAGEFETCH.OUT" || left[0] == "Pagefetch.Out") << left[0];
   EXPECT_EQ(read_file(left[0]), "hello");
@@ -361,7 +352,7 @@ TEST(ExitWithOpenFiles, NoFreedBufferAndNoTemporaryLeft) {
       },
       ::testing::ExitedWithCode(3), "");
   EXPECT_EQ(read_file("out"), "earlier");
-  EXPECT_EQ(entries(), std::vector<std::string>{"out"});
+  EXPECT_EQ(testing_support::folder_entries(), std::vector<std::string>{"out"});
 }
 
 }  // namespace

@@ -16,15 +16,6 @@ using testing_support::read_file;
 using testing_support::ScopedTempDir;
 using testing_support::write_file;
 
-std::vector<std::string> entries() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 void write_all(int fd, const std::string& bytes) {
   ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
 }
@@ -40,7 +31,7 @@ TEST(FreshFile, NameAppearsOnlyWhenPublished) {
   EXPECT_EQ(file.temporary.rfind(".out.", 0), 0u) << file.temporary;
   ASSERT_TRUE(publish_fresh_file(&file, &error)) << error;
   EXPECT_EQ(read_file("out"), "new");
-  EXPECT_EQ(entries(), std::vector<std::string>{"out"});
+  EXPECT_EQ(testing_support::folder_entries(), std::vector<std::string>{"out"});
 }
 
 TEST(FreshFile, TwoFilesForOneNameGetDifferentTemporaries) {
@@ -52,7 +43,7 @@ TEST(FreshFile, TwoFilesForOneNameGetDifferentTemporaries) {
   EXPECT_NE(first.temporary, second.temporary);
   discard_fresh_file(&first);
   discard_fresh_file(&second);
-  EXPECT_TRUE(entries().empty());
+  EXPECT_TRUE(testing_support::folder_entries().empty());
 }
 
 TEST(FreshFile, ReplacesLinkAndLeavesItsTargetAlone) {
@@ -80,7 +71,7 @@ TEST(FreshFile, OtherSpellingsGoWhenPublished) {
   ASSERT_TRUE(file.create("out", &error)) << error;
   write_all(file.fd(), "x");
   ASSERT_TRUE(file.publish(&error)) << error;
-  EXPECT_EQ(entries(), std::vector<std::string>{"out"});
+  EXPECT_EQ(testing_support::folder_entries(), std::vector<std::string>{"out"});
   EXPECT_EQ(read_file("out"), "x");
 }
 
@@ -93,13 +84,13 @@ TEST(FreshFile, UnpublishedOrFailedLeavesNameAndNoTemporary) {
     ASSERT_TRUE(file.create("out", &error)) << error;
     write_all(file.fd(), "half");
   }
-  EXPECT_EQ(entries(), std::vector<std::string>{"out"});
+  EXPECT_EQ(testing_support::folder_entries(), std::vector<std::string>{"out"});
   std::filesystem::create_directory("folder");
   ScopedFreshFile onto_folder;
   ASSERT_TRUE(onto_folder.create("folder", &error)) << error;
   EXPECT_FALSE(onto_folder.publish(&error));
   EXPECT_NE(error.find("folder"), std::string::npos) << error;
-  EXPECT_EQ(entries(), (std::vector<std::string>{"folder", "out"}));
+  EXPECT_EQ(testing_support::folder_entries(), (std::vector<std::string>{"folder", "out"}));
   EXPECT_EQ(read_file("out"), "earlier");
 }
 
@@ -110,7 +101,7 @@ TEST(FreshFile, LongestNameStillGetsATemporary) {
   std::string error;
   ASSERT_TRUE(file.create(name, &error)) << error;
   ASSERT_TRUE(file.publish(&error)) << error;
-  EXPECT_EQ(entries(), std::vector<std::string>{name});
+  EXPECT_EQ(testing_support::folder_entries(), std::vector<std::string>{name});
 }
 
 TEST(FreshFile, ModeFollowsTheUmask) {
