@@ -40,10 +40,16 @@ def credit_note() -> bytes:
 
 
 class WorkDirTest(unittest.TestCase):
-    """Each test runs in a fresh temporary directory of its own."""
+    """Each test runs in a fresh temporary directory of its own. A test that
+    times network limits sets `in_memory` to work on tmpfs: a disk busy with
+    the other tests' writes can hold an unlink for seconds, which no network
+    limit is about."""
+
+    in_memory = False
 
     def setUp(self):
-        self.dir = tempfile.mkdtemp(prefix="sizetags-e2e-")
+        folder = "/dev/shm" if self.in_memory and os.path.isdir("/dev/shm") else None
+        self.dir = tempfile.mkdtemp(prefix="sizetags-e2e-", dir=folder)
         self.addCleanup(shutil.rmtree, self.dir, True)
 
     def clear(self):

@@ -92,6 +92,8 @@ def tls_then_drip(context):
 
 class TlsDripTest(PagefetchTest):
 
+    in_memory = True
+
     def serve_tls(self, answer):
         server = DrippingTlsServer(answer)
         self.addCleanup(server.stop)
@@ -142,6 +144,8 @@ class TlsDripTest(PagefetchTest):
 
 
 class RunLimitTest(PagefetchTest):
+
+    in_memory = True
 
     def test_trickling_redirection_chain_ends_within_one_fetch_limit(self):
         # Each hop sends its Location at once, then trickles the rest of its
