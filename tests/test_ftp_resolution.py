@@ -15,6 +15,8 @@ MARGIN = 2.0
 
 class SilentDnsFtpTest(WorkDirTest):
 
+    in_memory = True
+
     def setUp(self):
         super().setUp()
         self.dns = start_silent_dns(self)

@@ -207,6 +207,8 @@ class LimitTest(PagefetchTest):
     """The size and fetch time limits end a download as a receive error does:
     the bytes so far are the response, and the cut is reported."""
 
+    in_memory = True
+
     def test_limits_cut_the_download_and_say_so(self):
         trickle = NO_LENGTH + b"t" * 100000
         server = self.serve({"/endless": generated(NO_LENGTH, 4096),

@@ -57,6 +57,8 @@ class SilentDnsTest(PagefetchTest):
     """/etc/resolv.conf names a server on 127.0.0.1 that reads every query
     and never answers."""
 
+    in_memory = True
+
     def setUp(self):
         super().setUp()
         self.dns = start_silent_dns(self)
