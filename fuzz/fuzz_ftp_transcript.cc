@@ -13,11 +13,12 @@
 
 namespace {
 
+// A listing line names the path or the file as the server knows them.
 bool names_the_link(const std::string& line, const annotator::FtpLink& link) {
   auto holds = [&line](const std::string& part) {
     return !part.empty() && line.find(part) != std::string::npos;
   };
-  return holds(link.path) || holds(link.file_name);
+  return holds(link.listed_path) || holds(link.listed_name);
 }
 
 bool is_trimmed(const std::string& text) {
