@@ -1,6 +1,8 @@
 // fetch_argument -- a link target as the one argument pagefetch gets.
 #include "annotator/fetch_argument.h"
 
+#include "common/text.h"
+
 namespace annotator {
 
 namespace {
@@ -12,18 +14,8 @@ bool splits_argument(unsigned char byte) {
 }  // namespace
 
 std::string fetch_argument(std::string_view link_target) {
-  static const char kHexDigits[] = "0123456789ABCDEF";
   std::string argument = "===";
-  for (char c : link_target) {
-    unsigned char byte = static_cast<unsigned char>(c);
-    if (splits_argument(byte)) {
-      argument += '%';
-      argument += kHexDigits[byte >> 4];
-      argument += kHexDigits[byte & 15];
-    } else {
-      argument += c;
-    }
-  }
+  common::append_percent_encoded(link_target, splits_argument, &argument);
   return argument;
 }
 

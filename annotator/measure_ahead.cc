@@ -10,7 +10,6 @@
 #include "common/file_table.h"
 #include "common/text.h"
 #include "platform/environment_setting.h"
-#include "platform/process.h"
 #include "platform/side_process.h"
 
 namespace annotator {

@@ -77,4 +77,19 @@ bool starts_with(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+void append_percent_encoded(std::string_view text, bool (*escaped)(unsigned char),
+                            std::string* out) {
+  static const char kHexDigits[] = "0123456789ABCDEF";
+  for (char c : text) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (!escaped(byte)) {
+      *out += c;
+      continue;
+    }
+    *out += '%';
+    *out += kHexDigits[byte >> 4];
+    *out += kHexDigits[byte & 15];
+  }
+}
+
 }  // namespace common

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace common {
 
@@ -39,5 +40,10 @@ inline int64_t length(const std::string& text) {
 
 /// True when `text` begins with `prefix`, compared byte for byte.
 bool starts_with(const std::string& text, const std::string& prefix);
+
+/// Appends `text` to `out` with every byte for which `escaped` holds written
+/// as %XX (upper-case hex digits), every other byte as it is.
+void append_percent_encoded(std::string_view text, bool (*escaped)(unsigned char),
+                            std::string* out);
 
 }  // namespace common

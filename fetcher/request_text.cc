@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "common/text.h"
+
 namespace fetcher {
 
 namespace {
@@ -14,18 +16,8 @@ bool needs_encoding(unsigned char byte) {
 }  // namespace
 
 std::string encoded_path(const std::string& path) {
-  static const char kHexDigits[] = "0123456789ABCDEF";
   std::string encoded;
-  for (char c : path) {
-    unsigned char byte = static_cast<unsigned char>(c);
-    if (needs_encoding(byte)) {
-      encoded += '%';
-      encoded += kHexDigits[byte >> 4];
-      encoded += kHexDigits[byte & 15];
-    } else {
-      encoded += c;
-    }
-  }
+  common::append_percent_encoded(path, needs_encoding, &encoded);
   return encoded;
 }
 

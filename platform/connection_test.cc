@@ -49,12 +49,6 @@ ConnectRequest loopback(uint16_t port, int connect_timeout_ms = 2000) {
   return request;
 }
 
-TEST(ResolveIpv4, DottedAddressesNeedNoLookup) {
-  EXPECT_EQ(resolve_ipv4("127.0.0.1"), htonl(INADDR_LOOPBACK));
-  EXPECT_EQ(resolve_ipv4("10.0.0.200"), htonl(0x0A0000C8));
-  EXPECT_EQ(resolve_ipv4("0.0.0.0"), 0u);
-}
-
 TEST(ResolveHost, LiteralsOfBothFamilies) {
   Deadline soon = Clock::now() + std::chrono::seconds(5);
   std::vector<NetworkAddress> v4 = resolve_host("10.0.0.200", soon);

@@ -21,22 +21,6 @@ bool start_network() {
   return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
 }
 
-uint32_t resolve_ipv4(const std::string& host) {
-  in_addr_t dotted = inet_addr(host.c_str());
-  if (dotted != INADDR_NONE) return dotted;
-  addrinfo hints{};
-  hints.ai_family = AF_INET;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) return 0;
-  uint32_t address = 0;
-  if (found->ai_family == AF_INET) {
-    address = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
-  }
-  freeaddrinfo(found);
-  return address;
-}
-
 NetworkAddress ipv4_address(uint32_t address) {
   sockaddr_in record{};
   record.sin_family = AF_INET;

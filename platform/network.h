@@ -22,11 +22,6 @@ struct NetworkAddress {
 /// failed send, not end the program. False when that cannot be arranged.
 bool start_network();
 
-/// The IPv4 address of `host` in network byte order: a dotted address is
-/// taken as it is, anything else is looked up by name. 0 when it cannot be
-/// resolved (0.0.0.0 therefore counts as unresolved).
-uint32_t resolve_ipv4(const std::string& host);
-
 /// The addresses of `host`, both families, in the resolver's order: a dotted
 /// IPv4 address is taken as it is (0.0.0.0 counts as unresolved), anything
 /// else, IPv6 literals included, is looked up. Empty when the name does not

@@ -79,7 +79,7 @@ class SideBySideTest(PagefetchTest):
         self.assertEqual(files_n, files_1)
         # The last link's result files are in the page's folder, nothing else.
         self.assertEqual(files_n["pagefetch.out"], b"a body of 24 bytes......")
-        self.assertIn(b"SIZETAGS.TMP", b" ".join(n.encode() for n in files_n))
+        self.assertIn("SIZETAGS.TMP", files_n)
         self.assertIn(b"(*24 Bytes*)", files_n["SIZETAGS.LOG"])
         self.assertFalse([name for name in files_n if name.startswith(".")])
 
