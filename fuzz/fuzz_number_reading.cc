@@ -11,7 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   double value = common::read_number(text);
   std::string number = common::number_text(value);
   if (number.empty() || number.find(' ') != std::string::npos) abort();
-  if (value == 0 || (value >= 0.1 && value < 1e13)) {  // the plain form
+  // The plain form: 13 digits at most once rounded (a fraction just below
+  // 10^13 rounds up to 14 digits, which the field shows as they are).
+  if (value == 0 || (value >= 0.1 && value < 9999999999999.5)) {
     if (common::thirteen_digit_field(value).size() != 14) abort();
   } else {
     common::thirteen_digit_field(value);
