@@ -3,8 +3,7 @@
 
 #include <string_view>
 
-#include "annotator/file_numbers.h"
-#include "common/file_table.h"
+#include "common/file_lines.h"
 #include "common/outside_size.h"
 #include "common/text.h"
 
@@ -37,11 +36,11 @@ constexpr uint64_t kSeparatorChunk = 64 * 1024;
 const std::string kSeparator = "\r\n\r\n";
 
 // 1-based position of the first CR LF CR LF in the file, 0 when there is none.
-uint64_t separator_position(int file_number) {
-  uint64_t length = common::file_length(file_number);
+uint64_t separator_position(platform::FolderReader& file) {
+  uint64_t length = file.length();
   for (uint64_t from = 1; from <= length; from += kSeparatorChunk) {
     // Three bytes of overlap, so a separator across two chunks is found.
-    std::string chunk = common::binary_read(file_number, from, kSeparatorChunk + 3);
+    std::string chunk = file.read_at(from - 1, kSeparatorChunk + 3);
     size_t at = chunk.find(kSeparator);
     if (at != std::string::npos) return from + at;
   }
@@ -67,16 +66,16 @@ double header_stated_length(const std::string& header) {
 
 }  // namespace
 
-HeaderFacts read_header_facts(const std::string& response_file, double size) {
+HeaderFacts read_header_facts(platform::FolderReader& response, double size) {
   HeaderFacts facts;
   facts.size = size;
-  if (!common::open_file(response_file, common::OpenMode::input, kScanFile)) return facts;
+  common::FileLines lines(response);
   std::string line;
   // Only the status line gives the verdict: a header or body line that ends
   // in " 404 Not Found" says nothing about this response's status.
   bool status_line = true;
-  while (!common::at_end(kScanFile)) {
-    common::read_line(kScanFile, &line, kLineLimit);
+  while (!lines.at_end()) {
+    lines.read_line(&line, kLineLimit);
     std::string lower = common::lower_cased(line);
     if (common::left_part(lower, 15) == "content-length:") {
       facts.size = stated_length(std::string_view(line).substr(15));
@@ -85,7 +84,6 @@ HeaderFacts read_header_facts(const std::string& response_file, double size) {
     if (status_line && common::right_part(lower, 14) == " 404 not found") facts.verdict = -1;
     status_line = false;
   }
-  common::close_file(kScanFile);
   return facts;
 }
 
@@ -100,20 +98,20 @@ int status_code_of(const std::string& first_line) {
   return (code[0] - '0') * 100 + (code[1] - '0') * 10 + (code[2] - '0');
 }
 
-int stored_status_code(int file_number) {
-  std::string start = common::binary_read(file_number, 1, kStatusLineLimit);
+int stored_status_code(platform::FolderReader& response) {
+  std::string start = response.read_at(0, kStatusLineLimit);
   size_t end = start.find_first_of("\r\n");
   return status_code_of(end == std::string::npos ? start : start.substr(0, end));
 }
 
-double downloaded_size(int file_number) {
-  uint64_t separator = separator_position(file_number);
-  uint64_t length = common::file_length(file_number);
-  int status = stored_status_code(file_number);
+double downloaded_size(platform::FolderReader& response) {
+  uint64_t separator = separator_position(response);
+  uint64_t length = response.length();
+  int status = stored_status_code(response);
   if (status >= 200 && status <= 299) {
     uint64_t header_length = separator == 0 ? length : separator - 1;
     if (header_length > kHeaderReadLimit) header_length = kHeaderReadLimit;
-    double stated = header_stated_length(common::binary_read(file_number, 1, header_length));
+    double stated = header_stated_length(response.read_at(0, header_length));
     if (stated >= 0) return stated;
   }
   return separator == 0 ? 0 : static_cast<double>(length - (separator + 3));
