@@ -1,6 +1,7 @@
 """benchmarks -- runs the chosen benchmarks in a fresh work directory each.
 
-Usage: python3 benchmarks.py BIN_DIR [many-links] [slow-hosts] [start-up] [big-download]
+Usage: python3 benchmarks.py BIN_DIR [many-links] [slow-hosts] [many-hosts] [start-up]
+       [big-download]
        [big-page]
 
 Runs inside the private network namespace that bench/run makes. Exit code 0
@@ -17,11 +18,12 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests"))
 
 import big_download  # noqa: E402
 import big_page  # noqa: E402
+import many_hosts  # noqa: E402
 import many_links  # noqa: E402
 import slow_hosts  # noqa: E402
 import start_up  # noqa: E402
 
-BENCHMARKS = {"many-links": many_links, "slow-hosts": slow_hosts, "start-up": start_up,
+BENCHMARKS = {"many-links": many_links, "slow-hosts": slow_hosts, "many-hosts": many_hosts, "start-up": start_up,
               "big-download": big_download, "big-page": big_page}
 
 

@@ -114,10 +114,15 @@ def run(bin_dir, work):
              "sizetags, 3,000 other files": ["bash", "run_in_crowd.sh"]},
             work, prepare=["rm", "-f", "SIZETAGS.LOG", "crowd/SIZETAGS.LOG"])
         peak = measure.peak_memory_kib([sizetags, "page.htm"], work)
+        faults = measure.minor_page_faults([sizetags, "page.htm"], work)
     finally:
         server.stop()
     measure.print_timings("Many links: 1,000 http links on the local nginx", timings)
     measure.print_timings("A crowded folder: the same page beside 3,000 other files", folders)
     print(f"  peak memory of sizetags: {peak} KiB")
+    met = measure.check_goal("peak memory, MiB (its longest line is under 100 bytes)",
+                             peak / 1024, 16)
+    met = measure.check_goal("page faults per link, pagefetch runs included",
+                             faults / LINKS, 150) and met
     return check_goals(timings, folders["sizetags, 3,000 other files"][0],
-                       folders["sizetags, empty folder"][0])
+                       folders["sizetags, empty folder"][0]) and met

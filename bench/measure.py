@@ -44,6 +44,15 @@ def peak_memory_kib(command, cwd):
     return int(re.search(rb"Maximum resident set size \(kbytes\): (\d+)", result.stderr).group(1))
 
 
+def minor_page_faults(command, cwd):
+    """Minor page faults of one run of `command` and the children it waited for."""
+    result = subprocess.run(["/usr/bin/time", "-v", *command], cwd=cwd, check=True,
+                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE)
+    return int(re.search(rb"Minor \(reclaiming a frame\) page faults: (\d+)",
+                         result.stderr).group(1))
+
+
 def print_timings(title, timings):
     print(f"\n== {title}")
     for label, (mean, deviation) in timings.items():

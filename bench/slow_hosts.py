@@ -1,9 +1,9 @@
 """slow_hosts -- sizetags on 200 links to two hosts that answer after 100 ms.
 
 Measuring side by side (the default) against one link after another
-(SIZETAGS_PARALLEL=1), and against curl doing the same 200 HEAD requests in
+(SIZETAGS_PARALLEL=1), against curl doing the same 200 HEAD requests in
 parallel (--parallel-max 8, with and without --parallel-immediate) and in a
-loop. Needs the namespace of bench/run, whose hosts file names the two hosts.
+loop, and against the floor of six requests at once per host. Needs the namespace of bench/run, whose hosts file names the two hosts.
 """
 
 import os
@@ -44,6 +44,9 @@ def run(bin_dir, work):
     # the one to beat.
     curl_parallel = min(timings["curl -sI --parallel --parallel-max 8"][0],
                         timings["the same with --parallel-immediate"][0])
+    floor = LINKS / (6 * len(HOSTS)) * DELAY
+    print(f"  floor at 6 per host: {floor * 1000:.0f} ms")
     met = measure.check_goal("side by side / one at a time", parallel / one_by_one, 0.1)
+    met = measure.check_goal("side by side / floor", parallel / floor, 1.1) and met
     return measure.check_goal("side by side / curl --parallel", parallel / curl_parallel,
                               1.5) and met

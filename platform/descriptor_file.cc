@@ -22,6 +22,9 @@ class DescriptorReader : public FolderReader {
 
   uint64_t length() const override { return length_; }
   std::string read_at(uint64_t offset, size_t count) override {
+    // Sized to what the file holds, so a generous limit costs nothing.
+    if (offset >= length_) return "";
+    if (count > length_ - offset) count = static_cast<size_t>(length_ - offset);
     std::string bytes(count, '\0');
     size_t done = 0;
     while (done < count) {

@@ -14,6 +14,9 @@
 
 namespace platform {
 
+/// True when the two names differ at most in the case of A to Z.
+bool same_ignoring_case(const std::string& a, const std::string& b);
+
 /// The entries of `folder` ("" for the current one; else with its slash)
 /// that match `base` without regard to A-Z case, in the order the folder
 /// gives them, each with `folder` before it. `first_only` stops at one.

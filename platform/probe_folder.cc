@@ -68,17 +68,6 @@ void remove_folder_now(const char* folder) {
   rmdir(folder);
 }
 
-bool same_ignoring_case(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 // The names of a folder's entries, "." and ".." left out.
 std::vector<std::string> entry_names(int folder_fd) {
   std::vector<std::string> names;

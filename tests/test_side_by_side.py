@@ -129,17 +129,8 @@ class SideBySideTest(PagefetchTest):
                 self.assertGreater(server.most_connections_at_once, 1)
 
     def test_a_signal_leaves_no_probe_folder_and_no_probe(self):
-        server = self.serve({f"/f{i}": Reply(answer("HTTP/1.0 200 OK"), stall=MAX_STALL)
-                             for i in range(8)})
-        self.write("p.htm", crlf(PLACEHOLDER_LINE, *[
-            f'<a href="http://127.0.0.1:{server.port}/f{i}">MB?</a>' for i in range(8)]))
         self.write("SIZETAGS.OUT", b"the previous result\r\n")
-        env = dict(os.environ)
-        env.pop("SIZETAGS_PARALLEL", None)
-        process = subprocess.Popen([SIZETAGS, "p.htm"], cwd=self.dir, env=env,
-                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
-        self.addCleanup(lambda: process.poll() is None and process.kill())
-        self.assertTrue(server.wait_for_requests(6))
+        process = self.start_stalled_run()
         process.send_signal(signal.SIGTERM)
         self.assertEqual(process.wait(timeout=30), -signal.SIGTERM)
         self.assertEqual([name for name in os.listdir(self.dir) if name.startswith(".")], [])
