@@ -13,13 +13,26 @@
 //   PAGEFETCH_FETCH_TIMEOUT_MS override the built-in time limits,
 //   PAGEFETCH_MAX_RESPONSE_BYTES the size limit; a download cut off by the
 //   size or the fetch time limit is kept as far as it came, and reported.
+#include "common/info_request.h"
 #include "common/run_context.h"
 #include "fetcher/run_driver.h"
+#include "fetcher/usage.h"
 #include "platform/signal_ending.h"
 #include "platform/standard_streams.h"
 
 int main(int argc, char** argv) {
   platform::open_missing_standard_streams();
+  // Asked only for help: nothing is read, written, locked or looked up.
+  switch (common::info_request(argc, argv)) {
+    case common::InfoRequest::usage:
+      fetcher::print_usage();
+      return 0;
+    case common::InfoRequest::version:
+      fetcher::print_version();
+      return 0;
+    case common::InfoRequest::none:
+      break;
+  }
   platform::end_cleanly_on_signals();
   common::end_program(fetcher::run_pagefetch(common::joined_arguments(argc, argv)));
 }
