@@ -162,6 +162,9 @@ std::string annotate_lines(const RunValues& run, std::string& line, PassCount* c
 // Before the copy message: a page a byte 26 ended early would otherwise go
 // out cut without a word, and a placeholder left in a line unnoticed.
 void print_closing_lines(const PassCount& count, std::chrono::steady_clock::time_point started) {
+  // A measured line whose placeholder differs in case leaves its console
+  // line open; the closing lines start on their own.
+  if (platform::console_line_open()) common::print_empty_line(kConsole);
   if (count.cut_at_end_mark) common::print_line(kConsole, end_mark_line(count.lines));
   std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
   common::print_line(kConsole, summary_line(count.links, seconds.count()));

@@ -5,7 +5,8 @@ import subprocess
 import time
 import unittest
 
-from e2e_support import SIZETAGS, WorkDirTest, credit_note, crlf
+from e2e_support import (PAGE_COPIED, SIZETAGS, WorkDirTest, credit_note, crlf, mask_run_time,
+                          summary)
 
 MIB = 1024 * 1024
 SANITIZED = os.environ.get("SANITIZED") == "1"
@@ -142,8 +143,8 @@ class BadPagesTest(WorkDirTest):
             with self.subTest(label):
                 self.write("huge.htm", page)
                 result, peak = self.run_measured("huge.htm")
-                self.assertTrue(result.stdout.endswith(
-                    console_end + b"        1 Datei(en) kopiert.\r\n"), result.stdout[-200:])
+                self.assertTrue(mask_run_time(result.stdout).endswith(
+                    console_end + summary(1, 0) + PAGE_COPIED), result.stdout[-200:])
                 self.assertEqual(self.read("SIZETAGS.OUT"),
                                  page.replace(b"\n", b"\r\n") + credit_note())
                 if not SANITIZED:
