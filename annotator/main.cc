@@ -1,6 +1,6 @@
 // sizetags -- puts the sizes of a page's downloads into the page.
 //
-// Usage: sizetags PAGE
+// Usage: sizetags PAGE      (sizetags --help, -h: the usage; --version)
 //   Every line of PAGE that holds the placeholder text (the text between
 //   <mb> and </mb>) and a link gets the linked file's size in place of the
 //   placeholder. The result is SIZETAGS.OUT, the run is logged in

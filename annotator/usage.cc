@@ -48,7 +48,7 @@ constexpr const char* kUsage =
     "\n"
     "Exit-Code 0, auch ohne Seite oder Platzhalter; 1, wenn eine Datei des Laufs\n"
     "nicht geschrieben werden konnte; 128 + Signal nach einem Signal.\n"
-    "Handbuch: man sizetags\n";
+    "Handbuch: man sizetags (in den Quellen man/sizetags.1)\n";
 
 }  // namespace
 

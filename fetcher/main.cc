@@ -1,6 +1,6 @@
 // pagefetch -- fetches one URL over HTTP/1.0 into files of this directory.
 //
-// Usage: pagefetch [-head |-get ][===]URL [filename]
+// Usage: pagefetch [-head |-get ][===]URL [filename]   (--help, -h, --version)
 //   Sends one HEAD (-head) or GET request with "Connection: close" (https
 //   URLs over verified TLS), follows up to five Location redirections and
 //   writes the body to filename (default pagefetch.out). The raw responses

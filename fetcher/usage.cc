@@ -36,7 +36,7 @@ constexpr const char* kUsage =
     "\n"
     "Exit code 0 after a completed run, 1 after a missing host, a file that could\n"
     "not be written or a network failure.\n"
-    "Manual: man pagefetch\n";
+    "Manual: man pagefetch (in the sources man/pagefetch.1)\n";
 
 }  // namespace
 

@@ -87,7 +87,7 @@ PAGE_COPIED = b"        1 Datei(en) kopiert.\r\n"
 SUMMARY = re.compile(rb"(\d+) Linkzeilen: (\d+) mit Gr\xf6\xdfe, (\d+) zeigen noch den "
                      rb"Platzhalter \((\d+),(\d) s\)\.\r\n")
 # A console line that ends with a size text: its link got a size.
-SIZE_TEXT_END = re.compile(rb" [\d.]+ (Bytes|KB|MB|GB)$")
+SIZE_TEXT_END = re.compile(rb" [\d.]+ (Bytes|KB|MB|GB|TB)$")
 
 
 def summary(links: int, sized: int) -> bytes:
