@@ -2,6 +2,7 @@
 // probe, and puts the size text in place of the placeholder.
 #include "annotator/link_line.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -78,11 +79,15 @@ bool find_link_of_line(const std::string& line, const RunValues& run,
 }
 
 std::string process_line(std::string current_line, int64_t line_number, const RunValues& run,
-                         Measurer& measurer) {
+                         Measurer& measurer, LineOutcome* outcome) {
+  LineOutcome ignored;
+  if (outcome == nullptr) outcome = &ignored;
+  *outcome = LineOutcome::no_link;
   std::string_view link_target;
   if (!find_link_of_line(current_line, run, &link_target)) return current_line;
   std::optional<std::string> measured =
       measure_link(link_target, line_number, current_line, run, measurer);
+  *outcome = measured ? LineOutcome::sized : LineOutcome::placeholder_kept;
   if (measured) return std::move(*measured);
   return current_line;
 }

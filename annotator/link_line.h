@@ -22,12 +22,16 @@ bool find_link_of_line(const std::string& line, const RunValues& run,
 /// knows (that link gets the unsupported-scheme report).
 std::optional<ProbeKind> probe_kind_of(std::string_view link_target);
 
+/// What became of a line: no link line, a link line that still shows the
+/// placeholder, or one whose placeholder gave way to a size.
+enum class LineOutcome { no_link, placeholder_kept, sized };
+
 /// Gives the line to write to the annotated page for `current_line` (taken
 /// by value, so an unchanged line goes back without a copy), line
 /// `line_number` of the page. A link line has its link shown on the console,
 /// measured by `measurer` and reported; every other line comes back
-/// unchanged and silently.
+/// unchanged and silently. `outcome`, when given, tells which it was.
 std::string process_line(std::string current_line, int64_t line_number, const RunValues& run,
-                         Measurer& measurer);
+                         Measurer& measurer, LineOutcome* outcome = nullptr);
 
 }  // namespace annotator

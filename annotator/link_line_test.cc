@@ -47,7 +47,7 @@ class ProcessLine : public ::testing::Test {
   // Runs one line; gives back the output line, and fills console and log.
   std::string process(const std::string& line) {
     ::testing::internal::CaptureStdout();
-    std::string output = process_line(line, ++line_number_, run_, measurer_);
+    std::string output = process_line(line, ++line_number_, run_, measurer_, &outcome_);
     common::flush_all_files();
     console_ = ::testing::internal::GetCapturedStdout();
     std::string log = read_file("SIZETAGS.LOG");
@@ -64,6 +64,7 @@ class ProcessLine : public ::testing::Test {
   CannedMeasurer measurer_;
   int64_t line_number_ = 0;
   std::string console_, log_;
+  LineOutcome outcome_ = LineOutcome::no_link;
   size_t logged_ = 0;
 };
 
@@ -80,6 +81,7 @@ TEST_F(ProcessLine, LinesThatAreNotLinkLinesStaySilent) {
   };
   for (const char* line : lines) {
     EXPECT_EQ(process(line), line);
+    EXPECT_EQ(outcome_, LineOutcome::no_link) << line;
     EXPECT_EQ(console_, "") << line;
     EXPECT_EQ(log_, "") << line;
   }
@@ -110,6 +112,7 @@ TEST_F(ProcessLine, UnsupportedSchemesAreReportedInA13CharacterField) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(process(c.line), c.line);
+    EXPECT_EQ(outcome_, LineOutcome::placeholder_kept) << c.line;
     EXPECT_EQ(console_, c.console) << c.line;
     EXPECT_EQ(masked_log(), c.log) << c.line;
   }
@@ -173,6 +176,9 @@ TEST_F(ProcessLine, MeasuredLinksAskForTheirRequestFormAndReportTheRecord) {
     measurer_.answer = c.answer;
     measurer_.asked.clear();
     EXPECT_EQ(process(c.line), c.output);
+    // A size counts only where it went into the line.
+    EXPECT_EQ(outcome_, c.output == c.line ? LineOutcome::placeholder_kept : LineOutcome::sized)
+        << c.line;
     EXPECT_EQ(console_, c.console) << c.line;
     EXPECT_EQ(masked_log(), c.log) << c.line;
     ASSERT_EQ(measurer_.asked.size(), 1u) << c.line;

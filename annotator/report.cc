@@ -1,6 +1,7 @@
 // report -- a link's measurement on the console, in the log and in its line.
 #include "annotator/report.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "annotator/file_numbers.h"
@@ -128,10 +129,21 @@ int64_t placeholder_position(const std::string& output_line, const std::string& 
   return common::position_of(1, output_line, placeholder);
 }
 
+// Built in one buffer of its final size: a huge line is copied once, never
+// grown (which moved it, holding it three times at once).
 std::string rewrite(const std::string& output_line, int64_t position, const RunValues& run,
                     const std::string& size_text) {
-  return common::left_part(output_line, position - 1) + run.size_prefix + size_text +
-         run.size_suffix + common::part(output_line, position + common::length(run.placeholder));
+  size_t before = static_cast<size_t>(position - 1);
+  size_t after = std::min(output_line.size(), before + run.placeholder.size());
+  std::string rewritten;
+  rewritten.reserve(before + run.size_prefix.size() + size_text.size() + run.size_suffix.size() +
+                    (output_line.size() - after));
+  rewritten.append(output_line, 0, before);
+  rewritten += run.size_prefix;
+  rewritten += size_text;
+  rewritten += run.size_suffix;
+  rewritten.append(output_line, after, std::string::npos);
+  return rewritten;
 }
 
 }  // namespace annotator

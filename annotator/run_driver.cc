@@ -1,6 +1,7 @@
 // run_driver -- one whole sizetags run, from the banner to the page copy.
 #include "annotator/run_driver.h"
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "annotator/link_line.h"
 #include "annotator/measure_ahead.h"
 #include "annotator/measurer.h"
+#include "annotator/run_summary.h"
 #include "annotator/run_values.h"
 #include "annotator/settings.h"
 #include "annotator/version.h"
@@ -145,24 +147,44 @@ std::unique_ptr<Measurer> measurer_for(const RunValues& run) {
   return std::make_unique<MeasureAhead>(run, at_once);
 }
 
+// What the annotating pass met, for the lines that close the run.
+struct PassCount {
+  LinkLineCount links;
+  int64_t lines = 0;
+  bool cut_at_end_mark = false;
+};
+
 // Gives the name of a file that could not be written, or nothing. An
 // unchanged line comes back in its own buffer, so the buffer lasts.
-std::string annotate_lines(const RunValues& run, std::string& line) {
+std::string annotate_lines(const RunValues& run, std::string& line, PassCount* count) {
   common::open_file("unix2dos.out", OpenMode::input, kPageFile);
   common::open_file("SIZETAGS.OUT", OpenMode::output, kOutputFile);
   common::open_file("SIZETAGS.LOG", OpenMode::append, kLogFile);
   common::print_line(kLogFile, "=====");
   common::print_line(kLogFile, "Datei: " + run.page_name);
   std::unique_ptr<Measurer> measurer = measurer_for(run);
-  int64_t line_number = 0;
   while (!common::at_end(kPageFile)) {
     common::read_line(kPageFile, &line);
-    line = process_line(std::move(line), ++line_number, run, *measurer);
+    LineOutcome outcome;
+    line = process_line(std::move(line), ++count->lines, run, *measurer, &outcome);
+    count->links.add(outcome);
     common::print_line(kOutputFile, line);
     std::string unwritten = unwritten_file();
     if (!unwritten.empty()) return unwritten;
   }
+  count->cut_at_end_mark = common::cut_at_end_mark(kPageFile);
   return unwritten_file();
+}
+
+// Before the copy message: a page a byte 26 ended early would otherwise go
+// out cut without a word, and a placeholder left in a line unnoticed.
+void print_closing_lines(const PassCount& count, std::chrono::steady_clock::time_point started) {
+  // A measured line whose placeholder differs in case leaves its console
+  // line open; the closing lines start on their own.
+  if (platform::console_line_open()) common::print_empty_line(kConsole);
+  if (count.cut_at_end_mark) common::print_line(kConsole, end_mark_line(count.lines));
+  std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
+  common::print_line(kConsole, summary_line(count.links, seconds.count()));
 }
 
 void write_credit_note() {
@@ -182,6 +204,7 @@ void make_page_copy(const RunValues& run) {
 }  // namespace
 
 int run_sizetags(const std::string& joined_arguments) {
+  auto started = std::chrono::steady_clock::now();
   RunValues run;
   platform::console_clear();
   print_banner();
@@ -215,7 +238,8 @@ int run_sizetags(const std::string& joined_arguments) {
   common::print_empty_line(kConsole);
   common::print(kConsole, "Platzhalter: ");  // the placeholder may be huge: no joined copy
   common::print_line(kConsole, run.placeholder);
-  std::string unwritten = annotate_lines(run, line);
+  PassCount count;
+  std::string unwritten = annotate_lines(run, line, &count);
   if (!unwritten.empty()) return stop_unwritten(unwritten);
   write_credit_note();
   // The log is finished first: a log that failed leaves the earlier
@@ -223,6 +247,7 @@ int run_sizetags(const std::string& joined_arguments) {
   if (!common::close_file(kLogFile)) return stop_unwritten("SIZETAGS.LOG");
   if (!common::close_file(kOutputFile)) return stop_unwritten("SIZETAGS.OUT");
   common::close_file(kPageFile);
+  print_closing_lines(count, started);
   make_page_copy(run);
   common::close_all_files();
   return 0;

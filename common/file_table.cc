@@ -36,6 +36,7 @@ struct Slot {
   uint64_t recorded_length = 0;
   uint64_t read_position = 0;  // bytes consumed, 0-based
   bool met_end_mark = false;
+  uint64_t end_mark_position = 0;  // 0-based, once met_end_mark is set
   bool write_failed = false;
   // Input: read ahead, sized to the file up to kReadBufferSize, never zeroed.
   std::unique_ptr<char[]> buffer;
@@ -198,6 +199,11 @@ void take_plain_bytes(Slot& slot, std::string* line, size_t limit) {
   }
 }
 
+void note_end_mark(Slot& slot, uint64_t position) {
+  slot.met_end_mark = true;
+  slot.end_mark_position = position;
+}
+
 // Reads one byte; -1 at the end of the file.
 int next_byte(Slot& slot, bool consume) {
   if (!fill_buffer(slot)) return -1;
@@ -216,7 +222,7 @@ void read_line_from(Slot& slot, std::string* line, size_t limit) {
     int c = next_byte(slot, true);
     if (c < 0 || c == '\n') break;
     if (c == kEndOfFileMark) {
-      slot.met_end_mark = true;
+      note_end_mark(slot, slot.read_position - 1);
       break;
     }
     if (next_byte(slot, false) == '\n') {  // CR LF reads as one LF
@@ -241,7 +247,9 @@ bool line_in_buffer(Slot& slot, size_t limit, std::string_view* line) {
     if (after >= slot.buffer_end || data[after] != '\n') return false;
     ++after;
   }
-  if (data[stop] == kEndOfFileMark) slot.met_end_mark = true;
+  if (data[stop] == kEndOfFileMark) {
+    note_end_mark(slot, slot.read_position + (stop - slot.buffer_start));
+  }
   *line = std::string_view(data + slot.buffer_start, stop - slot.buffer_start);
   slot.read_position += after - slot.buffer_start;
   slot.buffer_start = after;
@@ -356,11 +364,17 @@ bool at_end(int number) {
     // already: "X\r\n\x1a" holds one line, like "X\r\n".
     if (!slot->met_end_mark && slot->read_position < slot->recorded_length &&
         next_byte(*slot, false) == kEndOfFileMark) {
-      slot->met_end_mark = true;
+      note_end_mark(*slot, slot->read_position);
     }
     return slot->met_end_mark || slot->read_position >= slot->recorded_length;
   }
   return slot->read_position >= slot->recorded_length;
+}
+
+bool cut_at_end_mark(int number) {
+  Slot* slot = open_slot(number);
+  return slot != nullptr && slot->mode == OpenMode::input && slot->met_end_mark &&
+         slot->end_mark_position + 1 < slot->recorded_length;
 }
 
 uint64_t file_length(int number) {

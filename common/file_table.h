@@ -69,6 +69,11 @@ std::string read_line(int number);
 /// (or a byte 26 met, in input mode). True for a closed slot.
 bool at_end(int number);
 
+/// True when line reading of the input slot stopped at a byte 26 with more
+/// of the file after it, so that part was never read. A byte 26 as the last
+/// byte, as old editors end a file, cuts nothing.
+bool cut_at_end_mark(int number);
+
 /// The file's present length in bytes; 0 for a closed slot.
 uint64_t file_length(int number);
 

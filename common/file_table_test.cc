@@ -75,6 +75,58 @@ TEST(LineReading, EveryLineEndForm) {
   }
 }
 
+// Whether reading to the end, both ways, left bytes after a byte 26 unread.
+std::vector<bool> cut_both_ways(const std::string& name) {
+  std::vector<bool> cut;
+  for (bool viewed : {false, true}) {
+    EXPECT_TRUE(open_file(name, OpenMode::input, 1));
+    std::string storage;
+    std::string_view line;
+    while (!at_end(1)) {
+      if (viewed) {
+        read_line_view(1, &line, &storage);
+      } else {
+        read_line(1, &storage);
+      }
+    }
+    cut.push_back(cut_at_end_mark(1));
+    close_file(1);
+  }
+  return cut;
+}
+
+TEST(LineReading, CutAtEndMarkOnlyWhereBytesFollowIt) {
+  ScopedTempDir dir;
+  struct Case {
+    std::string bytes;
+    bool cut;
+  } cases[] = {
+      {"a\r\nb\r\n", false},
+      {"<mb>X</mb>\r\n\x1a", false},
+      {"a\x1a", false},
+      {"\x1a", false},
+      {"ab\x1a"
+       "cd\r\n",
+       true},
+      {"a\n\x1a\r\nlost\r\n", true},
+      {"\x1a\x1a", true},
+      // A line that crosses the read buffer's end before its byte 26.
+      {std::string(100 * 1024, 'x') + "\x1a" + "rest", true},
+      {std::string(100 * 1024, 'x') + "\x1a", false},
+  };
+  for (const Case& c : cases) {
+    write_file("f.txt", c.bytes);
+    EXPECT_EQ(cut_both_ways("f.txt"), std::vector<bool>(2, c.cut)) << c.bytes.substr(0, 20);
+  }
+  write_file("f.txt",
+             "a\x1a"
+             "b");
+  ASSERT_TRUE(open_file("f.txt", OpenMode::read_write, 1));
+  EXPECT_FALSE(cut_at_end_mark(1));  // only line reading stops at a byte 26
+  close_file(1);
+  EXPECT_FALSE(cut_at_end_mark(1));
+}
+
 // Every stop byte at every place of the blocks the scan takes at once, and
 // in the bytes after the last whole block.
 TEST(LineReading, StopFoundAtEveryOffset) {

@@ -1,6 +1,6 @@
 // pagefetch -- fetches one URL over HTTP/1.0 into files of this directory.
 //
-// Usage: pagefetch [-head |-get ][===]URL [filename]
+// Usage: pagefetch [-head |-get ][===]URL [filename]   (--help, -h, --version)
 //   Sends one HEAD (-head) or GET request with "Connection: close" (https
 //   URLs over verified TLS), follows up to five Location redirections and
 //   writes the body to filename (default pagefetch.out). The raw responses
@@ -13,14 +13,27 @@
 //   PAGEFETCH_FETCH_TIMEOUT_MS override the built-in time limits,
 //   PAGEFETCH_MAX_RESPONSE_BYTES the size limit; a download cut off by the
 //   size or the fetch time limit is kept as far as it came, and reported.
+#include "common/info_request.h"
 #include "common/run_context.h"
 #include "fetcher/run_driver.h"
+#include "fetcher/usage.h"
 #include "platform/process.h"
 #include "platform/signal_ending.h"
 #include "platform/standard_streams.h"
 
 int main(int argc, char** argv) {
   platform::open_missing_standard_streams();
+  // Asked only for help: nothing is read, written, locked or looked up.
+  switch (common::info_request(argc, argv)) {
+    case common::InfoRequest::usage:
+      fetcher::print_usage();
+      return 0;
+    case common::InfoRequest::version:
+      fetcher::print_version();
+      return 0;
+    case common::InfoRequest::none:
+      break;
+  }
   platform::end_cleanly_on_signals();
   // Started by sizetags: a sizetags killed outright takes this run with it.
   platform::end_with_parent();

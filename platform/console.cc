@@ -11,10 +11,17 @@
 
 namespace platform {
 
+bool line_open = false;
+
 void console_write(const std::string& bytes) {
   // A reader that went away must not end the run (SIGPIPE is ignored): the
   // files still get finished, so a failed console write is dropped.
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  if (!bytes.empty()) line_open = bytes.back() != '\n';
+}
+
+bool console_line_open() {
+  return line_open;
 }
 
 void console_flush() {

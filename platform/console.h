@@ -9,6 +9,9 @@ namespace platform {
 void console_write(const std::string& bytes);
 void console_flush();
 
+/// True when the last bytes written by console_write did not end a line.
+bool console_line_open();
+
 /// Clears the screen, only when standard output is a terminal.
 void console_clear();
 

@@ -83,6 +83,46 @@ class WorkDirTest(unittest.TestCase):
 
 
 PAGE_COPIED = b"        1 Datei(en) kopiert.\r\n"
+# A finished run's count of its link lines, before the copy message.
+SUMMARY = re.compile(rb"(\d+) Linkzeilen: (\d+) mit Gr\xf6\xdfe, (\d+) zeigen noch den "
+                     rb"Platzhalter \((\d+),(\d) s\)\.\r\n")
+# A console line that ends with a size text: its link got a size.
+SIZE_TEXT_END = re.compile(rb" [\d.]+ (Bytes|KB|MB|GB|TB)$")
+
+
+def summary(links: int, sized: int) -> bytes:
+    """The count line of a run with these link lines, its time masked as T."""
+    return crlf(f"{links} Linkzeilen: {sized} mit Größe, {links - sized} zeigen noch den "
+                "Platzhalter (T s).")
+
+
+def mask_run_time(console: bytes) -> bytes:
+    """The console with the time of its count line masked as T."""
+    return SUMMARY.sub(lambda m: summary(int(m[1]), int(m[2])), console)
+
+
+def closing(console_lines, links=None) -> bytes:
+    """How the console of a finished run ends after these report lines (as
+    str; one per link line unless `links` says otherwise): the count line and
+    the copy message."""
+    sized = sum(1 for line in console_lines
+                if SIZE_TEXT_END.search(line.encode("latin-1")) is not None)
+    return summary(len(console_lines) if links is None else links, sized) + PAGE_COPIED
+
+
+def split_closing(test, console: bytes):
+    """Cuts the closing lines off a finished run's console: gives the console
+    before the count line, and the count (link lines, with a size, with the
+    placeholder still), which must add up."""
+    test.assertTrue(console.endswith(PAGE_COPIED), console[-300:])
+    console = console[:-len(PAGE_COPIED)]
+    line_end = console.rfind(b"\r\n", 0, len(console) - 2)
+    start = line_end + 2 if line_end >= 0 else 0
+    match = SUMMARY.fullmatch(console[start:])
+    test.assertIsNotNone(match, console[-300:])
+    links, sized, kept = int(match[1]), int(match[2]), int(match[3])
+    test.assertEqual(links, sized + kept)
+    return console[:start], (links, sized, kept)
 
 
 def annotate_links(test, urls, ca_file):
@@ -95,8 +135,8 @@ def annotate_links(test, urls, ca_file):
     env = dict(os.environ, SSL_CERT_FILE=ca_file)
     console = test.sizetags("p.htm", env=env).stdout
     console = console.split(b"Platzhalter: MB?\r\n", 1)[1]
-    test.assertTrue(console.endswith(PAGE_COPIED), console)
-    console = console[:-len(PAGE_COPIED)]
+    console, (links, _, _) = split_closing(test, console)
+    test.assertEqual(links, len(urls))
     log = mask_stamps(test.read("SIZETAGS.LOG")).split(b"Datei: p.htm\r\n", 1)[1]
     page = test.read("SIZETAGS.OUT").split(b"\r\n")[1:1 + len(lines)]
     return console, log, page

@@ -5,7 +5,7 @@ import os
 import shutil
 import tempfile
 
-from e2e_support import SIZETAGS, WorkDirTest, banner, crlf
+from e2e_support import SIZETAGS, WorkDirTest, banner, closing, crlf
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RUN_IN_NETNS = os.path.join(HERE, "netns", "run_in_netns")
@@ -42,10 +42,12 @@ HOSTS = {
 REFUSING_FIRST = "127.0.0.23 fall.example\n"
 
 
-def console(*lines):
-    """The console of a run on p.htm with placeholder MB?, these link lines, and the final copy."""
-    return banner() + crlf("", "Datei: p.htm", "", "Platzhalter: MB?", *lines,
-                           "        1 Datei(en) kopiert.")
+def console(*lines, links=None):
+    """The console of a run on p.htm with placeholder MB?, the report of these
+    link lines (one each unless `links` says otherwise), the count line (time
+    masked) and the final copy."""
+    return (banner() + crlf("", "Datei: p.htm", "", "Platzhalter: MB?", *lines) +
+            closing(lines, links))
 
 
 class FtpServerTest(WorkDirTest):

@@ -3,7 +3,8 @@
 import os
 import unittest
 
-from e2e_support import WorkDirTest, banner, credit_note, crlf, mask_stamps
+from e2e_support import (PAGE_COPIED, WorkDirTest, banner, credit_note, crlf, mask_run_time,
+                          mask_stamps, summary)
 
 PAGE = b"<html>\n<p>Size: <mb>MB?</mb></p>\n<a href=\"rel/file.zip\">MB?</a>\n</html>\n"
 
@@ -31,8 +32,8 @@ class AnnotatorDriverTest(WorkDirTest):
         self.write("My Page.HTM", PAGE)
         result = self.sizetags("My", "Page.HTM")
         self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, banner() + crlf(
-            "", "Datei: my page.htm", "", "Platzhalter: MB?", "        1 Datei(en) kopiert."))
+        self.assertEqual(mask_run_time(result.stdout), banner() + crlf(
+            "", "Datei: my page.htm", "", "Platzhalter: MB?") + summary(0, 0) + PAGE_COPIED)
         self.assertEqual(self.read("SIZETAGS.OUT"), PAGE.replace(b"\n", b"\r\n") + credit_note())
         self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
                          crlf("=====", "Datei: my page.htm"))
@@ -127,10 +128,10 @@ class AnnotatorDriverTest(WorkDirTest):
         page = crlf(*lines)
         self.write("s.htm", page)
         result = self.sizetags("s.htm")
-        self.assertEqual(result.stdout, banner() + crlf(
+        self.assertEqual(mask_run_time(result.stdout), banner() + crlf(
             "", "Datei: s.htm", "", "Platzhalter: MB?",
             "gopher://h/x.zipCan't gopher", "abcdefg://h/yCan't abcdefg",
-            "go.php?u=http://h/zCan't go.php?u=http", "        1 Datei(en) kopiert."))
+            "go.php?u=http://h/zCan't go.php?u=http") + summary(3, 0) + PAGE_COPIED)
         self.assertEqual(self.read("SIZETAGS.OUT"), page + credit_note())
         log = mask_stamps(self.read("SIZETAGS.LOG"))
         self.assertEqual(log, crlf("=====", "Datei: s.htm",

@@ -5,7 +5,9 @@ import subprocess
 import time
 import unittest
 
-from e2e_support import SIZETAGS, WorkDirTest, credit_note, crlf
+from e2e_support import (PAGE_COPIED, SIZETAGS, WorkDirTest, credit_note, crlf, mask_run_time,
+                          summary)
+from scripted_http_server import Reply, ScriptedHttpServer
 
 MIB = 1024 * 1024
 SANITIZED = os.environ.get("SANITIZED") == "1"
@@ -49,6 +51,19 @@ class BadPagesTest(WorkDirTest):
         self.check_page_kept("long.htm", page)
         if not SANITIZED:
             self.assertLess(peak, 4 * 100)
+
+    def test_measured_line_of_100_mib_is_copied_once(self):
+        server = ScriptedHttpServer({("HEAD", "/f"): Reply(
+            b"HTTP/1.0 200 OK\r\nContent-Length: 123456\r\n\r\n")}).start()
+        self.addCleanup(server.stop)
+        body = b"y" * (100 * MIB)
+        link = b"<a href=\"http://127.0.0.1:%d/f\">MB?</a>" % server.port
+        self.write("long.htm", b"<mb>MB?</mb>\n" + link + body + b"\n")
+        _, peak = self.run_measured("long.htm")
+        self.assertEqual(self.read("SIZETAGS.OUT"), b"<mb>MB?</mb>\r\n" +
+                         link.replace(b"MB?", b"121 KB") + body + b"\r\n" + credit_note())
+        if not SANITIZED:  # the line and its rewritten copy, nothing more
+            self.assertLess(peak, 2.2 * 100)
 
     def test_odd_bytes_pass_through(self):
         page = (b"<mb>MB?</mb>\n"
@@ -142,8 +157,8 @@ class BadPagesTest(WorkDirTest):
             with self.subTest(label):
                 self.write("huge.htm", page)
                 result, peak = self.run_measured("huge.htm")
-                self.assertTrue(result.stdout.endswith(
-                    console_end + b"        1 Datei(en) kopiert.\r\n"), result.stdout[-200:])
+                self.assertTrue(mask_run_time(result.stdout).endswith(
+                    console_end + summary(1, 0) + PAGE_COPIED), result.stdout[-200:])
                 self.assertEqual(self.read("SIZETAGS.OUT"),
                                  page.replace(b"\n", b"\r\n") + credit_note())
                 if not SANITIZED:

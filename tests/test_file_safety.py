@@ -4,7 +4,8 @@ import os
 import subprocess
 import unittest
 
-from e2e_support import PAGEFETCH, SIZETAGS, credit_note, crlf, mask_stamps
+from e2e_support import (PAGEFETCH, SIZETAGS, credit_note, crlf, mask_run_time, mask_stamps,
+                          summary)
 from pagefetch_support import PagefetchTest
 from scripted_http_server import Reply
 
@@ -227,9 +228,9 @@ class FileSafetyTest(PagefetchTest):
             code, console, files = self.run_in_namespace("tmpfs", "512k", {"p.htm": page},
                                                          SIZETAGS, "p.htm")
             self.assertEqual(code, 0)
-            self.assertTrue(console.endswith(
+            self.assertTrue(mask_run_time(console).endswith(
                 f"{url}Error: the file pagefetch.dummys could not be written.\r\n"
-                " not existent\r\n".encode() + COPIED), console)
+                " not existent\r\n".encode() + summary(1, 0) + COPIED), console)
             self.assertEqual(files["SIZETAGS.OUT"], page + credit_note())
             self.assertEqual(mask_stamps(files["SIZETAGS.LOG"]),
                              crlf("=====", "Datei: p.htm", f"D T not existent {url}"))

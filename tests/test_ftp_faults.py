@@ -6,7 +6,7 @@ import os
 import sys
 import unittest
 
-from e2e_support import credit_note, crlf, mask_stamps
+from e2e_support import credit_note, crlf, mask_run_time, mask_stamps
 from ftp_support import FtpServerTest, console
 
 SANITIZED = os.environ.get("SANITIZED") == "1"
@@ -39,7 +39,7 @@ class FtpFaultsTest(FtpServerTest):
         page_in = b"<p><mb>MB?</mb></p>\n" + b"".join(link(t) + b"\n" for t, _ in measured)
         self.assertEqual(self.read("p.htm"), page_in)
         self.assertEqual(self.read("p.htm.bytes"), page_in)
-        self.assertEqual(result.stdout, console(*console_lines))
+        self.assertEqual(mask_run_time(result.stdout), console(*console_lines))
         self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
                          crlf("=====", "Datei: p.htm", *log_lines))
         page = [link(t).replace(b"MB?", size.encode()) for t, size in measured]
@@ -128,7 +128,7 @@ class FtpFaultsTest(FtpServerTest):
                 result = self.annotate_links([self.scripted(host, behaviour)], [target(host)],
                                              measure=True)
                 self.report(behaviour)
-                self.assertEqual(result.stdout, console(target(host) + text))
+                self.assertEqual(mask_run_time(result.stdout), console(target(host) + text))
                 # The line keeps its start and end and loses its middle on
                 # the way, in the reading and in the log.
                 log_file = mask_stamps(self.read("SIZETAGS.LOG"))
@@ -150,7 +150,7 @@ class FtpFaultsTest(FtpServerTest):
             self.check_run(result, [target(host) + console_text], log_lines,
                            [(target(host), "MB?")])
         else:
-            self.assertEqual(result.stdout, console(target(host) + console_text))
+            self.assertEqual(mask_run_time(result.stdout), console(target(host) + console_text))
         self.assertEqual(self.transcript_lines()[-2:], [last_line.encode(), b""])
         self.assertLessEqual(os.path.getsize(self.path("SIZETAGS.TMP")), transcript_at_most)
         self.assertLess(self.seconds, 60)

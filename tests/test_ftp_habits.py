@@ -5,7 +5,7 @@ greeting, IPv6): each link gets its true size or stays as it is."""
 import sys
 import unittest
 
-from e2e_support import credit_note, crlf, mask_stamps
+from e2e_support import credit_note, crlf, mask_run_time, mask_stamps
 from ftp_support import FtpServerTest, console
 
 
@@ -30,7 +30,7 @@ class FtpHabitsTest(FtpServerTest):
         targets = [t for t, _ in cases]
         result = self.annotate(servers, [link(t) for t in targets], measure=measure)
         self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, console(*[c for _, (c, _, _) in cases]))
+        self.assertEqual(mask_run_time(result.stdout), console(*[c for _, (c, _, _) in cases]))
         self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
                          crlf("=====", "Datei: p.htm", *[log for _, (_, log, _) in cases]))
         page = [link(t).replace(b"MB?", text.encode()) if text else link(t)

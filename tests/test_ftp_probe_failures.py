@@ -2,7 +2,7 @@
 
 import unittest
 
-from e2e_support import credit_note, crlf, mask_stamps
+from e2e_support import credit_note, crlf, mask_run_time, mask_stamps
 from ftp_support import FtpServerTest, console
 
 
@@ -27,7 +27,7 @@ class FtpFailuresTest(FtpServerTest):
         result = self.annotate(servers, links)
 
         self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, console(*[target + text for target, text, _ in cases]))
+        self.assertEqual(mask_run_time(result.stdout), console(*[target + text for target, text, _ in cases]))
         log_lines = []
         for _, _, lines in cases:
             log_lines += ["D T" + lines[0]] + lines[1:]
@@ -40,7 +40,7 @@ class FtpFailuresTest(FtpServerTest):
         result = self.annotate([self.server("silent", "silent.example")],
                                [b"<a href=ftp://silent.example/f.zip>MB?</a>"],
                                env={"SIZETAGS_FTP_IDLE_TIMEOUT_MS": "1500"})
-        self.assertEqual(result.stdout, console("ftp://silent.example/f.zip" + "FTP problem "))
+        self.assertEqual(mask_run_time(result.stdout), console("ftp://silent.example/f.zip" + "FTP problem "))
         self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
                          crlf("=====", "Datei: p.htm", "D T  FTP problem ftp://silent.example/f.zip",
                               "FTP Problem session log:",
@@ -52,7 +52,7 @@ class FtpFailuresTest(FtpServerTest):
     def test_a_full_server_is_an_ftp_problem_with_its_reply_in_the_log(self):
         result = self.annotate([self.server("vsftpd", "full.example", full=True)],
                                [b"<a href=ftp://full.example/f.zip>MB?</a>"])
-        self.assertEqual(result.stdout, console("ftp://full.example/f.zip" + "FTP problem "))
+        self.assertEqual(mask_run_time(result.stdout), console("ftp://full.example/f.zip" + "FTP problem "))
         self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
                          crlf("=====", "Datei: p.htm", "D T  FTP problem ftp://full.example/f.zip",
                               "FTP Problem session log:",
@@ -61,7 +61,7 @@ class FtpFailuresTest(FtpServerTest):
     def test_a_host_with_a_port_is_not_handed_to_the_client(self):
         server = self.server("vsftpd", "ftp.example", {"f.zip": b"f" * 100})
         result = self.annotate([server], [b"<a href=ftp://ftp.example:21/f.zip>MB?</a>"])
-        self.assertEqual(result.stdout, console("ftp://ftp.example:21/f.zip" + "Unkown host "))
+        self.assertEqual(mask_run_time(result.stdout), console("ftp://ftp.example:21/f.zip" + "Unkown host "))
         self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
                          crlf("=====", "Datei: p.htm", "D T Unknown host ftp://ftp.example:21/f.zip"))
         self.assertEqual(self.read("SIZETAGS.FTP"),

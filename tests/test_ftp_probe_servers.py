@@ -2,7 +2,7 @@
 
 import unittest
 
-from e2e_support import credit_note, crlf, mask_stamps
+from e2e_support import credit_note, crlf, mask_run_time, mask_stamps
 from ftp_support import FtpServerTest, console
 
 FILES = {
@@ -55,7 +55,7 @@ class FtpServersTest(FtpServerTest):
         self.assertEqual(result.returncode, 0)
         lines = [target + text for target, text, _, _ in cases]
         lines[5] = other_target + lines[5]
-        self.assertEqual(result.stdout, console(*lines))
+        self.assertEqual(mask_run_time(result.stdout), console(*lines, links=len(page_in)))
         self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
                          crlf("=====", "Datei: p.htm", *["D T" + log for _, _, log, _ in cases]))
         page_out = [link(target).replace(b"MB?", page.encode()) if page else link(target)
@@ -87,7 +87,7 @@ class FtpServersTest(FtpServerTest):
     def test_transcript_of_one_link(self):
         server = self.server("vsftpd", "ftp.example", {"dir/file.zip": b"z" * 1234567})
         result = self.annotate([server], [b'<a href=ftp://ftp.example/dir/file.zip>MB?</a>'])
-        self.assertEqual(result.stdout, console("ftp://ftp.example/dir/file.zip 1234567 1.206 KB"))
+        self.assertEqual(mask_run_time(result.stdout), console("ftp://ftp.example/dir/file.zip 1234567 1.206 KB"))
         self.assertEqual(self.read("SIZETAGS.FTP"),
                          crlf("anonymous", "anonymous@sizetags.example", 'dir "/dir/file.zip"',
                               "quit"))

@@ -6,7 +6,7 @@ import os
 import time
 import unittest
 
-from e2e_support import WorkDirTest
+from e2e_support import WorkDirTest, mask_run_time
 from ftp_support import console
 from silent_dns import start_silent_dns
 
@@ -29,7 +29,7 @@ class SilentDnsFtpTest(WorkDirTest):
         seconds = time.monotonic() - started
         print(f"\n  silent DNS: {seconds:.2f} s", end=" ")
         self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, console("ftp://silent.test.example/f.zip" + "Unkown host "))
+        self.assertEqual(mask_run_time(result.stdout), console("ftp://silent.test.example/f.zip" + "Unkown host "))
         self.assertIn(b"Unbekannter Host silent.test.example.", self.read("SIZETAGS.TMP"))
         self.assertGreater(seconds, 1.4)
         self.assertLess(seconds, 1.5 + MARGIN)

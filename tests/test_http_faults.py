@@ -9,7 +9,7 @@ import subprocess
 import time
 import unittest
 
-from e2e_support import PAGEFETCH, SIZETAGS, crlf, mask_stamps
+from e2e_support import PAGEFETCH, SIZETAGS, crlf, mask_stamps, split_closing
 from pagefetch_support import PagefetchTest, request
 from scripted_http_server import Reply
 
@@ -75,10 +75,11 @@ class FaultyServerTest(PagefetchTest):
         seconds = time.monotonic() - started
         self.assertEqual(result.stderr, b"")
         console = result.stdout.split(b"Platzhalter: MB?\r\n", 1)[1]
-        self.assertTrue(console.endswith(b"        1 Datei(en) kopiert.\r\n"), console)
-        console = console[:-len(b"        1 Datei(en) kopiert.\r\n")]
+        console, (link_count, sized, _) = split_closing(self, console)
         log = mask_stamps(self.read("SIZETAGS.LOG")).split(b"Datei: p.htm\r\n", 1)[1]
         page = self.read("SIZETAGS.OUT").split(b"\r\n")[1:3]
+        self.assertEqual((link_count, sized), (2, sum(out != line.encode()
+                                                      for out, line in zip(page, links))))
         return base, console, log, page, seconds
 
     def test_first_link_faulty_second_measured(self):

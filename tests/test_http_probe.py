@@ -2,7 +2,7 @@
 
 import unittest
 
-from e2e_support import crlf, mask_stamps
+from e2e_support import crlf, mask_stamps, split_closing
 from pagefetch_support import PagefetchTest
 from scripted_http_server import Reply
 
@@ -34,10 +34,12 @@ class HttpProbeTest(PagefetchTest):
             self.write("SIZETAGS.FNT", settings)
         console = self.sizetags("p.htm").stdout
         console = console.split(b"Platzhalter: MB?\r\n", 1)[1]
-        self.assertTrue(console.endswith(b"        1 Datei(en) kopiert.\r\n"), console)
+        console, (_, sized, _) = split_closing(self, console)
         log = mask_stamps(self.read("SIZETAGS.LOG")).split(b"Datei: p.htm\r\n", 1)[1]
         page = self.read("SIZETAGS.OUT").split(b"\r\n")[1:1 + len(link_lines)]
-        return console[:-len(b"        1 Datei(en) kopiert.\r\n")], log, page
+        self.assertEqual(sized, sum(out != line.encode("latin-1")
+                                    for out, line in zip(page, link_lines)))
+        return console, log, page
 
     def test_outcomes(self):
         body = b"b" * 20000
@@ -126,7 +128,8 @@ class HttpProbeTest(PagefetchTest):
         server = self.serve(head_and_get(response("HTTP/1.0 200 OK", "Content-Length: 123456")))
         url = f"http://127.0.0.1:{server.port}/f"
         console, log, page = self.annotate([f'<a href="{url}">mb?</a>'])
-        self.assertEqual(console, f"{url} 123456 ".encode())
+        # Its console line stays open; the count line starts on a line of its own.
+        self.assertEqual(console, f"{url} 123456 \r\n".encode())
         self.assertEqual(log, b"")
         self.assertEqual(page, [f'<a href="{url}">mb?</a>'.encode()])
 

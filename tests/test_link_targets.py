@@ -4,7 +4,7 @@ import os
 import shutil
 import unittest
 
-from e2e_support import SIZETAGS, crlf, mask_stamps
+from e2e_support import PAGE_COPIED, SIZETAGS, crlf, mask_run_time, mask_stamps, summary
 from pagefetch_support import PagefetchTest
 from scripted_http_server import Reply
 
@@ -77,8 +77,8 @@ class LinkTargetTest(PagefetchTest):
                 self.assertEqual(self.read_outside("elsewhere/abs.txt"), BYSTANDER)
                 self.assertEqual(server.requests[0].raw.split(b"\r\n")[0],
                                  b"HEAD " + request_path + b" HTTP/1.0")
-                self.assertEqual(console, target + b" 1234 1.234 Bytes\r\n"
-                                 b"        1 Datei(en) kopiert.\r\n")
+                self.assertEqual(mask_run_time(console), target + b" 1234 1.234 Bytes\r\n" +
+                                 summary(1, 1) + PAGE_COPIED)
                 self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
                                  mask_stamps(EARLIER_LOG) + crlf("=====", "Datei: p.htm") +
                                  b"D T         1234 " + target + b" (1.234 Bytes)\r\n")
@@ -96,8 +96,9 @@ class LinkTargetTest(PagefetchTest):
                 self.assertEqual(len(server.requests) > before, started)
                 self.assertEqual(console.startswith(target + TOO_LONG), not started)
                 if not started:
-                    self.assertEqual(console, target + TOO_LONG + b" not existent\r\n"
-                                     b"        1 Datei(en) kopiert.\r\n")
+                    self.assertEqual(mask_run_time(console),
+                                     target + TOO_LONG + b" not existent\r\n" + summary(1, 0) +
+                                     PAGE_COPIED)
                     log = mask_stamps(self.read("SIZETAGS.LOG"))
                     self.assertTrue(log.endswith(b"D T not existent " + target + b"\r\n"))
 
@@ -112,8 +113,8 @@ class LinkTargetTest(PagefetchTest):
         result = self.run_program(self.outside("elsewhere/sizetags"), "p.htm", env=env)
         console = result.stdout.split(b"Platzhalter: MB?\r\n", 1)[1]
         a, b = (f"http://127.0.0.1:{server.port}/{name}".encode() for name in ("a", "b"))
-        self.assertEqual(console, a + MISSING_FETCHER + b" not existent\r\n" +
-                         b + b" not existent\r\n        1 Datei(en) kopiert.\r\n")
+        self.assertEqual(mask_run_time(console), a + MISSING_FETCHER + b" not existent\r\n" +
+                         b + b" not existent\r\n" + summary(2, 0) + PAGE_COPIED)
         self.assertEqual(server.requests, [])
         self.assertTrue(mask_stamps(self.read("SIZETAGS.LOG")).endswith(
             b"D T not existent " + a + b"\r\nD T not existent " + b + b"\r\n"))

@@ -1,7 +1,8 @@
 """test_package -- the Debian package builds, declares its dependencies and works.
 
-What it installs annotates the example page."""
+What it installs annotates the example page, and lintian finds no error in it."""
 
+import gzip
 import os
 import subprocess
 import sys
@@ -45,14 +46,30 @@ class PackageTest(WorkDirTest):
 
     def test_package_installs_and_annotates_the_example_page(self):
         deb = self.build_package()
-        fields = run("dpkg-deb", "-f", deb, "Package", "Depends").decode()
+        fields = run("dpkg-deb", "-f", deb, "Package", "Depends", "Recommends").decode()
         self.assertIn("Package: sizetags", fields)
         self.assertIn("libssl3", fields)
+        self.assertIn("Recommends: ca-certificates", fields)
         root = self.path("root")
         run("dpkg-deb", "-x", deb, root)
         for path in ("usr/bin/sizetags", "usr/bin/pagefetch",
-                     "usr/share/man/man1/sizetags.1", "usr/share/man/man1/pagefetch.1"):
+                     "usr/share/doc/sizetags/copyright", "usr/share/doc/sizetags/README.md"):
             self.assertTrue(os.path.exists(os.path.join(root, path)), path)
+        for name in ("sizetags", "pagefetch"):
+            with gzip.open(os.path.join(root, f"usr/share/man/man1/{name}.1.gz")) as f:
+                with open(os.path.join(SOURCE_DIR, "man", f"{name}.1"), "rb") as source:
+                    self.assertEqual(f.read(), source.read())
+        with gzip.open(os.path.join(root, "usr/share/doc/sizetags/changelog.Debian.gz")) as f:
+            changelog = f.read().decode()
+        version = run("dpkg-deb", "-f", deb, "Version").decode().strip()
+        self.assertTrue(changelog.startswith(f"sizetags ({version}) "), changelog)
+        # lintian fails on errors only; warnings are printed as "W:" lines.
+        lint = subprocess.run(["lintian", "--tag-display-limit", "0", deb], timeout=300,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        report = lint.stdout.decode()
+        self.assertFalse([line for line in report.splitlines() if line.startswith("E:")],
+                         report)
+        self.assertEqual(lint.returncode, 0, report)
 
         port = self.serve_example_files()
         with open(os.path.join(SOURCE_DIR, "examples", "page.htm"), "rb") as f:

@@ -6,7 +6,7 @@ import subprocess
 import time
 import unittest
 
-from e2e_support import SIZETAGS, crlf, mask_stamps
+from e2e_support import SIZETAGS, crlf, mask_run_time, mask_stamps
 from pagefetch_support import PagefetchTest, unused_port
 from scripted_http_server import MAX_STALL, Reply
 
@@ -73,7 +73,7 @@ class SideBySideTest(PagefetchTest):
         result = subprocess.run([SIZETAGS, "p.htm"], cwd=folder, env=env,
                                 stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
         self.assertEqual((result.returncode, result.stderr), (0, b""))
-        return result.stdout
+        return mask_run_time(result.stdout)  # the two runs take their own time
 
     def both_modes(self, page):
         """Console and files of a run one link after another and of one side by side."""

@@ -1,0 +1,40 @@
+// run_summary -- the console lines that close a run: the count of its link
+// lines, and where a byte 26 ended the page.
+#include "annotator/run_summary.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace annotator {
+
+void LinkLineCount::add(LineOutcome outcome) {
+  if (outcome == LineOutcome::no_link) return;
+  ++link_lines;
+  if (outcome == LineOutcome::sized) ++sized;
+}
+
+namespace {
+
+// German writes a decimal comma.
+std::string tenths_text(double seconds) {
+  long long tenths = std::llround(std::max(seconds, 0.0) * 10);
+  return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
+}
+
+}  // namespace
+
+std::string summary_line(const LinkLineCount& count, double seconds) {
+  // The console's code page is Latin-1: \xf6 is o-umlaut, \xdf sharp s.
+  return std::to_string(count.link_lines) + " Linkzeilen: " + std::to_string(count.sized) +
+         " mit Gr\xf6\xdf"
+         "e, " +
+         std::to_string(count.link_lines - count.sized) + " zeigen noch den Platzhalter (" +
+         tenths_text(seconds) + " s).";
+}
+
+std::string end_mark_line(int64_t lines_written) {
+  return "Ein Byte 26 beendet die Seite nach Zeile " + std::to_string(lines_written) +
+         ": der Rest steht nicht in SIZETAGS.OUT.";
+}
+
+}  // namespace annotator

@@ -1,0 +1,26 @@
+// run_summary -- the console lines that close a run: the count of its link
+// lines, and where a byte 26 ended the page.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "annotator/link_line.h"
+
+namespace annotator {
+
+/// The link lines of a run, and how many of them got a size.
+struct LinkLineCount {
+  int64_t link_lines = 0;
+  int64_t sized = 0;
+  void add(LineOutcome outcome);
+};
+
+/// "50 Linkzeilen: 35 mit Größe, 15 zeigen noch den Platzhalter (1,2 s)."
+/// in Latin-1, the run's time in tenths of a second with a decimal comma.
+std::string summary_line(const LinkLineCount& count, double seconds);
+
+/// The line that says a byte 26 ended the page after `lines_written` lines.
+std::string end_mark_line(int64_t lines_written);
+
+}  // namespace annotator

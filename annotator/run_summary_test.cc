@@ -1,0 +1,33 @@
+// run_summary_test -- the closing count of link lines and its time.
+#include "annotator/run_summary.h"
+
+#include <gtest/gtest.h>
+
+namespace annotator {
+namespace {
+
+TEST(SummaryLine, CountsLinkLinesAndWritesTenthsWithAComma) {
+  LinkLineCount count;
+  for (LineOutcome outcome : {LineOutcome::sized, LineOutcome::no_link,
+                              LineOutcome::placeholder_kept, LineOutcome::sized}) {
+    count.add(outcome);
+  }
+  EXPECT_EQ(summary_line(count, 1.24),
+            "3 Linkzeilen: 2 mit Gr\xf6\xdf"
+            "e, 1 zeigen noch den Platzhalter (1,2 s).");
+  struct Case {
+    double seconds;
+    const char* text;
+  } cases[] = {{0, "0,0"},    {0.04, "0,0"},   {0.05, "0,1"},
+               {0.96, "1,0"}, {75.25, "75,3"}, {-0.1, "0,0"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(summary_line(LinkLineCount{}, c.seconds),
+              std::string("0 Linkzeilen: 0 mit Gr\xf6\xdf"
+                          "e, 0 zeigen noch den Platzhalter (") +
+                  c.text + " s).")
+        << c.seconds;
+  }
+}
+
+}  // namespace
+}  // namespace annotator

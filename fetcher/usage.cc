@@ -1,0 +1,51 @@
+// usage -- what `pagefetch --help` and `pagefetch --version` print.
+#include "fetcher/usage.h"
+
+#include <string>
+
+#include "common/info_request.h"
+#include "fetcher/fetch_run.h"
+
+namespace fetcher {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: pagefetch [-head |-get ][===]URL [filename]\n"
+    "       pagefetch --help | -h | --version\n"
+    "\n"
+    "Fetches URL with one HTTP/1.0 request (HEAD after -head, else GET) and\n"
+    "\"Connection: close\"; https URLs over TLS, with the server's certificate and\n"
+    "host name checked. Up to five Location redirections are followed. \"===\" right\n"
+    "before the URL selects quiet mode: no banner and no logs; a failure then waits\n"
+    "6 seconds for a key instead of 60.\n"
+    "\n"
+    "Reads no file but the CA certificates. Writes, in the current directory:\n"
+    "  filename            the body of the last answer (default pagefetch.out)\n"
+    "  pagefetch.dummys    the raw bytes of the last answer\n"
+    "  pagefetch.dummy     a copy of them: status line, header, empty line, body\n"
+    "  pagefetch.original  the first answer that redirected\n"
+    "  pagefetch.redirected, pagefetch.modified\n"
+    "                      quiet mode: the last Location, the Last-Modified date\n"
+    "\n"
+    "Environment:\n"
+    "  PAGEFETCH_CONNECT_TIMEOUT_MS, PAGEFETCH_IDLE_TIMEOUT_MS,\n"
+    "  PAGEFETCH_FETCH_TIMEOUT_MS    time limits, in milliseconds\n"
+    "  PAGEFETCH_MAX_RESPONSE_BYTES  the largest answer received, in bytes\n"
+    "  SSL_CERT_FILE, SSL_CERT_DIR   CA certificates for https (else the system's)\n"
+    "\n"
+    "Exit code 0 after a completed run, 1 after a missing host, a file that could\n"
+    "not be written or a network failure.\n"
+    "Manual: man pagefetch (in the sources man/pagefetch.1)\n";
+
+}  // namespace
+
+void print_usage() {
+  common::print_info(kUsage);
+}
+
+void print_version() {
+  common::print_info((std::string("pagefetch Version ") + kVersion + " - 2006 Okt. 31").c_str());
+}
+
+}  // namespace fetcher
