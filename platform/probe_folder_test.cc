@@ -2,9 +2,8 @@
 // regard to case, and the sweep of what a killed run left.
 #include "platform/probe_folder.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -76,9 +75,8 @@ TEST(SweepLeftOvers, RemovesProbeFoldersAndTemporariesOfWorkFilesOnly) {
   write_file(".sizetags-probe-Ab12Cd/pagefetch.out", "left");
   write_file(".SIZETAGS.OUT.abcdefGHIJ12", "left");
   write_file(".pagefetch.dummy.ABCDEFabcdef", "left");
-  const std::vector<std::string> kept = {
-      ".htaccess", ".SIZETAGS.OUT.short", ".other.abcdefGHIJ12", ".sizetags-probe-toolong",
-      "SIZETAGS.OUT"};
+  const std::vector<std::string> kept = {".htaccess", ".SIZETAGS.OUT.short", ".other.abcdefGHIJ12",
+                                         ".sizetags-probe-toolong", "SIZETAGS.OUT"};
   for (const std::string& name : kept) write_file(name, "the author's");
   ASSERT_EQ(mkdir(".pagefetch.out.abcdefGHIJ12", 0700), 0);
   sweep_left_overs({"SIZETAGS.OUT", "pagefetch.dummy", "pagefetch.out"});
