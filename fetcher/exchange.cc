@@ -196,7 +196,9 @@ bool report_unreceived(int receive_file) {
 // A closed connection, a receive error, the idle limit, the size limit, the
 // header limit and the run's time limit all end the download alike; what
 // came so far is the response. Without the limits a server that never stops
-// sending would fill the disk. A HEAD answer ends with its header.
+// sending would fill the disk. A HEAD answer ends with its header, and an
+// answer that states its length with that many body bytes: some servers
+// keep the connection open after it.
 bool receive_response(FetchRun& run) {
   int file = common::free_file_number();
   common::delete_file(kReceiveFileName);
