@@ -95,8 +95,9 @@ class SideBySideTest(PagefetchTest):
     def test_at_most_six_requests_to_one_host_at_once(self):
         for parallel, most in (("12", 6), ("3", 3)):
             with self.subTest(parallel=parallel):
+                # No length of 0: that one the download run would check.
                 server = self.serve({f"/f{i}": Reply(answer("HTTP/1.0 200 OK",
-                                                            f"Content-Length: {i}"), stall=0.3)
+                                                            f"Content-Length: {i + 1}"), stall=0.3)
                                      for i in range(14)})
                 page = [f'<a href="http://127.0.0.1:{server.port}/f{i}">MB?</a>' for i in range(14)]
                 self.run_sizetags(self.path("run" + parallel), page, parallel)
