@@ -217,7 +217,8 @@ PageEncoding declared_encoding(std::string_view page_start) {
 }
 
 PageEncoding page_encoding_of(const std::string& page_file) {
-  if (!common::open_file(page_file, common::OpenMode::input, kScanFile))
+  // Bytes are read in read-write mode; the run has made the file by then.
+  if (!common::open_file(page_file, common::OpenMode::read_write, kScanFile))
     return PageEncoding::undeclared;
   std::string start = common::binary_read(kScanFile, 1, kPrescanBytes);
   common::close_file(kScanFile);

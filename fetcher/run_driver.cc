@@ -75,11 +75,12 @@ std::optional<int> start_fetch(FetchRun& run) {
   return std::nullopt;
 }
 
-// The start of the stored response, where its header is.
+// The start of the stored response, where its header is; bytes are read in
+// read-write mode, and the response file has just been made.
 std::string stored_header_start() {
   constexpr uint64_t kHeaderStart = 64 * 1024;
   int file = common::free_file_number();
-  if (!common::open_file(kResponseFileName, common::OpenMode::input, file)) return "";
+  if (!common::open_file(kResponseFileName, common::OpenMode::read_write, file)) return "";
   std::string start = common::binary_read(file, 1, kHeaderStart);
   common::close_file(file);
   return start;
