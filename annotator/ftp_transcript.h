@@ -22,7 +22,7 @@ enum class ReplyState : int32_t {
 
 struct TranscriptReading {
   double size = -1;          // -1 until a listing line was read
-  std::string listing_line;  // the last listing line read, trimmed
+  std::string listing_line;  // the last listing line read, or the 213 reply read, trimmed
   ReplyState reply_state = ReplyState::none;
   std::string link_target;  // of the first symbolic link listed, when no size was read
 };
