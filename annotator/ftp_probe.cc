@@ -1,16 +1,16 @@
 // ftp_probe -- the size of an ftp download, from the FTP client's listing.
 #include "annotator/ftp_probe.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "annotator/file_numbers.h"
 #include "annotator/ftp_problem.h"
 #include "annotator/ftp_split.h"
 #include "annotator/ftp_transcript.h"
 #include "annotator/settings.h"
 #include "common/exchange_files.h"
-#include "common/file_table.h"
+#include "common/file_lines.h"
 
 namespace annotator {
 
@@ -25,63 +25,66 @@ constexpr const char* kTranscriptFile = common::kFtpTranscriptFileName;
 // its middle, so a transcript of one endless line is read in bounded memory.
 constexpr size_t kTranscriptLineLimit = 1024 * 1024;
 
-void write_script(const FtpLink& link) {
-  common::open_file(kScriptFile, common::OpenMode::output, kFtpWorkFile);
-  for (const std::string& line : script_lines(link, kFtpPassword)) {
-    common::print_line(kFtpWorkFile, line);
-  }
-  common::close_file(kFtpWorkFile);
+// A script that cannot be written still has the client run; it then
+// reports that it could not read one.
+void write_script(platform::Folder& folder, const FtpLink& link) {
+  std::string script;
+  for (const std::string& line : script_lines(link, kFtpPassword)) script += line + "\r\n";
+  platform::write_whole_file(folder, kScriptFile, script);
 }
 
-TranscriptReading read_transcript(const FtpLink& link) {
+TranscriptReading read_transcript(platform::Folder& folder, const FtpLink& link) {
   TranscriptReader reader(link);
-  common::open_file(kTranscriptFile, common::OpenMode::input, kFtpWorkFile);
+  std::unique_ptr<platform::FolderReader> transcript = folder.open_for_reading(kTranscriptFile);
+  if (!transcript) return reader.reading();
+  common::FileLines lines(*transcript);
   std::string line;
-  while (!common::at_end(kFtpWorkFile) &&
-         common::read_line(kFtpWorkFile, &line, kTranscriptLineLimit) && reader.take_line(line)) {
+  while (!lines.at_end()) {
+    lines.read_line(&line, kTranscriptLineLimit);
+    if (!reader.take_line(line)) break;
   }
-  common::close_file(kFtpWorkFile);
   return reader.reading();
 }
 
 Measurement problem(FtpProblem problem, const std::string& listing_line) {
-  std::string console_text = problem_console_text(problem);
-  if (problem == FtpProblem::ftp_problem) console_text += listing_line;
-  Measurement measurement = failure(console_text, problem_log_tag(problem));
-  // The transcript goes into the log as it is, so the reader of the log can
-  // see what the server said.
+  Measurement measurement;
+  measurement.kind = ProbeKind::ftp;
+  measurement.outcome = Outcome::ftp_problem;
+  measurement.ftp_problem = problem;
   if (problem == FtpProblem::ftp_problem) {
-    measurement.failure_log_lines = {"FTP Problem session log:"};
-    measurement.log_copy_file = kTranscriptFile;
+    measurement.listing_line = listing_line;
+    measurement.transcript_file = kTranscriptFile;
   }
   return measurement;
 }
 
 Measurement sized(double size) {
   Measurement measurement;
-  measurement.has_size = true;
+  measurement.kind = ProbeKind::ftp;
+  measurement.outcome = Outcome::sized;
   measurement.size = size;
   return measurement;
 }
 
 }  // namespace
 
-Measurement measure_ftp(std::string_view request_target, ProbeRunner& runner) {
+Measurement measure_ftp(std::string_view request_target, platform::Folder& folder,
+                        ProbeRunner& runner) {
   FtpLink link = split_ftp_link(std::string(request_target));
-  write_script(link);
+  write_script(folder, link);
   std::string host;
   uint16_t port;
   if (!ftp_server(link.host, &host, &port)) return problem(FtpProblem::host_not_found, "");
-  runner.run_ftp_client(host, port);
-  TranscriptReading reading = read_transcript(link);
+  runner.run_ftp_client(folder, host, port);
+  TranscriptReading reading = read_transcript(folder, link);
   // A symbolic link is measured by what it points at: a listing of that, in
   // a session of its own, until a size or a name that is not a link.
   for (int hop = 0; hop < kMostLinkHops && reading.size == -1 && !reading.link_target.empty();
        ++hop) {
     link = followed_link(link, reading.link_target);
-    write_script(link);
-    runner.run_ftp_client(host, port);
-    reading = read_transcript(link);
+    write_script(folder, link);
+    runner.run_ftp_client(folder, host, port);
+    reading = read_transcript(folder, link);
   }
   if (reading.size != -1) return sized(reading.size);
   return problem(problem_for_reply_state(reading.reply_state), reading.listing_line);

@@ -8,6 +8,7 @@
 // taken for a size.
 #include "annotator/http_probe.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,18 +16,15 @@
 #include <vector>
 
 #include "annotator/fetch_argument.h"
-#include "annotator/file_numbers.h"
 #include "annotator/http_response.h"
 #include "common/exchange_files.h"
-#include "common/file_table.h"
+#include "common/file_lines.h"
 #include "common/text.h"
 #include "platform/process.h"
 
 namespace annotator {
 
 namespace {
-
-using common::OpenMode;
 
 // A notice quotes its Location line; an outside line may be any length.
 constexpr size_t kNoticeLineLimit = 64 * 1024;
@@ -37,6 +35,7 @@ enum Verdict { kUnknown = 0, kOk = 1, kNotFound = -1, kDownloadedOk = 2, kDownlo
 
 struct Probe {
   std::string_view request_target;
+  platform::Folder& folder;
   ProbeRunner& runner;
   std::string argument;  // the request target as pagefetch gets it, once built
   double size = -1;
@@ -44,29 +43,26 @@ struct Probe {
   int status = 0;  // status code of the response last measured; 0 when unknown
 };
 
-// Length of a result file; the read-write open creates it empty when missing.
-uint64_t result_file_length(const char* name, int number, int* status) {
-  common::open_file(name, OpenMode::read_write, number);
-  uint64_t length = common::file_length(number);
-  if (status != nullptr) *status = stored_status_code(number);
-  common::close_file(number);
-  return length;
+// A result file opened for reading; one that is missing is made empty
+// first, as the length test always left it.
+std::unique_ptr<platform::FolderReader> result_file(platform::Folder& folder, const char* name) {
+  std::unique_ptr<platform::FolderReader> file = folder.open_for_reading(name);
+  if (!file && platform::write_whole_file(folder, name, "")) file = folder.open_for_reading(name);
+  return file;
 }
 
-Measurement not_existent() {
-  return failure(" not existent", " not existent ");
+Measurement failed(Outcome outcome, int status = 0) {
+  Measurement measurement;
+  measurement.outcome = outcome;
+  measurement.status = status;
+  return measurement;
 }
 
 // A failure that ends the probe after an answer: the first response of a
 // redirected fetch is not kept for it.
-Measurement answered_failure(std::string console_text, std::string log_tag) {
-  common::delete_file(kFirstResponseFileName);
-  return failure(std::move(console_text), std::move(log_tag));
-}
-
-Measurement error_status(const Probe& probe) {
-  std::string digits = std::to_string(probe.status);
-  return answered_failure(" Error " + digits, "    Error " + digits + " ");
+Measurement answered_failure(Probe& probe, Outcome outcome) {
+  probe.folder.remove(kFirstResponseFileName);
+  return failed(outcome, probe.status);
 }
 
 bool is_failure_status(int status) {
@@ -89,13 +85,13 @@ bool build_argument(Probe& probe) {
 // says why not.
 std::optional<Measurement> unstartable(Probe& probe) {
   if (!probe.runner.fetcher_available()) {
-    Measurement missing = not_existent();
+    Measurement missing = failed(Outcome::no_answer);
     missing.fetcher_missing = true;
     return missing;
   }
   if (!build_argument(probe)) {
-    Measurement too_long = not_existent();
-    too_long.console_notice = " Linkziel zu lang zum Abrufen (mehr als 128 KB).";
+    Measurement too_long = failed(Outcome::no_answer);
+    too_long.target_too_long = true;
     return too_long;
   }
   return std::nullopt;
@@ -103,48 +99,35 @@ std::optional<Measurement> unstartable(Probe& probe) {
 
 // The header run; a record when it ended the probe.
 std::optional<Measurement> run_header_request(Probe& probe) {
-  common::delete_file(kFirstResponseFileName);
-  common::delete_file(kResponseFileName);
+  probe.folder.remove(kFirstResponseFileName);
+  probe.folder.remove(kResponseFileName);
   if (std::optional<Measurement> refused = unstartable(probe)) return refused;
-  probe.runner.run_fetcher({"-head", probe.argument});
-  if (result_file_length(kResponseFileName, kResponseFile, &probe.status) == 0)
-    return not_existent();
-  HeaderFacts facts = read_header_facts(kResponseFileName, probe.size);
+  probe.runner.run_fetcher(probe.folder, {"-head", probe.argument});
+  std::unique_ptr<platform::FolderReader> response = result_file(probe.folder, kResponseFileName);
+  if (!response || response->length() == 0) return failed(Outcome::no_answer);
+  probe.status = stored_status_code(*response);
+  HeaderFacts facts = read_header_facts(*response, probe.size);
   probe.size = facts.size;
   probe.verdict = facts.verdict;
-  if (is_redirection_status(probe.status)) return error_status(probe);
+  if (is_redirection_status(probe.status)) return answered_failure(probe, Outcome::failure_status);
   // Servers that refuse HEAD still serve GET; the error page's length is no size.
   bool not_found = probe.status == 404 && probe.verdict == kNotFound;
   if (is_failure_status(probe.status) && !not_found) probe.size = -1;
   return std::nullopt;
 }
 
-// The size the download run's stored response gives; the read-write open
-// creates the file empty when missing.
-double downloaded_response_size(int* status) {
-  common::open_file(kResponseFileName, OpenMode::read_write, kDownloadFile);
-  *status = stored_status_code(kDownloadFile);
-  double size = downloaded_size(kDownloadFile);
-  common::close_file(kDownloadFile);
-  return size;
-}
-
-// pagefetch removes the response file when it could not store the response
-// (a full disk): a failed fetch, never a size.
-bool response_stored() {
-  if (!common::open_file(kResponseFileName, OpenMode::input, kDownloadFile)) return false;
-  common::close_file(kDownloadFile);
-  return true;
-}
-
 // The download run, for a header without a usable length; a record when it
-// ended the probe.
+// ended the probe. pagefetch removes the response file when it could not
+// store the response (a full disk): a failed fetch, never a size.
 std::optional<Measurement> run_download_request(Probe& probe) {
-  probe.runner.run_fetcher({probe.argument});
-  if (!response_stored()) return not_existent();
-  probe.size = downloaded_response_size(&probe.status);
+  probe.runner.run_fetcher(probe.folder, {probe.argument});
+  std::unique_ptr<platform::FolderReader> response =
+      probe.folder.open_for_reading(kResponseFileName);
+  if (!response) return failed(Outcome::no_answer);
+  probe.status = stored_status_code(*response);
+  probe.size = downloaded_size(*response);
   probe.verdict = probe.verdict == kOk ? kDownloadedOk : kDownloadedOther;
-  if (probe.status >= 300) return error_status(probe);
+  if (probe.status >= 300) return answered_failure(probe, Outcome::failure_status);
   return std::nullopt;
 }
 
@@ -167,52 +150,52 @@ void confirm_with_download(Probe& probe) {
   probe.status = head_status;
 }
 
-// A log line for every "location:" line of the first response of a
+// What follows "location:" on every such line of the first response of a
 // redirected fetch.
-std::vector<std::string> redirection_notices() {
-  std::vector<std::string> notices;
-  if (result_file_length(kFirstResponseFileName, kResponseFile, nullptr) == 0) return notices;
-  if (!common::open_file(kFirstResponseFileName, OpenMode::input, kResponseFile)) return notices;
+std::vector<std::string> redirections(platform::Folder& folder) {
+  std::vector<std::string> locations;
+  std::unique_ptr<platform::FolderReader> original = result_file(folder, kFirstResponseFileName);
+  if (!original || original->length() == 0) return locations;
+  common::FileLines lines(*original);
   std::string line;
-  while (!common::at_end(kResponseFile)) {
-    common::read_line(kResponseFile, &line, kNoticeLineLimit);
+  while (!lines.at_end()) {
+    lines.read_line(&line, kNoticeLineLimit);
     if (common::lower_cased(common::left_part(line, 9)) == "location:") {
-      notices.push_back(common::blanks(20) + "Redirection!" + common::part(line, 10));
+      locations.push_back(common::part(line, 10));
     }
   }
-  common::close_file(kResponseFile);
-  return notices;
+  return locations;
 }
 
-std::string marker_of(int verdict) {
-  if (verdict == kDownloadedOk) return "*";
-  if (verdict == kDownloadedOther) return "#";
-  return "";
+SizeSource source_of(int verdict) {
+  if (verdict == kDownloadedOk) return SizeSource::download_after_ok;
+  if (verdict == kDownloadedOther) return SizeSource::download_after_other;
+  return SizeSource::header;
 }
 
 Measurement sized(const Probe& probe) {
   Measurement measurement;
-  measurement.has_size = true;
+  measurement.outcome = Outcome::sized;
   measurement.size = probe.size;
   measurement.status = probe.status;
-  measurement.marker = marker_of(probe.verdict);
-  measurement.number_before_placeholder = true;
-  measurement.size_log_lines = redirection_notices();
+  measurement.source = source_of(probe.verdict);
+  measurement.redirections = redirections(probe.folder);
   return measurement;
 }
 
 }  // namespace
 
-Measurement measure_http(std::string_view request_target, ProbeRunner& runner) {
-  Probe probe{request_target, runner, "", -1, kUnknown, 0};
+Measurement measure_http(std::string_view request_target, platform::Folder& folder,
+                         ProbeRunner& runner) {
+  Probe probe{request_target, folder, runner, "", -1, kUnknown, 0};
   if (std::optional<Measurement> ended = run_header_request(probe)) return std::move(*ended);
   if (probe.size < 0 && probe.verdict != kNotFound) {
     if (std::optional<Measurement> ended = run_download_request(probe)) return std::move(*ended);
   } else if (head_answer_doubtful(probe)) {
     confirm_with_download(probe);
   }
-  if (probe.size < 0) return answered_failure(" not found", "    not found ");
-  if (probe.verdict == kNotFound) return answered_failure(" not existent", "    Error 404 ");
+  if (probe.size < 0) return answered_failure(probe, Outcome::not_found);
+  if (probe.verdict == kNotFound) return answered_failure(probe, Outcome::not_found_sized);
   return sized(probe);
 }
 

@@ -5,11 +5,13 @@
 
 #include "annotator/measurement.h"
 #include "annotator/probe_runner.h"
+#include "platform/folder.h"
 
 namespace annotator {
 
 /// Measures the download at `request_target` (a link's request form) with
-/// pagefetch, in the current folder, where pagefetch leaves its result files.
-Measurement measure_http(std::string_view request_target, ProbeRunner& runner);
+/// pagefetch, run in `folder`, where it leaves its result files.
+Measurement measure_http(std::string_view request_target, platform::Folder& folder,
+                         ProbeRunner& runner);
 
 }  // namespace annotator

@@ -3,8 +3,7 @@
 
 #include <string_view>
 
-#include "annotator/file_numbers.h"
-#include "common/file_table.h"
+#include "common/file_lines.h"
 #include "common/outside_size.h"
 #include "common/text.h"
 
@@ -44,11 +43,11 @@ struct HeaderEnd {
 
 // The first CR LF CR LF, or LF LF, of the file: older servers and scripts
 // end their lines with LF alone, and browsers take that header as well.
-HeaderEnd header_end(int file_number) {
-  uint64_t length = common::file_length(file_number);
+HeaderEnd header_end(platform::FolderReader& file) {
+  uint64_t length = file.length();
   for (uint64_t from = 1; from <= length; from += kSeparatorChunk) {
     // Three bytes of overlap, so a separator across two chunks is found.
-    std::string chunk = common::binary_read(file_number, from, kSeparatorChunk + 3);
+    std::string chunk = file.read_at(from - 1, kSeparatorChunk + 3);
     size_t crlf = chunk.find("\r\n\r\n");
     size_t lf = chunk.find("\n\n");
     if (lf != std::string::npos && (crlf == std::string::npos || lf < crlf)) {
@@ -100,18 +99,18 @@ double header_stated_length(const std::string& header, int status) {
 
 }  // namespace
 
-HeaderFacts read_header_facts(const std::string& response_file, double size) {
+HeaderFacts read_header_facts(platform::FolderReader& response, double size) {
   HeaderFacts facts;
   facts.size = size;
-  if (!common::open_file(response_file, common::OpenMode::input, kScanFile)) return facts;
+  common::FileLines lines(response);
   std::string line;
   // Only the status line gives the verdict: a header or body line that ends
   // in " 404 Not Found" says nothing about this response's status.
   bool status_line = true;
   int status = 0;
   double range_total = -1;
-  while (!common::at_end(kScanFile)) {
-    common::read_line(kScanFile, &line, kLineLimit);
+  while (!lines.at_end()) {
+    lines.read_line(&line, kLineLimit);
     std::string lower = common::lower_cased(line);
     if (status_line) status = status_code_of(line);
     take_header_line(line, &facts.size, &range_total);
@@ -119,7 +118,6 @@ HeaderFacts read_header_facts(const std::string& response_file, double size) {
     if (status_line && common::right_part(lower, 14) == " 404 not found") facts.verdict = -1;
     status_line = false;
   }
-  common::close_file(kScanFile);
   if (status == 206) facts.size = range_total;
   return facts;
 }
@@ -135,21 +133,20 @@ int status_code_of(const std::string& first_line) {
   return (code[0] - '0') * 100 + (code[1] - '0') * 10 + (code[2] - '0');
 }
 
-int stored_status_code(int file_number) {
-  std::string start = common::binary_read(file_number, 1, kStatusLineLimit);
+int stored_status_code(platform::FolderReader& response) {
+  std::string start = response.read_at(0, kStatusLineLimit);
   size_t end = start.find_first_of("\r\n");
   return status_code_of(end == std::string::npos ? start : start.substr(0, end));
 }
 
-double downloaded_size(int file_number) {
-  HeaderEnd end = header_end(file_number);
-  uint64_t length = common::file_length(file_number);
-  int status = stored_status_code(file_number);
+double downloaded_size(platform::FolderReader& response) {
+  HeaderEnd end = header_end(response);
+  uint64_t length = response.length();
+  int status = stored_status_code(response);
   if (status >= 200 && status <= 299) {
     uint64_t header_length = end.position == 0 ? length : end.position - 1;
     if (header_length > kHeaderReadLimit) header_length = kHeaderReadLimit;
-    double stated =
-        header_stated_length(common::binary_read(file_number, 1, header_length), status);
+    double stated = header_stated_length(response.read_at(0, header_length), status);
     if (stated >= 0) return stated;
   }
   // An answer with no header end is all the server sent: that, not nothing.

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/folder.h"
+
 namespace annotator {
 
 /// What the header lines of a stored response say.
@@ -11,25 +13,23 @@ struct HeaderFacts {
   int verdict = 0;   // 1: the status line ends in " 200 ok"; -1: in " 404 not found"
 };
 
-/// Reads every line of the response file (on file number 3): the last
-/// "content-length:" line gives the size (none unless its value is a plain
-/// whole number), the status line the verdict. A 206 answer's size is the
-/// total of its "content-range: bytes A-B/TOTAL" line, none for "*".
-HeaderFacts read_header_facts(const std::string& response_file, double size);
+/// Reads every line of the stored response: the last "content-length:" line
+/// gives the size (none unless its value is a plain whole number), the
+/// status line the verdict. A 206 answer's size is the total of its
+/// "content-range: bytes A-B/TOTAL" line, none for "*".
+HeaderFacts read_header_facts(platform::FolderReader& response, double size);
 
 /// The three-digit status of a first line "HTTP/<version> <ddd>"; 0 when the
 /// line has another form.
 int status_code_of(const std::string& first_line);
 
-/// The status code of the response stored in the file open on `file_number`
-/// (read-write mode); reads no more than the start of the file.
-int stored_status_code(int file_number);
+/// The status code of the stored response; reads no more than its start.
+int stored_status_code(platform::FolderReader& response);
 
-/// The size a stored GET response gives (file open on `file_number`,
-/// read-write): the content length of a 2xx answer that states one as a plain
-/// whole number (for a 206, its Content-Range total), else the body bytes
-/// received (all after the first CR LF CR LF or LF LF; the whole answer
-/// without either). Only header lines are read for a length.
-double downloaded_size(int file_number);
+/// The size a stored GET response gives: the content length of a 2xx answer that states one as a
+/// plain whole number (for a 206, its Content-Range total), else the body bytes received (all
+/// after the first CR LF CR LF or LF LF; the whole answer without either). Only header lines are
+/// read for a length.
+double downloaded_size(platform::FolderReader& response);
 
 }  // namespace annotator

@@ -3,14 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "common/file_table.h"
-#include "testing/scoped_temp_dir.h"
+#include "testing/memory_folder.h"
 
 namespace annotator {
 namespace {
 
-using testing_support::ScopedTempDir;
-using testing_support::write_file;
+using testing_support::MemoryReader;
 
 TEST(StatusCodeOf, OnlyAnHttpStatusLineCounts) {
   struct Case {
@@ -34,7 +32,6 @@ TEST(StatusCodeOf, OnlyAnHttpStatusLineCounts) {
 }
 
 TEST(ReadHeaderFacts, LastLengthAndTheStatusLineWin) {
-  ScopedTempDir dir;
   struct Case {
     std::string response;
     double size;
@@ -55,8 +52,8 @@ TEST(ReadHeaderFacts, LastLengthAndTheStatusLineWin) {
       {"\r\nHTTP/1.0 200 OK\r\n\r\n", -1, 0},
   };
   for (const Case& c : cases) {
-    write_file("pagefetch.dummy", c.response);
-    HeaderFacts facts = read_header_facts("pagefetch.dummy", -1);
+    MemoryReader response(c.response);
+    HeaderFacts facts = read_header_facts(response, -1);
     EXPECT_EQ(facts.size, c.size) << c.response;
     EXPECT_EQ(facts.verdict, c.verdict) << c.response;
   }
@@ -64,7 +61,6 @@ TEST(ReadHeaderFacts, LastLengthAndTheStatusLineWin) {
 
 // Only a plain whole number is a length; every other value is none at all.
 TEST(ReadHeaderFacts, StatedLengths) {
-  ScopedTempDir dir;
   struct Case {
     std::string value;
     double size;
@@ -87,25 +83,19 @@ TEST(ReadHeaderFacts, StatedLengths) {
       {"00042", 42},
   };
   for (const Case& c : cases) {
-    write_file("pagefetch.dummy", "HTTP/1.0 200 OK\r\nContent-Length:" + c.value + "\r\n\r\n");
-    EXPECT_EQ(read_header_facts("pagefetch.dummy", -1).size, c.size) << c.value;
+    MemoryReader response("HTTP/1.0 200 OK\r\nContent-Length:" + c.value + "\r\n\r\n");
+    EXPECT_EQ(read_header_facts(response, -1).size, c.size) << c.value;
   }
 }
 
 TEST(StoredStatusCode, ReadsOnlyTheFirstLine) {
-  ScopedTempDir dir;
-  write_file("r", "HTTP/1.1 403 Forbidden\r\nHTTP/1.1 200 OK\r\n");
-  ASSERT_TRUE(common::open_file("r", common::OpenMode::read_write, 26));
-  EXPECT_EQ(stored_status_code(26), 403);
-  common::close_file(26);
-  write_file("r", std::string(5000, 'x'));
-  ASSERT_TRUE(common::open_file("r", common::OpenMode::read_write, 26));
-  EXPECT_EQ(stored_status_code(26), 0);
-  common::close_file(26);
+  MemoryReader two_lines("HTTP/1.1 403 Forbidden\r\nHTTP/1.1 200 OK\r\n");
+  EXPECT_EQ(stored_status_code(two_lines), 403);
+  MemoryReader no_line(std::string(5000, 'x'));
+  EXPECT_EQ(stored_status_code(no_line), 0);
 }
 
 TEST(DownloadedSize, StatedLengthOfA2xxAnswerElseTheBodyBytes) {
-  ScopedTempDir dir;
   const std::string big_header = "HTTP/1.0 200 OK\r\nX-Pad: " + std::string(70000, 'p');
   struct Case {
     std::string response;
@@ -146,27 +136,21 @@ TEST(DownloadedSize, StatedLengthOfA2xxAnswerElseTheBodyBytes) {
       {big_header + "\r\nContent-Length: 3\r\n\r\n" + std::string(10, 'b'), 10},
   };
   for (const Case& c : cases) {
-    write_file("pagefetch.dummy", c.response);
-    ASSERT_TRUE(common::open_file("pagefetch.dummy", common::OpenMode::read_write, 26));
-    EXPECT_EQ(downloaded_size(26), c.size) << c.response.substr(0, 80);
-    common::close_file(26);
+    MemoryReader response(c.response);
+    EXPECT_EQ(downloaded_size(response), c.size) << c.response.substr(0, 80);
   }
 }
 
 TEST(DownloadedSize, SeparatorAcrossTheReadChunks) {
-  ScopedTempDir dir;
   for (const char* separator : {"\r\n\r\n", "\n\n"}) {
     for (size_t before = 65530; before <= 65540; ++before) {
-      write_file("r", "X" + std::string(before - 1, 'h') + separator + "body");
-      ASSERT_TRUE(common::open_file("r", common::OpenMode::read_write, 26));
-      EXPECT_EQ(downloaded_size(26), 4) << before;
-      common::close_file(26);
+      MemoryReader response("X" + std::string(before - 1, 'h') + separator + "body");
+      EXPECT_EQ(downloaded_size(response), 4) << before;
     }
   }
 }
 
 TEST(ReadHeaderFacts, PartialAnswersGiveTheirRangeTotal) {
-  ScopedTempDir dir;
   struct Case {
     const char* range;
     double size;
@@ -180,14 +164,14 @@ TEST(ReadHeaderFacts, PartialAnswersGiveTheirRangeTotal) {
       {"X-None: 1", -1},
   };
   for (const Case& c : cases) {
-    write_file("pagefetch.dummy", std::string("HTTP/1.1 206 Partial Content\r\n") + c.range +
-                                      "\r\nContent-Length: 100\r\n\r\n");
-    EXPECT_EQ(read_header_facts("pagefetch.dummy", -1).size, c.size) << c.range;
+    MemoryReader response(std::string("HTTP/1.1 206 Partial Content\r\n") + c.range +
+                          "\r\nContent-Length: 100\r\n\r\n");
+    EXPECT_EQ(read_header_facts(response, -1).size, c.size) << c.range;
   }
   // Only a 206 takes its range.
-  write_file("pagefetch.dummy",
-             "HTTP/1.1 200 OK\r\nContent-Range: bytes 0-99/22000\r\nContent-Length: 100\r\n\r\n");
-  EXPECT_EQ(read_header_facts("pagefetch.dummy", -1).size, 100);
+  MemoryReader whole(
+      "HTTP/1.1 200 OK\r\nContent-Range: bytes 0-99/22000\r\nContent-Length: 100\r\n\r\n");
+  EXPECT_EQ(read_header_facts(whole, -1).size, 100);
 }
 
 }  // namespace

@@ -87,14 +87,4 @@ std::string process_line(std::string current_line, int64_t line_number, const Ru
   return current_line;
 }
 
-int64_t placeholder_position(const std::string& output_line, const std::string& placeholder) {
-  return common::position_of(1, output_line, placeholder);
-}
-
-std::string rewrite(const std::string& output_line, int64_t position, const RunValues& run,
-                    const std::string& size_text) {
-  return common::left_part(output_line, position - 1) + run.size_prefix + size_text +
-         run.size_suffix + common::part(output_line, position + common::length(run.placeholder));
-}
-
 }  // namespace annotator

@@ -30,12 +30,4 @@ std::optional<ProbeKind> probe_kind_of(std::string_view link_target);
 std::string process_line(std::string current_line, int64_t line_number, const RunValues& run,
                          Measurer& measurer);
 
-/// First position of the placeholder, exact letter case, in `output_line`.
-int64_t placeholder_position(const std::string& output_line, const std::string& placeholder);
-
-/// `output_line` with the placeholder at `position` (greater than 0) replaced
-/// by size prefix + size text + size suffix.
-std::string rewrite(const std::string& output_line, int64_t position, const RunValues& run,
-                    const std::string& size_text);
-
 }  // namespace annotator

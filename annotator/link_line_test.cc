@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "annotator/report.h"
 #include "annotator/run_values.h"
 #include "common/file_table.h"
 #include "testing/mask_stamps.h"
@@ -118,19 +119,23 @@ TEST_F(ProcessLine, MeasuredLinksAskForTheirRequestFormAndReportTheRecord) {
   run_.size_prefix = "<b>";
   run_.size_suffix = "</b>";
   Measurement sized;
-  sized.has_size = true;
+  sized.outcome = Outcome::sized;
   sized.size = 123456;
-  sized.marker = "*";
-  sized.number_before_placeholder = true;
+  sized.source = SizeSource::download_after_ok;
   sized.fetcher_console = " 1. redirection, new start with: http://h/y\r\n";
-  sized.size_log_lines = {"                    Redirection! http://h/y"};
+  sized.redirections = {" http://h/y"};
   Measurement ftp_sized;
-  ftp_sized.has_size = true;
+  ftp_sized.kind = ProbeKind::ftp;
+  ftp_sized.outcome = Outcome::sized;
   ftp_sized.size = 1000;
-  Measurement missing = failure(" not existent", " not existent ");
+  Measurement missing;
   missing.fetcher_missing = true;
-  Measurement problem = failure("FTP problem ", "  FTP problem ");
-  problem.failure_log_lines = {"FTP Problem session log:", "530 no"};
+  Measurement problem;
+  problem.kind = ProbeKind::ftp;
+  problem.outcome = Outcome::ftp_problem;
+  problem.transcript_file = "SIZETAGS.TMP";
+  problem.files = platform::current_folder();
+  testing_support::write_file("SIZETAGS.TMP", "530 no\r\n");
   struct Case {
     std::string line;
     Measurement answer;

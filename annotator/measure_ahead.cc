@@ -1,34 +1,41 @@
 // measure_ahead -- links measured side by side, ahead of their turn.
 #include "annotator/measure_ahead.h"
 
-#include <vector>
+#include <algorithm>
+#include <utility>
 
+#include "annotator/aside_runner.h"
 #include "annotator/file_numbers.h"
+#include "annotator/ftp_probe.h"
+#include "annotator/http_probe.h"
 #include "annotator/link_line.h"
 #include "annotator/link_target.h"
 #include "common/exchange_files.h"
 #include "common/file_table.h"
+#include "common/run_context.h"
 #include "common/text.h"
 #include "platform/environment_setting.h"
-#include "platform/side_process.h"
+#include "platform/probe_folder.h"
+#include "platform/process.h"
+#include "platform/signal_ending.h"
 
 namespace annotator {
 
 namespace {
 
-constexpr int kDefaultAtOnce = 12;
-constexpr int kMostAtOnce = 64;
+constexpr int kDefaultAtOnce = 64;
+constexpr int kMostAtOnce = 256;
 // As browsers limit themselves, so no server sees more from one page.
 constexpr int kMostPerHost = 6;
-// Link lines read ahead of the annotating pass: enough to keep every probe
-// busy across hosts, few enough that memory stays small.
-constexpr size_t kWindow = 64;
+// Link targets held ahead of the annotating pass: the whole page as a rule,
+// and still bounded for a page of endless targets.
+constexpr size_t kAheadBudget = 64 * 1024 * 1024;
+constexpr size_t kPendingCost = 64;  // bytes a link line costs beside its target
 // A longer line is measured in its turn: the reader ahead never holds a
 // huge line as well as the annotating pass.
 constexpr size_t kAheadLineLimit = 1024 * 1024;
 // What the fetcher prints in quiet mode is a few lines; more is not replayed.
 constexpr size_t kConsoleLimit = 1024 * 1024;
-const char* const kConsoleFile = "console.out";
 
 std::string host_of(std::string_view request_target) {
   size_t start = request_target.find("://");
@@ -41,23 +48,12 @@ std::string key_of(ProbeKind kind, std::string_view request_target) {
   return (kind == ProbeKind::http ? "h " : "f ") + std::string(request_target);
 }
 
-// In the probe's own process and folder: the measurement, with what the
-// fetcher printed, as bytes for the parent.
-std::string measured_aside(ProbeKind kind, const std::string& request_target) {
-  Measurement measurement = measure_here(kind, request_target);
-  int file = common::free_file_number();
-  if (common::open_file(kConsoleFile, common::OpenMode::read_write, file)) {
-    measurement.fetcher_console = common::binary_read(file, 1, kConsoleLimit);
-    common::close_file(file);
-  }
-  return encoded(measurement);
-}
-
 }  // namespace
 
 int probes_at_once() {
-  return static_cast<int>(
-      platform::setting_from_environment("SIZETAGS_PARALLEL", kDefaultAtOnce, kMostAtOnce));
+  uint64_t asked =
+      platform::setting_from_environment("SIZETAGS_PARALLEL", kDefaultAtOnce, UINT64_MAX);
+  return static_cast<int>(std::min<uint64_t>(asked, kMostAtOnce));
 }
 
 struct MeasureAhead::Job {
@@ -65,36 +61,47 @@ struct MeasureAhead::Job {
   std::string request_target;
   std::string host;
   std::string key;
-  platform::SideProcess process;
-  bool started = false;
-  bool done = false;
-  bool in_turn = false;  // no measurement came from aside: measured in its turn
+  // Its files are the ones a run one link after another leaves at the end,
+  // so they stay until then; every other http job drops its folder once
+  // measured.
+  bool last_of_kind = false;
+  bool done = false;     // under the mutex
+  bool in_turn = false;  // no folder of its own could be made: measured in its turn
   Measurement result;
-  int references = 0;  // link lines in the window that take this measurement
+  std::shared_ptr<platform::ProbeFolder> folder;
+  int references = 0;  // link lines read ahead that take this measurement
 };
 
 MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
     : run_(run),
       most_at_once_(most_at_once),
-      most_per_host_(most_at_once < kMostPerHost ? most_at_once : kMostPerHost) {
+      most_per_host_(most_at_once < kMostPerHost ? most_at_once : kMostPerHost),
+      fetcher_(common::program_location("pagefetch")) {
   ahead_open_ = common::open_file("unix2dos.out", common::OpenMode::input, kAheadFile);
   read_ahead();
-  start_jobs();
 }
 
 MeasureAhead::~MeasureAhead() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  changed_.notify_all();
+  // A run that stops early does not wait for the fetches still under way.
+  if (!pending_.empty()) platform::end_running_children_now();
+  for (std::thread& thread : threads_) thread.join();
   for (std::shared_ptr<Job>& last : last_reported_) move_in(last);
-  for (Pending& pending : pending_) platform::remove_side_process(&pending.job->process);
-  for (auto& entry : by_request_) platform::remove_side_process(&entry.second->process);
   if (ahead_open_) common::close_file(kAheadFile);
 }
 
 void MeasureAhead::read_ahead() {
-  while (ahead_open_ && pending_.size() < kWindow) {
+  while (ahead_open_ && ahead_bytes_ < kAheadBudget) {
     if (common::at_end(kAheadFile)) {
       common::close_file(kAheadFile);
       ahead_open_ = false;
-      return;
+      mark_last_links();
+      break;
     }
     common::read_line(kAheadFile, &ahead_buffer_, kAheadLineLimit);
     ++ahead_line_;
@@ -106,98 +113,149 @@ void MeasureAhead::read_ahead() {
     std::string storage;
     add_link(ahead_line_, *kind, request_form(link_target, run_.page_encoding, &storage));
   }
+  start_threads();
+  changed_.notify_all();
 }
 
 void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_view request_target) {
   std::string key = key_of(kind, request_target);
   std::shared_ptr<Job>& job = by_request_[key];
+  ahead_bytes_ += kPendingCost;
   if (!job) {
     job = std::make_shared<Job>();
     job->kind = kind;
     job->request_target = std::string(request_target);
     job->host = host_of(request_target);
     job->key = key;
+    ahead_bytes_ += 2 * key.size();
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_back(job);
+    if (kind == ProbeKind::http) ++unfinished_http_;
+    ++jobs_made_;
   }
   ++job->references;
   pending_.push_back({line_number, job});
 }
 
-void MeasureAhead::start_jobs() {
-  for (Pending& pending : pending_) {
-    if (static_cast<int>(running_.size()) >= most_at_once_) return;
-    Job& job = *pending.job;
-    if (job.started || running_per_host_[job.host] >= most_per_host_) continue;
-    start(job);
+// Once the whole page is known: the job of the last link line of each kind.
+// Until then (a page past the budget) every job keeps its files.
+void MeasureAhead::mark_last_links() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  page_read_whole_ = true;
+  bool marked[2] = {false, false};
+  for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+    int kind = static_cast<int>(it->job->kind);
+    if (marked[kind]) continue;
+    it->job->last_of_kind = true;
+    marked[kind] = true;
   }
 }
 
-void MeasureAhead::start(Job& job) {
-  job.started = true;
-  ProbeKind kind = job.kind;
-  const std::string& request_target = job.request_target;
+void MeasureAhead::start_threads() {
+  size_t wanted = std::min<size_t>(static_cast<size_t>(most_at_once_), jobs_made_);
+  while (threads_.size() < wanted) {
+    threads_.emplace_back([this] {
+      platform::hold_ending_signals_in_this_thread();
+      work();
+    });
+  }
+}
+
+// The first job in page order whose host has room; waits for one.
+std::shared_ptr<MeasureAhead::Job> MeasureAhead::next_job(std::unique_lock<std::mutex>& lock) {
+  while (true) {
+    if (stopping_) return nullptr;
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+      if (running_per_host_[(*it)->host] >= most_per_host_) continue;
+      std::shared_ptr<Job> job = *it;
+      queue_.erase(it);
+      ++running_per_host_[job->host];
+      return job;
+    }
+    changed_.wait(lock);
+  }
+}
+
+void MeasureAhead::work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (std::shared_ptr<Job> job = next_job(lock)) {
+    lock.unlock();
+    measure_aside(*job);
+    lock.lock();
+    job->done = true;
+    --running_per_host_[job->host];
+    if (job->kind == ProbeKind::http) --unfinished_http_;
+    changed_.notify_all();
+  }
+}
+
+// In a pool thread: the job measured in a folder of its own. It touches
+// nothing of the annotating thread's but the shared state under the mutex.
+void MeasureAhead::measure_aside(Job& job) {
   std::string err;
-  if (!platform::start_side_process(
-          [kind, &request_target] { return measured_aside(kind, request_target); }, kConsoleFile,
-          &job.process, &err)) {
+  std::shared_ptr<platform::ProbeFolder> folder = platform::ProbeFolder::make(&err);
+  if (!folder) {
     job.in_turn = true;
-    job.done = true;
     return;
   }
-  running_.push_back(&job);
-  ++running_per_host_[job.host];
+  AsideRunner runner(fetcher_, *folder, [this, &job] { take_download_turn(job); });
+  job.result = job.kind == ProbeKind::http ? measure_http(job.request_target, *folder, runner)
+                                           : measure_ftp(job.request_target, *folder, runner);
+  job.result.fetcher_console =
+      platform::read_start_of_file(*folder, kAsideConsoleFile, kConsoleLimit);
+  // What an http job leaves matters only for the last http link; dropping
+  // the rest before the next download keeps the disk as one link after
+  // another would need it.
+  bool keeps_files;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    keeps_files = job.kind == ProbeKind::ftp || job.last_of_kind || !page_read_whole_;
+  }
+  if (!keeps_files) folder.reset();
+  job.result.files = folder;
+  job.folder = std::move(folder);
+  if (runner.took_download_turn()) give_download_turn();
 }
 
-void MeasureAhead::take_finished() {
-  std::vector<platform::SideProcess*> processes;
-  for (Job* job : running_) processes.push_back(&job->process);
-  platform::collect_side_results(processes, 100);
-  for (auto it = running_.begin(); it != running_.end();) {
-    Job& job = **it;
-    if (!job.process.finished) {
-      ++it;
-      continue;
-    }
-    job.done = true;
-    job.in_turn = !decoded(job.process.result, &job.result);
-    job.process.result.clear();
-    // Files a record names stay in the probe's folder until it is reported.
-    if (!job.result.log_copy_file.empty()) {
-      job.result.log_copy_file = job.process.folder + "/" + job.result.log_copy_file;
-    }
-    --running_per_host_[job.host];
-    it = running_.erase(it);
-  }
+// One download run at a time; the last http link's waits for every other
+// http link, so its files, which stay to the end, are never held beside
+// another download's.
+void MeasureAhead::take_download_turn(const Job& job) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [&] {
+    bool others_done = !job.last_of_kind || unfinished_http_ <= 1;
+    return stopping_ || (!download_running_ && others_done);
+  });
+  download_running_ = true;
 }
 
-void MeasureAhead::wait_for(Job& job) {
-  if (!job.started) start(job);
-  while (!job.done) {
-    take_finished();
-    start_jobs();
+void MeasureAhead::give_download_turn() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    download_running_ = false;
   }
+  changed_.notify_all();
 }
 
 // The probe's files go where a probe run in its turn would have left them,
-// in place of the earlier link's. Only the last link of each kind needs it,
-// so the page's folder is left alone while the links are measured.
+// in place of the earlier link's.
 void MeasureAhead::move_in(std::shared_ptr<Job>& job) {
   if (!job) return;
-  if (job->kind == ProbeKind::http) {
-    for (const char* name : common::kFetcherResultFiles) common::delete_file(name);
-  } else {
-    for (const char* name : common::kFtpWorkFiles) common::delete_file(name);
+  if (job->folder) {
+    if (job->kind == ProbeKind::http) {
+      for (const char* name : common::kFetcherResultFiles) common::delete_file(name);
+    } else {
+      for (const char* name : common::kFtpWorkFiles) common::delete_file(name);
+    }
+    job->folder->move_entries_here(kAsideConsoleFile);
   }
-  platform::move_folder_entries_here(job->process.folder, kConsoleFile);
-  platform::remove_side_process(&job->process);
   job.reset();
 }
 
 // A reported job's folder stays while it is the last of its kind: its report
 // may still read from it, and its files may be the ones to leave at the end.
 void MeasureAhead::retire(const std::shared_ptr<Job>& job) {
-  std::shared_ptr<Job>& last = last_reported_[static_cast<int>(job->kind)];
-  if (last && last != job) platform::remove_side_process(&last->process);
-  last = job;
+  last_reported_[static_cast<int>(job->kind)] = job;
 }
 
 Measurement MeasureAhead::measure_in_turn(ProbeKind kind, std::string_view request_target) {
@@ -212,15 +270,18 @@ Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
     return measure_in_turn(kind, request_target);
   }
   std::shared_ptr<Job> job = pending_.front().job;
-  wait_for(*job);
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return job->done; });
+  }
   pending_.pop_front();
+  ahead_bytes_ -= kPendingCost;
   Measurement measurement = job->in_turn ? measure_in_turn(kind, request_target) : job->result;
   if (--job->references == 0) {
     by_request_.erase(job->key);
+    ahead_bytes_ -= 2 * job->key.size();
     if (!job->in_turn) retire(job);
   }
-  read_ahead();
-  start_jobs();
   return measurement;
 }
 

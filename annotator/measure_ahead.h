@@ -1,22 +1,26 @@
 // measure_ahead -- links measured side by side, ahead of their turn.
 //
-// A second reader goes through the converted page ahead of the annotating
-// pass and starts a probe for each link line it finds, each in a process and
-// a private folder of its own: at most a set number at once and at most six
-// to one host, a repeated link target once. The annotating pass then takes
-// the measurements in page order, so the console, the page and the log are
-// what a run one link after another gives. When a link's measurement has
-// been reported, the files its probe left stay in its folder while it is the
-// last of its kind, and move into the page's folder at the end, so the last
-// link's result files are there, as they would be.
+// A reader goes through the converted page ahead of the annotating pass and
+// notes the link target of every link line (the targets, not the lines, up
+// to a budget of bytes), so a target repeated anywhere on the page is
+// measured once. A pool of threads measures them, each probe in a private
+// folder of its own: at most a set number at once, at most six to one host,
+// and at most one download run at a time, so the disk never holds more
+// than one link after another would. The annotating pass then takes the
+// measurements in page order, so the console, the page and the log are
+// what a run one link after another gives. The files of the last link of
+// each kind move into the page's folder at the end, as they would be there.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "annotator/measurer.h"
@@ -24,8 +28,9 @@
 
 namespace annotator {
 
-/// How many probes measure at once: SIZETAGS_PARALLEL, else 12. One means
-/// one link after another, every request in page order.
+/// How many probes measure at once: SIZETAGS_PARALLEL (a larger value than
+/// the most means the most), else 64. One means one link after another,
+/// every request in page order.
 int probes_at_once();
 
 class MeasureAhead : public Measurer {
@@ -38,8 +43,9 @@ class MeasureAhead : public Measurer {
   Measurement measure(int64_t line_number, ProbeKind kind,
                       std::string_view request_target) override;
 
- private:
   struct Job;
+
+ private:
   struct Pending {
     int64_t line_number;
     std::shared_ptr<Job> job;
@@ -47,10 +53,13 @@ class MeasureAhead : public Measurer {
 
   void read_ahead();
   void add_link(int64_t line_number, ProbeKind kind, std::string_view request_target);
-  void start_jobs();
-  void start(Job& job);
-  void wait_for(Job& job);
-  void take_finished();
+  void mark_last_links();
+  void start_threads();
+  void work();
+  std::shared_ptr<Job> next_job(std::unique_lock<std::mutex>& lock);
+  void measure_aside(Job& job);
+  void take_download_turn(const Job& job);
+  void give_download_turn();
   void move_in(std::shared_ptr<Job>& job);
   void retire(const std::shared_ptr<Job>& job);
   Measurement measure_in_turn(ProbeKind kind, std::string_view request_target);
@@ -58,15 +67,29 @@ class MeasureAhead : public Measurer {
   const RunValues& run_;
   const int most_at_once_;
   const int most_per_host_;
+  std::string fetcher_;
+
+  // The reader ahead and what it found; only the annotating thread uses these.
   bool ahead_open_ = false;
   int64_t ahead_line_ = 0;
+  size_t ahead_bytes_ = 0;
   std::string ahead_buffer_;
   std::deque<Pending> pending_;
   std::map<std::string, std::shared_ptr<Job>> by_request_;
-  std::map<std::string, int> running_per_host_;
-  std::vector<Job*> running_;
   // The last job reported of each kind (http, ftp), its folder kept.
   std::shared_ptr<Job> last_reported_[2];
+
+  // Shared with the pool, under `mutex_`.
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::shared_ptr<Job>> queue_;  // not started yet, in page order
+  std::map<std::string, int> running_per_host_;
+  int unfinished_http_ = 0;
+  bool download_running_ = false;
+  bool page_read_whole_ = false;
+  bool stopping_ = false;
+  size_t jobs_made_ = 0;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace annotator

@@ -1,6 +1,8 @@
 // measurer -- where the link line gets the measurement of its link from.
 #include "annotator/measurer.h"
 
+#include <memory>
+
 #include "annotator/ftp_probe.h"
 #include "annotator/http_probe.h"
 #include "annotator/probe_runner.h"
@@ -8,8 +10,12 @@
 namespace annotator {
 
 Measurement measure_here(ProbeKind kind, std::string_view request_target) {
-  if (kind == ProbeKind::http) return measure_http(request_target, system_runner());
-  return measure_ftp(request_target, system_runner());
+  static const std::shared_ptr<platform::Folder> here = platform::current_folder();
+  Measurement measurement = kind == ProbeKind::http
+                                ? measure_http(request_target, *here, system_runner())
+                                : measure_ftp(request_target, *here, system_runner());
+  measurement.files = here;
+  return measurement;
 }
 
 Measurement MeasureInTurn::measure(int64_t /*line_number*/, ProbeKind kind,

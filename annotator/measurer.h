@@ -8,8 +8,6 @@
 
 namespace annotator {
 
-enum class ProbeKind { http, ftp };
-
 class Measurer {
  public:
   virtual ~Measurer() = default;
@@ -28,6 +26,7 @@ class MeasureInTurn : public Measurer {
 };
 
 /// The probe for `kind`, run in the current folder with the real programs.
+/// Only the thread of the file table may call it.
 Measurement measure_here(ProbeKind kind, std::string_view request_target);
 
 }  // namespace annotator

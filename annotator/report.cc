@@ -1,11 +1,14 @@
 // report -- a link's measurement on the console, in the log and in its line.
 #include "annotator/report.h"
 
+#include <memory>
+
 #include "annotator/file_numbers.h"
-#include "annotator/link_line.h"
 #include "annotator/report_line.h"
 #include "annotator/size_text.h"
+#include "common/file_lines.h"
 #include "common/file_table.h"
+#include "common/text.h"
 
 namespace annotator {
 
@@ -26,42 +29,84 @@ void report_missing_fetcher() {
 // its start and its end, so an endless line is copied in bounded memory.
 constexpr size_t kCopiedLineLimit = 1024 * 1024;
 
-void copy_lines_to_log(const std::string& name) {
-  common::open_file(name, common::OpenMode::input, kFtpWorkFile);
+void copy_lines_to_log(platform::Folder* folder, const std::string& name) {
+  std::unique_ptr<platform::FolderReader> reader =
+      folder ? folder->open_for_reading(name) : nullptr;
+  if (!reader) return;
+  common::FileLines lines(*reader);
   std::string line;
-  while (!common::at_end(kFtpWorkFile) &&
-         common::read_line(kFtpWorkFile, &line, kCopiedLineLimit)) {
+  while (!lines.at_end()) {
+    lines.read_line(&line, kCopiedLineLimit);
     common::print_line(kLogFile, line);
   }
-  common::close_file(kFtpWorkFile);
+}
+
+struct FailureTexts {
+  std::string console_text;  // after the link target
+  std::string log_tag;       // 14 characters between the stamp and the target
+};
+
+FailureTexts http_failure_texts(const Measurement& measurement) {
+  std::string digits = std::to_string(measurement.status);
+  switch (measurement.outcome) {
+    case Outcome::not_found:
+      return {" not found", "    not found "};
+    case Outcome::not_found_sized:
+      return {" not existent", "    Error 404 "};
+    case Outcome::failure_status:
+      return {" Error " + digits, "    Error " + digits + " "};
+    default:
+      return {" not existent", " not existent "};
+  }
+}
+
+FailureTexts ftp_failure_texts(const Measurement& measurement) {
+  std::string console_text = problem_console_text(measurement.ftp_problem);
+  if (measurement.ftp_problem == FtpProblem::ftp_problem) console_text += measurement.listing_line;
+  return {console_text, problem_log_tag(measurement.ftp_problem)};
 }
 
 void report_failure(const Measurement& measurement, std::string_view link_target) {
   if (measurement.fetcher_missing) report_missing_fetcher();
-  if (!measurement.console_notice.empty()) {
-    common::print_line(kConsole, measurement.console_notice);
+  if (measurement.target_too_long) {
+    common::print_line(kConsole, " Linkziel zu lang zum Abrufen (mehr als 128 KB).");
   }
-  common::print_line(kConsole, measurement.console_text);
-  write_log_line(measurement.log_tag, link_target);
-  for (const std::string& line : measurement.failure_log_lines) {
-    common::print_line(kLogFile, line);
+  FailureTexts texts = measurement.kind == ProbeKind::http ? http_failure_texts(measurement)
+                                                           : ftp_failure_texts(measurement);
+  common::print_line(kConsole, texts.console_text);
+  write_log_line(texts.log_tag, link_target);
+  // The dialogue goes into the log as it is, so the reader of the log can
+  // see what the server said.
+  if (measurement.kind == ProbeKind::ftp && measurement.ftp_problem == FtpProblem::ftp_problem) {
+    common::print_line(kLogFile, "FTP Problem session log:");
+    copy_lines_to_log(measurement.files.get(), measurement.transcript_file);
   }
-  if (!measurement.log_copy_file.empty()) copy_lines_to_log(measurement.log_copy_file);
 }
 
+std::string marker_of(SizeSource source) {
+  if (source == SizeSource::download_after_ok) return "*";
+  if (source == SizeSource::download_after_other) return "#";
+  return "";
+}
+
+// The http report shows the number before it looks for the placeholder, the
+// ftp report only once the placeholder is found.
 std::optional<std::string> report_size(const Measurement& measurement, std::string_view link_target,
                                        const std::string& output_line, const RunValues& run) {
-  if (measurement.number_before_placeholder) print_size_number(measurement.size);
+  bool number_first = measurement.kind == ProbeKind::http;
+  if (number_first) print_size_number(measurement.size);
   int64_t position = placeholder_position(output_line, run.placeholder);
   // The line holds the placeholder only in another letter case: it stays as
   // it is, and nothing more is said of the link.
   if (position == 0) return std::nullopt;
   std::string text = size_text(measurement.size);
-  if (!measurement.number_before_placeholder) print_size_number(measurement.size);
+  if (!number_first) print_size_number(measurement.size);
   print_size_text(text);
-  write_report_line(measurement.size, link_target, text, measurement.marker);
+  write_report_line(measurement.size, link_target, text, marker_of(measurement.source));
   std::string rewritten = rewrite(output_line, position, run, text);
-  for (const std::string& line : measurement.size_log_lines) common::print_line(kLogFile, line);
+  for (const std::string& location : measurement.redirections) {
+    common::print_line(kLogFile, common::blanks(20) + "Redirection!" + location);
+  }
   return rewritten;
 }
 
@@ -72,9 +117,21 @@ std::optional<std::string> report_measurement(const Measurement& measurement,
                                               const std::string& output_line,
                                               const RunValues& run) {
   common::print(kConsole, measurement.fetcher_console);
-  if (measurement.has_size) return report_size(measurement, link_target, output_line, run);
+  if (measurement.outcome == Outcome::sized) {
+    return report_size(measurement, link_target, output_line, run);
+  }
   report_failure(measurement, link_target);
   return std::nullopt;
+}
+
+int64_t placeholder_position(const std::string& output_line, const std::string& placeholder) {
+  return common::position_of(1, output_line, placeholder);
+}
+
+std::string rewrite(const std::string& output_line, int64_t position, const RunValues& run,
+                    const std::string& size_text) {
+  return common::left_part(output_line, position - 1) + run.size_prefix + size_text +
+         run.size_suffix + common::part(output_line, position + common::length(run.placeholder));
 }
 
 }  // namespace annotator

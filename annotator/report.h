@@ -1,6 +1,7 @@
 // report -- a link's measurement on the console, in the log and in its line.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,5 +18,13 @@ namespace annotator {
 std::optional<std::string> report_measurement(const Measurement& measurement,
                                               std::string_view link_target,
                                               const std::string& output_line, const RunValues& run);
+
+/// First position of the placeholder, exact letter case, in `output_line`.
+int64_t placeholder_position(const std::string& output_line, const std::string& placeholder);
+
+/// `output_line` with the placeholder at `position` (greater than 0) replaced
+/// by size prefix + size text + size suffix.
+std::string rewrite(const std::string& output_line, int64_t position, const RunValues& run,
+                    const std::string& size_text);
 
 }  // namespace annotator

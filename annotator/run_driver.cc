@@ -18,6 +18,7 @@
 #include "common/text.h"
 #include "common/text_search.h"
 #include "platform/console.h"
+#include "platform/probe_folder.h"
 #include "platform/run_lock.h"
 
 namespace annotator {
@@ -28,6 +29,7 @@ using common::kConsole;
 using common::OpenMode;
 
 constexpr int kUnwrittenFileExit = 1;
+constexpr int kUnlockedExit = 1;
 
 void print_banner() {
   common::print_line(kConsole, "SIZETAGS - Byteangaben in eine Datei einbauen.");
@@ -48,15 +50,30 @@ bool work_copy_has_content(const RunValues& run) {
 }
 
 // A second run in this folder would mix its work files, output and log with
-// the first one's, so it waits. Where no lock can be had (a read-only
-// folder), the run goes on and meets that folder's own errors.
-void wait_for_other_runs() {
+// the first one's, so it waits; a run never goes on unlocked without saying
+// so. Under the lock, what a killed run left is removed.
+bool lock_folder(const RunValues& run) {
   std::string err;
-  if (platform::take_run_lock(kRunLockName, false, &err) != platform::LockResult::busy) return;
-  common::print_line(kConsole,
-                     "Warte auf das Ende eines anderen SIZETAGS-Laufs in diesem Ordner ...");
-  platform::console_flush();
-  platform::take_run_lock(kRunLockName, true, &err);
+  platform::LockResult result = platform::take_folder_lock(false, &err);
+  if (result == platform::LockResult::busy) {
+    common::print_line(kConsole,
+                       "Warte auf das Ende eines anderen SIZETAGS-Laufs in diesem Ordner ...");
+    platform::console_flush();
+    result = platform::take_folder_lock(true, &err);
+  }
+  if (result == platform::LockResult::failed) {
+    common::print_line(kConsole,
+                       "Fehler: Der Ordner konnte nicht gesperrt werden (" + err + "), Abbruch.");
+    return false;
+  }
+  if (result == platform::LockResult::no_locks) {
+    common::print_line(kConsole,
+                       "Hinweis: Dieses Dateisystem kennt keine Sperren; der Lauf "
+                       "geht ohne Sperre gegen einen zweiten Lauf weiter.");
+  }
+  platform::remove_old_lock_file(kOldRunLockName);
+  platform::sweep_left_overs(work_file_names(run.page_name));
+  return true;
 }
 
 void read_settings(RunValues& run) {
@@ -176,7 +193,7 @@ int run_sizetags(const std::string& joined_arguments) {
     common::print_line(kConsole, "STOP");
     return 0;
   }
-  wait_for_other_runs();
+  if (!lock_folder(run)) return kUnlockedExit;
   // A work file of an earlier run that stays would be read as this page.
   if (!common::delete_file("sizetags.dat")) return stop_unwritten("sizetags.dat");
   if (!run.page_name.empty()) {

@@ -7,7 +7,7 @@
 
 namespace annotator {
 
-const char* const kRunLockName = "sizetags.lck";
+const char* const kOldRunLockName = "sizetags.lck";
 
 namespace {
 
@@ -40,6 +40,16 @@ std::string without_leading_dot_folders(std::string name) {
 }
 
 }  // namespace
+
+std::vector<std::string> work_file_names(const std::string& page_name) {
+  std::vector<std::string> names;
+  any_work_file([&names](const char* work_file) {
+    names.emplace_back(work_file);
+    return false;
+  });
+  names.push_back(platform::base_name(page_name) + ".bytes");
+  return names;
+}
 
 // A page in another folder may well share a work file's base name; only the
 // run's own files (by name, or by a path or link that leads to one) are refused.

@@ -2,11 +2,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace annotator {
 
-/// The file whose lock lets one run at a time work in a folder.
-extern const char* const kRunLockName;
+/// The lock file of earlier versions; a run removes it when it is empty.
+extern const char* const kOldRunLockName;
+
+/// The names of every file a run on `page_name` may write in its folder:
+/// the temporaries of these are the ones a killed run can leave.
+std::vector<std::string> work_file_names(const std::string& page_name);
 
 /// True when `page_name` is, or leads to, one of the run's own work files,
 /// which the run would overwrite or delete while reading the page.

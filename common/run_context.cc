@@ -20,24 +20,20 @@ std::string joined_arguments(int argc, char** argv) {
   return joined;
 }
 
-namespace {
-
-const std::string& program_path(const std::string& name) {
+const std::string& program_location(const std::string& name) {
   static std::map<std::string, std::string> found;
   auto known = found.find(name);
   if (known == found.end()) known = found.emplace(name, platform::find_program(name)).first;
   return known->second;
 }
 
-}  // namespace
-
 bool program_available(const std::string& name) {
-  return !program_path(name).empty();
+  return !program_location(name).empty();
 }
 
 void run_program(const std::string& name, const std::vector<std::string>& arguments) {
   flush_all_files();
-  const std::string& program = program_path(name);
+  const std::string& program = program_location(name);
   if (!program.empty()) platform::run_program(program, arguments);
 }
 

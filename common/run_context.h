@@ -13,6 +13,9 @@ std::string joined_arguments(int argc, char** argv);
 /// It is looked for once per run.
 bool program_available(const std::string& name);
 
+/// Where that program is; empty when it is not found.
+const std::string& program_location(const std::string& name);
+
 /// Starts a program of the system (found as above) with exactly these
 /// arguments and waits for it; its exit code is not reported.
 void run_program(const std::string& name, const std::vector<std::string>& arguments);

@@ -15,11 +15,14 @@
 //   size or the fetch time limit is kept as far as it came, and reported.
 #include "common/run_context.h"
 #include "fetcher/run_driver.h"
+#include "platform/process.h"
 #include "platform/signal_ending.h"
 #include "platform/standard_streams.h"
 
 int main(int argc, char** argv) {
   platform::open_missing_standard_streams();
   platform::end_cleanly_on_signals();
+  // Started by sizetags: a sizetags killed outright takes this run with it.
+  platform::end_with_parent();
   common::end_program(fetcher::run_pagefetch(common::joined_arguments(argc, argv)));
 }

@@ -2,7 +2,7 @@
 // lines and commands in, a transcript of the dialogue out.
 #include "ftp/client.h"
 
-#include <fstream>
+#include <memory>
 #include <vector>
 
 #include "ftp/path.h"
@@ -10,7 +10,7 @@
 #include "ftp/transcript.h"
 #include "ftp/transcript_markers.h"
 #include "platform/environment_setting.h"
-#include "platform/fresh_file.h"
+#include "platform/folder.h"
 
 namespace ftp {
 
@@ -28,13 +28,22 @@ int time_limit_from_environment(const char* name, int built_in) {
   return static_cast<int>(limit_from_environment(name, built_in, kLongestTimeMs));
 }
 
-bool read_script(const std::string& path, std::vector<std::string>* lines) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) {
+// A script is a few short lines; a bigger file is no script of ours.
+constexpr size_t kLongestScript = 64 * 1024;
+
+bool read_script(platform::Folder& folder, const std::string& name,
+                 std::vector<std::string>* lines) {
+  std::unique_ptr<platform::FolderReader> reader = folder.open_for_reading(name);
+  if (!reader) return false;
+  std::string bytes = reader->read_at(0, kLongestScript);
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines->push_back(line);
+    start = end + 1;
   }
   return true;
 }
@@ -121,33 +130,23 @@ FtpLimits ftp_limits() {
   return limits;
 }
 
-namespace {
-
-void run_script_file(const std::string& script_path, const std::string& host, uint16_t port,
-                     const std::string& transcript_path, const FtpLimits& limits) {
-  FtpTranscript transcript(transcript_path, limits.transcript_limit_bytes);
-  std::vector<std::string> script;
-  if (!read_script(script_path, &script)) {
-    transcript.line("Skriptdatei nicht lesbar.");
-    return;
-  }
-  FtpSession session(&transcript, limits);
-  if (session.open(host, port)) run_script(script, &session, &transcript);
-}
-
-}  // namespace
-
-void run_ftp_client(const std::string& script_path, const std::string& host, uint16_t port,
-                    const std::string& transcript_path, const FtpLimits& limits) {
+void run_ftp_client(platform::Folder& folder, const std::string& script_name,
+                    const std::string& host, uint16_t port, const std::string& transcript_name,
+                    const FtpLimits& limits) {
   // The transcript is written fresh and takes its name when the session is
-  // over; the stream reaches the new file through its descriptor, so no
-  // other file of that name can be written in its place.
-  platform::ScopedFreshFile transcript;
-  std::string error;
-  if (!transcript.create(transcript_path, &error)) return;
-  run_script_file(script_path, host, port, "/proc/self/fd/" + std::to_string(transcript.fd()),
-                  limits);
-  transcript.publish(&error);
+  // over, and only when every byte of it was written: a cut transcript
+  // could be read as a whole one.
+  std::unique_ptr<platform::FolderWriter> writer = folder.create(transcript_name);
+  if (!writer) return;
+  FtpTranscript transcript(writer.get(), limits.transcript_limit_bytes);
+  std::vector<std::string> script;
+  if (!read_script(folder, script_name, &script)) {
+    transcript.line("Skriptdatei nicht lesbar.");
+  } else {
+    FtpSession session(&transcript, limits);
+    if (session.open(host, port)) run_script(script, &session, &transcript);
+  }
+  if (!transcript.write_failed()) writer->publish();
 }
 
 }  // namespace ftp

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "ftp/limits.h"
+#include "platform/folder.h"
 
 namespace ftp {
 
@@ -39,10 +40,13 @@ struct FtpLimits {
 /// SIZETAGS_FTP_TRANSCRIPT_LIMIT_BYTES and SIZETAGS_FTP_REPLY_LINE_LIMIT_BYTES.
 FtpLimits ftp_limits();
 
-/// Runs `script_path` against `host` (a name, or an IPv4 or IPv6 address;
-/// every address it resolves to is tried in turn) on `port`, writing the transcript
-/// to `transcript_path`, which is created or emptied first.
-void run_ftp_client(const std::string& script_path, const std::string& host, uint16_t port,
-                    const std::string& transcript_path, const FtpLimits& limits);
+/// Runs the script `script_name` of `folder` against `host` (a name, or an
+/// IPv4 or IPv6 address; every address it resolves to is tried in turn) on
+/// `port`, writing the transcript as the file `transcript_name` of `folder`,
+/// which takes its name when the session is over. A transcript that could
+/// not be written whole is not left at all.
+void run_ftp_client(platform::Folder& folder, const std::string& script_name,
+                    const std::string& host, uint16_t port, const std::string& transcript_name,
+                    const FtpLimits& limits);
 
 }  // namespace ftp

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ftp/limits.h"
+#include "testing/memory_folder.h"
 #include "testing/scoped_temp_dir.h"
 
 namespace ftp {
@@ -181,7 +182,7 @@ class ScriptedServer {
 std::string run(const std::string& script, uint16_t port, const FtpLimits& limits = kLimits,
                 const std::string& host = "127.0.0.1") {
   write_file("sizetags.ftp", script);
-  run_ftp_client("sizetags.ftp", host, port, "sizetags.tmp", limits);
+  run_ftp_client(*platform::current_folder(), "sizetags.ftp", host, port, "sizetags.tmp", limits);
   return read_file("sizetags.tmp");
 }
 
@@ -207,6 +208,24 @@ TEST(FtpClient, LogsInListsAndQuitsWithTheDialogueInTheTranscript) {
                 "|)\r\n150 Here it comes\r\n"
                 "-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\nbare lf\r\nlast\rline\r\n"
                 "226 Done\r\nquit\r\n221 Bye\r\n");
+}
+
+// A transcript cut by a failed write could be read as a whole one: it is
+// not left at all, and neither is an earlier one.
+TEST(FtpClient, ATranscriptThatCannotBeWrittenWholeIsNotLeft) {
+  for (int good_writes : {0, 3}) {
+    ScriptedServer server;
+    server.listing = "-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\n";
+    uint16_t port = server.start();
+    testing_support::MemoryFolder folder;
+    folder.files["SIZETAGS.FTP"] = kScript;
+    folder.files["sizetags.tmp"] = "an earlier transcript";
+    folder.writes_failing_after = good_writes;
+    run_ftp_client(folder, "SIZETAGS.FTP", "127.0.0.1", port, "SIZETAGS.TMP", kLimits);
+    server.finish();
+    EXPECT_EQ(folder.files.count("SIZETAGS.TMP"), 0u) << good_writes;
+    EXPECT_EQ(folder.files["sizetags.tmp"], "an earlier transcript") << good_writes;
+  }
 }
 
 TEST(FtpClient, PassiveFallbackConnectsToTheControlPeerWhateverTheReplyNames) {
@@ -533,7 +552,8 @@ TEST(FtpClient, AServerThatHangsUpEndsTheTranscript) {
 
 TEST(FtpClient, MissingScriptIsNoted) {
   ScopedTempDir dir;
-  run_ftp_client("sizetags.ftp", "127.0.0.1", 1, "sizetags.tmp", kLimits);
+  run_ftp_client(*platform::current_folder(), "sizetags.ftp", "127.0.0.1", 1, "sizetags.tmp",
+                 kLimits);
   EXPECT_EQ(read_file("sizetags.tmp"), "Skriptdatei nicht lesbar.\r\n");
 }
 

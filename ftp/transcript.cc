@@ -14,18 +14,22 @@ std::string transcript_limit_message(int64_t limit_bytes) {
 
 }  // namespace
 
-FtpTranscript::FtpTranscript(const std::string& path, int64_t limit_bytes)
-    : out_(path, std::ios::binary | std::ios::trunc), limit_bytes_(limit_bytes) {}
+FtpTranscript::FtpTranscript(platform::FolderWriter* out, int64_t limit_bytes)
+    : out_(out), limit_bytes_(limit_bytes) {}
+
+void FtpTranscript::put(const std::string& bytes) {
+  if (!write_failed_ && !out_->write(bytes)) write_failed_ = true;
+}
 
 void FtpTranscript::write(const std::string& bytes) {
-  if (full_ || bytes.empty()) return;
+  if (full_ || write_failed_ || bytes.empty()) return;
   size_t room = static_cast<size_t>(limit_bytes_ - written_);
   size_t take = std::min(room, bytes.size());
-  out_.write(bytes.data(), static_cast<std::streamsize>(take));
+  put(bytes.substr(0, take));
   written_ += static_cast<int64_t>(take);
   if (take > 0) at_line_start_ = bytes[take - 1] == '\n';
   if (take == bytes.size()) return;
-  out_ << (at_line_start_ ? "" : "\r\n") << transcript_limit_message(limit_bytes_) << "\r\n";
+  put((at_line_start_ ? "" : "\r\n") + transcript_limit_message(limit_bytes_) + "\r\n");
   full_ = true;
 }
 

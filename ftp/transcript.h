@@ -3,17 +3,18 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <string>
+
+#include "platform/folder.h"
 
 namespace ftp {
 
 /// The transcript file: every line written with CR LF. Once `limit_bytes`
 /// are written it is full: cut there, closed by a line saying so, and it
-/// takes nothing more.
+/// takes nothing more. A write that fails ends the writing too.
 class FtpTranscript {
  public:
-  FtpTranscript(const std::string& path, int64_t limit_bytes);
+  FtpTranscript(platform::FolderWriter* out, int64_t limit_bytes);
   void line(const std::string& text);
 
   /// Listing bytes as received, every LF (with a CR before it) made a CR LF
@@ -21,15 +22,19 @@ class FtpTranscript {
   void listing_bytes(const std::string& bytes);
   void finish_listing();
 
-  bool full() const { return full_; }
+  bool full() const { return full_ || write_failed_; }
+  bool write_failed() const { return write_failed_; }
 
  private:
   void write(const std::string& bytes);
 
-  std::ofstream out_;
+  void put(const std::string& bytes);
+
+  platform::FolderWriter* out_;
   int64_t limit_bytes_;
   int64_t written_ = 0;
   bool full_ = false;
+  bool write_failed_ = false;
   bool at_line_start_ = true;
   bool cr_pending_ = false;
   bool line_open_ = false;

@@ -1,7 +1,5 @@
 // fuzz_http_response -- the size probe's reading of an arbitrary stored
 // response: its header facts and its status code.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -10,14 +8,9 @@
 #include <string>
 
 #include "annotator/http_response.h"
-#include "common/file_table.h"
-#include "fuzz/fuzz_work_file.h"
+#include "testing/memory_folder.h"
 
 namespace {
-
-const std::string& response_file() {
-  return fuzzing::work_file("pagefetch.dummy");
-}
 
 bool contains_lower_cased(std::string text, const std::string& part) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -37,10 +30,9 @@ void check_status_code(const std::string& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string response(reinterpret_cast<const char*>(data), size);
-  fuzzing::write_work_file(response_file(), data, size);
+  testing_support::MemoryReader stored_response(response);
 
-  annotator::HeaderFacts facts = annotator::read_header_facts(response_file(), -1);
-  if (common::is_open(3)) abort();
+  annotator::HeaderFacts facts = annotator::read_header_facts(stored_response, -1);
   if (facts.verdict < -1 || facts.verdict > 1) abort();
   // A size is stated by a length, or by the total of a partial answer's range.
   if (facts.size != -1 && !contains_lower_cased(response, "content-length:") &&
@@ -50,9 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (facts.verdict == -1 && !contains_lower_cased(response, " 404 not found")) abort();
 
   check_status_code(response.substr(0, response.find_first_of("\r\n")));
-  if (!common::open_file(response_file(), common::OpenMode::read_write, 7)) abort();
-  int stored = annotator::stored_status_code(7);
-  common::close_file(7);
+  int stored = annotator::stored_status_code(stored_response);
   if (stored != 0 && stored != annotator::status_code_of(response.substr(
                                    0, std::min(response.find_first_of("\r\n"), size_t{1024})))) {
     abort();

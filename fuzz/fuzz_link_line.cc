@@ -19,9 +19,8 @@ class PretendMeasurer : public annotator::Measurer {
                                  std::string_view request_target) override {
     if (request_target.find("://") == std::string_view::npos) abort();
     annotator::Measurement measurement;
-    measurement.has_size = true;
+    measurement.outcome = annotator::Outcome::sized;
     measurement.size = 123456;
-    measurement.number_before_placeholder = true;
     return measurement;
   }
 };

@@ -40,14 +40,6 @@ std::string random_suffix() {
   return suffix;
 }
 
-// ".NAME.suffix" in the folder of `name`: hidden, and no spelling of a
-// name the programs use.
-std::string temporary_name_for(const std::string& name) {
-  size_t slash = name.rfind('/');
-  std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
-  return folder + "." + base_name(name).substr(0, kLongestBaseKept) + "." + random_suffix();
-}
-
 void close_descriptor(FreshFile* file) {
   if (file->fd >= 0) close(file->fd);
   file->fd = -1;
@@ -60,6 +52,12 @@ bool fail(FreshFile* file, const std::string& what, std::string* error) {
 }
 
 }  // namespace
+
+std::string temporary_name_for(const std::string& name) {
+  size_t slash = name.rfind('/');
+  std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+  return folder + "." + base_name(name).substr(0, kLongestBaseKept) + "." + random_suffix();
+}
 
 bool create_fresh_file(const std::string& name, FreshFile* file, std::string* error) {
   discard_fresh_file(file);

@@ -17,6 +17,10 @@ struct FreshFile {
   std::string temporary;  // the name it has meanwhile; empty once gone
 };
 
+/// An unpredictable name ".NAME.<12 letters or digits>" in the folder of
+/// `name`: hidden, and no spelling of a name the programs use.
+std::string temporary_name_for(const std::string& name);
+
 /// Creates `*file` for `name` with O_CREAT|O_EXCL, mode 0644 less the umask.
 bool create_fresh_file(const std::string& name, FreshFile* file, std::string* error);
 

@@ -1,17 +1,22 @@
 // process -- child programs started directly, with an exact argument vector.
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <mutex>
 
 extern char** environ;
 
@@ -56,26 +61,68 @@ std::string find_program(const std::string& name) {
 
 namespace {
 
-// The child being waited for, so that a signal handler can end it with us.
-volatile sig_atomic_t running_child = 0;
+// The children being waited for, so that a signal handler can end them with
+// us. A slot holds 0 when free, -1 while its child is being started, else
+// the child's pid. Whoever takes the pid out of its slot (the waiting
+// thread or the handler) is the one to reap it, so no pid is signalled
+// after it could have been reused.
+constexpr int kMostChildren = 512;
+std::atomic<pid_t> children[kMostChildren];
+static_assert(std::atomic<pid_t>::is_always_lock_free, "a signal handler reads the slots");
+
+constexpr const char* kParentVariable = "SIZETAGS_PARENT_PID";
 
 const int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// Blocks (or unblocks) the signals that end a run, so that no such signal
-// falls between starting a child and noting it.
+int take_child_slot() {
+  for (int i = 0; i < kMostChildren; ++i) {
+    pid_t expected = 0;
+    if (children[i].compare_exchange_strong(expected, -1)) return i;
+  }
+  return -1;
+}
+
+// Blocks (or unblocks) the signals that end a run in this thread, so that no
+// such signal falls between starting a child and noting it.
 void hold_ending_signals(bool hold) {
   sigset_t set;
   sigemptyset(&set);
   for (int signal_number : kEndingSignals) sigaddset(&set, signal_number);
-  sigprocmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+  pthread_sigmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
+
+// Our environment with SIZETAGS_PARENT_PID naming this process; made once.
+char* const* child_environment() {
+  static std::vector<std::string> texts;
+  static std::vector<char*> pointers;
+  static std::once_flag made;
+  std::call_once(made, [] {
+    std::string own = std::string(kParentVariable) + "=";
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      if (std::strncmp(*entry, own.c_str(), own.size()) != 0) texts.emplace_back(*entry);
+    }
+    texts.push_back(own + std::to_string(getpid()));
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+  });
+  return pointers.data();
+}
+
+void add_place(const ChildPlace& place, posix_spawn_file_actions_t* actions) {
+  if (place.folder_fd >= 0) posix_spawn_file_actions_addfchdir_np(actions, place.folder_fd);
+  if (place.output_fd >= 0) posix_spawn_file_actions_adddup2(actions, place.output_fd, 1);
+  if (place.null_input) {
+    posix_spawn_file_actions_addopen(actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  }
+  posix_spawn_file_actions_addclosefrom_np(actions, STDERR_FILENO + 1);
 }
 
 // Only the standard streams, the signal mask of a fresh program, and
 // SIGPIPE at its default: the child must not inherit this run's choices.
-bool spawn(const std::string& program, char* const* argv, pid_t* child) {
+bool spawn(const std::string& program, char* const* argv, const ChildPlace& place, pid_t* child) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+  add_place(place, &actions);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t none;
@@ -86,7 +133,8 @@ bool spawn(const std::string& program, char* const* argv, pid_t* child) {
   sigaddset(&pipe_signal, SIGPIPE);
   posix_spawnattr_setsigdefault(&attributes, &pipe_signal);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  bool started = posix_spawn(child, program.c_str(), &actions, &attributes, argv, environ) == 0;
+  bool started =
+      posix_spawn(child, program.c_str(), &actions, &attributes, argv, child_environment()) == 0;
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return started;
@@ -103,41 +151,66 @@ void wait_for_end(pid_t child) {
 
 }  // namespace
 
-int run_program(const std::string& program, const std::vector<std::string>& arguments) {
-  std::fflush(nullptr);
+int run_program(const std::string& program, const std::vector<std::string>& arguments,
+                const ChildPlace& place) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  int slot = take_child_slot();
+  if (slot < 0) return -1;
   pid_t child;
   hold_ending_signals(true);
-  bool started = spawn(program, argv.data(), &child);
-  if (started) running_child = child;
+  bool started = spawn(program, argv.data(), place, &child);
+  children[slot].store(started ? child : 0);
   hold_ending_signals(false);
   if (!started) return -1;
   wait_for_end(child);
-  hold_ending_signals(true);
-  running_child = 0;
+  // The handler took the child: it reaps it, and the run is ending anyway.
+  if (children[slot].exchange(0) != child) return -1;
   int status = 0;
-  pid_t reaped = waitpid(child, &status, 0);
-  hold_ending_signals(false);
+  pid_t reaped;
+  while ((reaped = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+  }
   if (reaped != child) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void end_running_child_now() {
-  pid_t child = static_cast<pid_t>(running_child);
-  if (child <= 0) return;
-  running_child = 0;
-  kill(child, SIGTERM);
-  // Time to remove its own temporary files; then it is ended outright.
+void end_running_children_now() {
+  pid_t taken[kMostChildren];
+  int count = 0;
+  for (std::atomic<pid_t>& slot : children) {
+    pid_t pid = slot.load();
+    if (pid > 0 && slot.compare_exchange_strong(pid, 0)) taken[count++] = pid;
+  }
+  for (int i = 0; i < count; ++i) kill(taken[i], SIGTERM);
+  // Time to remove their own temporary files; then they are ended outright.
   const timespec step{0, 10 * 1000 * 1000};
-  for (int i = 0; i < 200; ++i) {
-    if (waitpid(child, nullptr, WNOHANG) == child) return;
+  for (int round = 0; round < 200; ++round) {
+    int left = 0;
+    for (int i = 0; i < count; ++i) {
+      if (taken[i] > 0 && waitpid(taken[i], nullptr, WNOHANG) != 0) taken[i] = 0;
+      if (taken[i] > 0) ++left;
+    }
+    if (left == 0) return;
     nanosleep(&step, nullptr);
   }
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
+  for (int i = 0; i < count; ++i) {
+    if (taken[i] <= 0) continue;
+    kill(taken[i], SIGKILL);
+    waitpid(taken[i], nullptr, 0);
+  }
+}
+
+void end_with_parent() {
+  const char* parent = std::getenv(kParentVariable);
+  if (parent == nullptr) return;
+  char* end = nullptr;
+  long expected = std::strtol(parent, &end, 10);
+  if (end == parent || *end != '\0' || expected <= 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  // The parent may have gone before the line above took effect.
+  if (getppid() != static_cast<pid_t>(expected)) raise(SIGTERM);
 }
 
 }  // namespace platform

@@ -15,13 +15,29 @@ constexpr size_t kLongestArgument = 128 * 1024 - 1;
 /// then on PATH (never the current directory); empty when it is not found.
 std::string find_program(const std::string& name);
 
-/// Starts `program` with `arguments` (argv[1] on) and waits for it to end.
-/// The child gets the standard streams only, no other descriptor. Returns
-/// its exit code, or -1 when it could not be started or was killed.
-int run_program(const std::string& program, const std::vector<std::string>& arguments);
+/// Where and how a child works.
+struct ChildPlace {
+  int folder_fd = -1;       // the folder it starts in; -1: the current directory
+  int output_fd = -1;       // its standard output; -1: ours
+  bool null_input = false;  // /dev/null as its standard input
+};
 
-/// Ends the child run_program is waiting for, if any: SIGTERM, a short wait,
-/// then SIGKILL. Safe in a signal handler.
-void end_running_child_now();
+/// Starts `program` with `arguments` (argv[1] on) and waits for it to end.
+/// The child gets the standard streams only, no other descriptor, and in
+/// its environment SIZETAGS_PARENT_PID, so that it can end with us (see
+/// end_with_parent). Returns its exit code, or -1 when it could not be
+/// started or was killed. Any thread may call it.
+int run_program(const std::string& program, const std::vector<std::string>& arguments,
+                const ChildPlace& place = {});
+
+/// Ends every child run_program is waiting for: SIGTERM, a short wait, then
+/// SIGKILL. Safe in a signal handler.
+void end_running_children_now();
+
+/// In a child started by run_program: from now on this process ends when the
+/// thread that started it ends (a parent killed outright included), and at
+/// once when that has happened already. Does nothing in a process started
+/// otherwise.
+void end_with_parent();
 
 }  // namespace platform

@@ -4,8 +4,8 @@
 #include <signal.h>
 
 #include "platform/console.h"
+#include "platform/probe_folder.h"
 #include "platform/process.h"
-#include "platform/side_process.h"
 #include "platform/temporaries.h"
 
 namespace platform {
@@ -15,8 +15,10 @@ namespace {
 const int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void end_by_signal(int signal_number) {
-  end_side_processes_now();
-  end_running_child_now();
+  // Threads that measure go on meanwhile; whatever they start now ends with
+  // this process (end_with_parent), and the next run sweeps what they leave.
+  end_running_children_now();
+  remove_probe_folders_now();
   remove_temporaries_now();
   restore_terminal_now();
   // Raised again with the default action, the signal ends us as it would
@@ -46,6 +48,13 @@ void end_cleanly_on_signals() {
   for (int signal_number : kEndingSignals) {
     if (!ignored_at_start(signal_number)) sigaction(signal_number, &action, nullptr);
   }
+}
+
+void hold_ending_signals_in_this_thread() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal_number : kEndingSignals) sigaddset(&set, signal_number);
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
 }  // namespace platform

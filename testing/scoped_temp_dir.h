@@ -40,10 +40,10 @@ inline void write_file(const std::string& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary) << bytes;
 }
 
-/// The names in the current folder, sorted.
-inline std::vector<std::string> folder_entries() {
+/// The names in `folder` (the current one unless said), sorted.
+inline std::vector<std::string> folder_entries(const std::string& folder = ".") {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());

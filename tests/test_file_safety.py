@@ -192,6 +192,24 @@ class FileSafetyTest(PagefetchTest):
                 self.assertNotIn("p.htm.bytes", files)
                 self.assertEqual([n for n in files if n.startswith(".")], [])
 
+    def test_downloads_without_a_length_need_no_more_disk_side_by_side(self):
+        # Eight answers without a length, each downloaded whole: a disk with
+        # room for one link after another measures all of them either way.
+        body = b"d" * (1024 * 1024)
+        script = {}
+        for i in range(8):
+            script[("HEAD", f"/d{i}")] = Reply(response("HTTP/1.0 200 OK"))
+            script[("GET", f"/d{i}")] = Reply(response("HTTP/1.0 200 OK", body=body))
+        server = self.serve(script)
+        page = self.page_with_links(*[f"http://127.0.0.1:{server.port}/d{i}" for i in range(8)])
+        code, console, files = self.run_in_namespace("tmpfs", "5m", {"p.htm": page},
+                                                     SIZETAGS, "p.htm")
+        self.assertEqual(code, 0, console)
+        self.assertEqual(files["SIZETAGS.OUT"].count(b"1.024 KB"), 8, console)
+        self.assertNotIn(b"not existent", console)
+        self.assertEqual(files["pagefetch.out"], body)
+        self.assertEqual([n for n in files if n.startswith(".")], [])
+
     def test_download_cut_by_a_full_disk_is_no_size(self):
         body = b"b" * (2 * 1024 * 1024)
         server = self.serve({("HEAD", "/big"): Reply(response("HTTP/1.0 200 OK")),

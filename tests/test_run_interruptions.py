@@ -121,7 +121,9 @@ class RunInterruptionTest(PagefetchTest):
             self.assertEqual(child_files.get(2), streams[2])
         held = {target for target in run_files.values() if target.startswith(folder)}
         self.assertNotEqual(held, set())
-        self.assertEqual(held & set(child_files.values()), set())
+        # Measured aside, the probe thread holds the output it gave the child.
+        given = set() if ONE_AT_A_TIME else {child_files.get(1)}
+        self.assertEqual(held & set(child_files.values()) - given, set())
         return child
 
     def test_closed_standard_stream_is_never_a_work_file(self):

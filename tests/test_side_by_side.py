@@ -27,6 +27,30 @@ def files_of(folder):
     return files
 
 
+def children_of(pid):
+    """The processes whose parent is `pid`."""
+    found = []
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            if int(fields[1]) == pid:
+                found.append(int(entry))
+        except (OSError, IndexError, ValueError):
+            continue
+    return found
+
+
+def name_of(pid):
+    """The name of a running process; None once it has ended (a zombie too)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            name, rest = f.read().rsplit(")", 1)
+        return None if rest.split()[0] in ("Z", "X") else name.split("(", 1)[1]
+    except (OSError, IndexError):
+        return None
+
+
 def processes_in(folder):
     """Processes whose working folder lies in `folder`."""
     found = []
@@ -125,6 +149,83 @@ class SideBySideTest(PagefetchTest):
             time.sleep(0.05)
         self.assertEqual(processes_in(self.dir), [])
         self.assertEqual(self.read("SIZETAGS.OUT"), b"the previous result\r\n")
+
+    def test_a_link_repeated_far_down_the_page_is_requested_once(self):
+        server = self.serve({f"/f{i}": Reply(answer("HTTP/1.0 200 OK", f"Content-Length: {i}"))
+                             for i in range(300)})
+        base = f"http://127.0.0.1:{server.port}"
+        links = [f"{base}/f0"] + [f"{base}/f{i}" for i in range(1, 300)] + [f"{base}/f0"]
+        (console_1, files_1), (console_n, files_n) = self.both_modes(
+            [f'<a href="{link}">MB?</a>' for link in links])
+        self.assertEqual((console_n, files_n), (console_1, files_1))
+        requests = [request for request in server.requests if request.path == "/f0"]
+        # Twice one link after another, once side by side.
+        self.assertEqual(len(requests), 2 + 1)
+
+    def start_stalled_run(self, links=8):
+        server = self.serve({f"/f{i}": Reply(answer("HTTP/1.0 200 OK"), stall=MAX_STALL)
+                             for i in range(links)})
+        self.write("p.htm", crlf(PLACEHOLDER_LINE, *[
+            f'<a href="http://127.0.0.1:{server.port}/f{i}">MB?</a>' for i in range(links)]))
+        env = dict(os.environ)
+        env.pop("SIZETAGS_PARALLEL", None)
+        process = subprocess.Popen([SIZETAGS, "p.htm"], cwd=self.dir, env=env,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
+        self.addCleanup(lambda: process.poll() is None and process.kill())
+        self.assertTrue(server.wait_for_requests(6))
+        return process
+
+    def test_a_run_killed_outright_leaves_nothing_running_and_the_next_run_sweeps(self):
+        process = self.start_stalled_run()
+        children = children_of(process.pid)
+        # The probes are threads: the run's only children are pagefetch runs.
+        self.assertEqual({name_of(pid) for pid in children}, {"pagefetch"})
+        process.kill()
+        process.wait(timeout=10)
+        deadline = time.monotonic() + 1
+        while any(name_of(pid) == "pagefetch" for pid in children) and time.monotonic() < deadline:
+            time.sleep(0.02)
+        self.assertEqual([pid for pid in children if name_of(pid) == "pagefetch"], [])
+        self.assertTrue([name for name in os.listdir(self.dir) if name.startswith(".sizetags-")])
+        self.write(".htaccess", b"the author's own\n")
+        self.write(".sizetags.out.abcdefghijkl", b"a temporary a killed run left\n")
+        self.write("p.htm", crlf(PLACEHOLDER_LINE))
+        result = subprocess.run([SIZETAGS, "p.htm"], cwd=self.dir, stdin=subprocess.DEVNULL,
+                                capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual([name for name in os.listdir(self.dir) if name.startswith(".")],
+                         [".htaccess"])
+
+    def test_a_lock_cannot_be_planted_away(self):
+        outside = self.path("outside")
+        os.mkdir(outside)
+        plants = {"link": lambda name: os.symlink(os.path.join(outside, "x"), name),
+                  "folder": os.mkdir, "fifo": os.mkfifo}
+        for kind, plant in plants.items():
+            with self.subTest(planted=kind):
+                plant(self.path("sizetags.lck"))
+                first = self.start_stalled_run()
+                second = subprocess.Popen([SIZETAGS, "p.htm"], cwd=self.dir,
+                                          stdin=subprocess.DEVNULL, stdout=subprocess.PIPE)
+                self.addCleanup(lambda: second.poll() is None and second.kill())
+                time.sleep(0.5)
+                self.assertIsNone(second.poll())
+                first.send_signal(signal.SIGTERM)
+                first.wait(timeout=30)
+                second.send_signal(signal.SIGTERM)
+                console = second.communicate(timeout=30)[0]
+                # It waited: the line saying so, and no page line before the end.
+                self.assertIn("Warte auf das Ende eines anderen SIZETAGS-Laufs".encode(), console)
+                self.assertNotIn(b"<a href", console)
+                self.assertTrue(os.path.lexists(self.path("sizetags.lck")))
+                self.assertEqual(os.listdir(outside), [])
+                for name in os.listdir(self.dir):
+                    if name != "outside":
+                        path = self.path(name)
+                        if os.path.isdir(path) and not os.path.islink(path):
+                            os.rmdir(path)
+                        else:
+                            os.remove(path)
 
 
 if __name__ == "__main__":
