@@ -151,7 +151,8 @@ class SideBySideTest(PagefetchTest):
         self.assertEqual(self.read("SIZETAGS.OUT"), b"the previous result\r\n")
 
     def test_a_link_repeated_far_down_the_page_is_requested_once(self):
-        server = self.serve({f"/f{i}": Reply(answer("HTTP/1.0 200 OK", f"Content-Length: {i}"))
+        # No length of 0: that one the download run would check.
+        server = self.serve({f"/f{i}": Reply(answer("HTTP/1.0 200 OK", f"Content-Length: {i + 1}"))
                              for i in range(300)})
         base = f"http://127.0.0.1:{server.port}"
         links = [f"{base}/f0"] + [f"{base}/f{i}" for i in range(1, 300)] + [f"{base}/f0"]
