@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "ftp/path.h"
 #include "ftp/transcript_markers.h"
+#include "platform/host_name.h"
 
 namespace annotator {
 
@@ -94,8 +95,14 @@ bool ftp_server(const std::string& host_text, std::string* host, uint16_t* port)
   constexpr uint16_t kFtpPort = 21;
   *port = kFtpPort;
   if (host_text.empty() || host_text[0] != '[') {
-    *host = host_text;
-    return host_is_acceptable(host_text);
+    size_t colon = host_text.rfind(':');
+    std::string name = host_text.substr(0, colon);
+    if (colon != std::string::npos &&
+        (name.empty() || !read_port(host_text.substr(colon + 1), port)))
+      return false;
+    // A name with umlauts is asked for in its ASCII form, as browsers do.
+    *host = platform::ascii_host_name(name);
+    return host_is_acceptable(*host);
   }
   size_t close = host_text.find(']');
   if (close == std::string::npos) return false;

@@ -30,9 +30,11 @@ FtpLink followed_link(const FtpLink& link, const std::string& target);
 /// name is handed to the client (a port, a user part or a blank is refused).
 bool host_is_acceptable(const std::string& host);
 
-/// The server a host text names: a host that passes host_is_acceptable on
-/// port 21, or an IPv6 literal "[v6]" or "[v6]:port" (hex digits, ":" and "."
-/// inside the brackets; a port of 1 to 65535). False for any other text.
+/// The server a host text names: a name or IPv4 address that passes
+/// host_is_acceptable (in its ASCII form, for a name with umlauts), or an
+/// IPv6 literal "[v6]" (hex digits, ":" and "." inside the brackets); either
+/// on port 21 or with ":port" after it (1 to 65535). False for any other
+/// text, a user part included.
 bool ftp_server(const std::string& host_text, std::string* host, uint16_t* port);
 
 /// The four script lines: user, password, the listing command, quit.

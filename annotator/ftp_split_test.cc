@@ -64,7 +64,7 @@ TEST(FollowedLink, TargetsFromTheLinksFolder) {
   }
 }
 
-TEST(FtpServer, NamesAndBracketedIpv6Literals) {
+TEST(FtpServer, NamesAddressesAndBracketedIpv6LiteralsWithPorts) {
   struct Case {
     const char* host_text;
     bool accepted;
@@ -75,7 +75,20 @@ TEST(FtpServer, NamesAndBracketedIpv6Literals) {
       {"[::1]", true, "::1", 21},
       {"[fd00::5]:2121", true, "fd00::5", 2121},
       {"[::ffff:127.0.0.1]:65535", true, "::ffff:127.0.0.1", 65535},
-      {"ftp.example:2121", false, "", 0},
+      {"ftp.example:2121", true, "ftp.example", 2121},
+      {"192.0.2.7:2121", true, "192.0.2.7", 2121},
+      {"ftp.example:21", true, "ftp.example", 21},
+      {"b\xC3\xBC"
+       "cher.example:2121",
+       true, "xn--bcher-kva.example", 2121},
+      {"ftp.example:", false, "", 0},
+      {"ftp.example:0", false, "", 0},
+      {"ftp.example:65536", false, "", 0},
+      {"ftp.example:21x", false, "", 0},
+      {":2121", false, "", 0},
+      {"user@ftp.example:2121", false, "", 0},
+      {"user:secret@ftp.example", false, "", 0},
+      {"ftp.example:21:21", false, "", 0},
       {"[::1]:0", false, "", 0},
       {"[::1]:65536", false, "", 0},
       {"[::1]:", false, "", 0},

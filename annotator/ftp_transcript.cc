@@ -2,7 +2,10 @@
 // FTP client's transcript.
 #include "annotator/ftp_transcript.h"
 
+#include <optional>
+
 #include "annotator/ftp_listing.h"
+#include "common/outside_size.h"
 #include "common/text.h"
 #include "ftp/transcript_markers.h"
 
@@ -42,7 +45,24 @@ void TranscriptReader::take_reply_line(const std::string& line) {
   if (common::starts_with(line, "230 ")) reading_.reply_state = ReplyState::logged_in;
 }
 
+// The reply to the client's own SIZE question, asked when the listing named
+// no file: "213 " and the size in bytes.
+bool TranscriptReader::take_size_reply(const std::string& line) {
+  if (!common::starts_with(line, "213 ")) return true;
+  std::optional<double> size = common::outside_size(common::trimmed(common::part(line, 5)));
+  size_mode_ = false;
+  if (!size || reading_.size != -1) return true;
+  reading_.size = *size;
+  reading_.listing_line = line;
+  return *size <= 0;
+}
+
 bool TranscriptReader::take_listing_line(const std::string& line) {
+  if (size_mode_) return take_size_reply(line);
+  if (common::starts_with(line, ftp::kSizeEcho)) {
+    size_mode_ = true;
+    return true;
+  }
   // A missing-file reply names the path too, and so may the server's text
   // around a reply; read as a listing either would report a size for a file
   // that does not exist.

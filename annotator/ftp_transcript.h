@@ -22,7 +22,7 @@ enum class ReplyState : int32_t {
 
 struct TranscriptReading {
   double size = -1;          // -1 until a listing line was read
-  std::string listing_line;  // the last listing line read, trimmed
+  std::string listing_line;  // the last listing line read, or the 213 reply read, trimmed
   ReplyState reply_state = ReplyState::none;
   std::string link_target;  // of the first symbolic link listed, when no size was read
 };
@@ -31,7 +31,8 @@ struct TranscriptReading {
 /// it notes the replies and client messages that tell why there is no size;
 /// after it, it reads the size from lines that name the path or the file
 /// (as the server knows them). A folder gives no size; a symbolic link gives
-/// its target instead.
+/// its target instead. After the echo of the client's SIZE question, a
+/// "213 DIGITS" reply gives the size when the listing gave none.
 class TranscriptReader {
  public:
   explicit TranscriptReader(const FtpLink& link) : link_(link) {}
@@ -45,9 +46,11 @@ class TranscriptReader {
  private:
   void take_reply_line(const std::string& line);
   bool take_listing_line(const std::string& line);
+  bool take_size_reply(const std::string& line);
 
   FtpLink link_;
   bool listing_mode_ = false;
+  bool size_mode_ = false;  // after the echo of the client's SIZE question
   TranscriptReading reading_;
 };
 

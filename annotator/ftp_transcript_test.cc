@@ -73,6 +73,48 @@ TEST(TranscriptReader, SizesFromListingLines) {
   }
 }
 
+// The client asks SIZE only after a listing without a line for the file;
+// its "213" reply counts only after the echo, and never over a listing.
+TEST(TranscriptReader, SizeReplyAfterTheSizeEcho) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> lines;
+    double size;
+  } cases[] = {
+      {"213 after the echo",
+       {"dir \"/pub/link.zip\"", "150 Here", "226 Done", "size \"/pub/link.zip\"",
+        "200 Switching to Binary mode.", "213 17000", "quit", "221 Bye"},
+       17000},
+      {"a refused SIZE gives none",
+       {"dir \"/pub/link.zip\"", "226 Done", "size \"/pub/link.zip\"", "200 ok",
+        "550 Could not get file size."},
+       -1},
+      {"213 that is no plain number",
+       {"dir \"/pub/link.zip\"", "size \"/pub/link.zip\"", "213 17e3"},
+       -1},
+      {"213 before the echo does not count",
+       {"dir \"/pub/link.zip\"", "213 17000", "226 Done"},
+       -1},
+      {"213 before the listing echo does not count",
+       {"213 17000", "dir \"/pub/link.zip\"", "226 Done"},
+       -1},
+      {"the listing keeps priority",
+       {"dir \"/pub/link.zip\"", "-rw-r--r-- 1 o g 5 Dec 20 link.zip", "size \"/pub/link.zip\"",
+        "213 17000"},
+       5},
+      {"a listing line reading 0 keeps priority too",
+       {"dir \"/pub/link.zip\"", "-rw-r--r-- 1 o g 0 Dec 20 link.zip", "size \"/pub/link.zip\"",
+        "213 17000"},
+       0},
+      {"213 0 is a size of 0",
+       {"dir \"/pub/link.zip\"", "size \"/pub/link.zip\"", "200 ok", "213 0"},
+       0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(read("ftp://h/pub/link.zip", c.lines).size, c.size) << c.label;
+  }
+}
+
 TEST(TranscriptReader, StopsAtTheFirstSizeAboveZero) {
   size_t taken = 0;
   TranscriptReading reading =

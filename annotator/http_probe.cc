@@ -1,6 +1,7 @@
 // http_probe -- the size of an http or https download, through pagefetch.
 //
-// A HEAD request first; when its header gives no length, a full GET, whose
+// A HEAD request first; when its header gives no length, or a 404 or a
+// length of 0 that a GET may well contradict, a full GET, whose
 // answer gives the size instead (its length when a 2xx answer states one,
 // else the body bytes received, never the header's), marked in the log: "*"
 // when the HEAD header said 200 OK, "#" otherwise. A failure status is never
@@ -130,6 +131,25 @@ std::optional<Measurement> run_download_request(Probe& probe) {
   return std::nullopt;
 }
 
+// Some servers route HEAD apart from GET and answer it with a 404, or a
+// length of 0, for a file that GET serves.
+bool head_answer_doubtful(const Probe& probe) {
+  return probe.verdict == kNotFound || probe.size == 0;
+}
+
+// The download run for a doubtful HEAD answer: its size when it gives one
+// that differs, else the HEAD answer stands as it was.
+void confirm_with_download(Probe& probe) {
+  double head_size = probe.size;
+  int head_verdict = probe.verdict, head_status = probe.status;
+  std::optional<Measurement> ended = run_download_request(probe);
+  bool differs = !ended && probe.status >= 200 && probe.status <= 299 && probe.size > 0;
+  if (differs) return;
+  probe.size = head_size;
+  probe.verdict = head_verdict;
+  probe.status = head_status;
+}
+
 // What follows "location:" on every such line of the first response of a
 // redirected fetch.
 std::vector<std::string> redirections(platform::Folder& folder) {
@@ -171,6 +191,8 @@ Measurement measure_http(std::string_view request_target, platform::Folder& fold
   if (std::optional<Measurement> ended = run_header_request(probe)) return std::move(*ended);
   if (probe.size < 0 && probe.verdict != kNotFound) {
     if (std::optional<Measurement> ended = run_download_request(probe)) return std::move(*ended);
+  } else if (head_answer_doubtful(probe)) {
+    confirm_with_download(probe);
   }
   if (probe.size < 0) return answered_failure(probe, Outcome::not_found);
   if (probe.verdict == kNotFound) return answered_failure(probe, Outcome::not_found_sized);

@@ -15,7 +15,8 @@ struct HeaderFacts {
 
 /// Reads every line of the stored response: the last "content-length:" line
 /// gives the size (none unless its value is a plain whole number), the
-/// status line the verdict.
+/// status line the verdict. A 206 answer's size is the total of its
+/// "content-range: bytes A-B/TOTAL" line, none for "*".
 HeaderFacts read_header_facts(platform::FolderReader& response, double size);
 
 /// The three-digit status of a first line "HTTP/<version> <ddd>"; 0 when the
@@ -26,8 +27,9 @@ int status_code_of(const std::string& first_line);
 int stored_status_code(platform::FolderReader& response);
 
 /// The size a stored GET response gives: the content length of a 2xx answer that states one as a
-/// plain whole number, else the body bytes received (all after the first CR LF CR LF; none without
-/// one). Only header lines are read for a length.
+/// plain whole number (for a 206, its Content-Range total), else the body bytes received (all
+/// after the first CR LF CR LF or LF LF; the whole answer without either). Only header lines are
+/// read for a length.
 double downloaded_size(platform::FolderReader& response);
 
 }  // namespace annotator

@@ -104,7 +104,14 @@ TEST(DownloadedSize, StatedLengthOfA2xxAnswerElseTheBodyBytes) {
       {"HTTP/1.1 200 OK\r\nContent-Length: 5001\r\n\r\n" + std::string(5001, 'b'), 5001},
       {"HTTP/1.1 200 OK\r\n\r\n", 0},
       {"HTTP/1.1 200 OK\r\nServer: x\r\n\r\nabc", 3},
-      {"HTTP/1.1 206 Partial Content\r\ncontent-length:\t12 \r\n\r\nabc", 12},
+      // a part's length is no size: the total of its range is
+      {"HTTP/1.1 206 Partial Content\r\ncontent-length:\t12 \r\n\r\nabc", 3},
+      {"HTTP/1.1 206 Partial Content\r\nContent-Length: 3\r\n"
+       "Content-Range: bytes 0-2/22000\r\n\r\nabc",
+       22000},
+      {"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-2/*\r\n"
+       "Content-Length: 3\r\n\r\nabcd",
+       4},
       // a length the answer states is taken as stated
       {"HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\nabc", 7},
       {"HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nabc", 2},
@@ -116,8 +123,13 @@ TEST(DownloadedSize, StatedLengthOfA2xxAnswerElseTheBodyBytes) {
       {"HTTP/1.1 200 OK\r\n\r\nContent-Length: 99\r\n", 20},
       {"HTTP/1.1 302 Found\r\nContent-Length: 99\r\n\r\nab", 2},
       {"no status line\r\nContent-Length: 99\r\n\r\nab", 2},
-      // no separator: no body
-      {"HTTP/1.0 200 OK\nServer: x\n\nabc", 0},
+      // LF LF ends a header too, whichever end comes first
+      {"HTTP/1.0 200 OK\nServer: x\n\nabc", 3},
+      {"HTTP/1.0 200 OK\nServer: x\n\nab\r\n\r\ncd", 8},
+      {"HTTP/1.0 200 OK\r\nServer: x\r\n\r\nab\n\ncd", 6},
+      {"HTTP/1.0 200 OK\nContent-Length: 9\n\nabc", 9},
+      // no header end at all: the whole answer
+      {"HTTP/1.0 200 OK\r\nServer: x\r\nabc", 31},
       {"", 0},
       // a separator far into the file is still found
       {big_header + "\r\n\r\n" + std::string(10, 'b'), 10},
@@ -130,10 +142,36 @@ TEST(DownloadedSize, StatedLengthOfA2xxAnswerElseTheBodyBytes) {
 }
 
 TEST(DownloadedSize, SeparatorAcrossTheReadChunks) {
-  for (size_t before = 65530; before <= 65540; ++before) {
-    MemoryReader response("X" + std::string(before - 1, 'h') + "\r\n\r\nbody");
-    EXPECT_EQ(downloaded_size(response), 4) << before;
+  for (const char* separator : {"\r\n\r\n", "\n\n"}) {
+    for (size_t before = 65530; before <= 65540; ++before) {
+      MemoryReader response("X" + std::string(before - 1, 'h') + separator + "body");
+      EXPECT_EQ(downloaded_size(response), 4) << before;
+    }
   }
+}
+
+TEST(ReadHeaderFacts, PartialAnswersGiveTheirRangeTotal) {
+  struct Case {
+    const char* range;
+    double size;
+  } cases[] = {
+      {"Content-Range: bytes 0-99/22000", 22000},
+      {"content-range:bytes 100-199/22000 ", 22000},
+      {"Content-Range: bytes 0-99/*", -1},
+      {"Content-Range: bytes */22000", 22000},
+      {"Content-Range: items 0-99/22000", -1},
+      {"Content-Range: bytes 0-99/22e3", -1},
+      {"X-None: 1", -1},
+  };
+  for (const Case& c : cases) {
+    MemoryReader response(std::string("HTTP/1.1 206 Partial Content\r\n") + c.range +
+                          "\r\nContent-Length: 100\r\n\r\n");
+    EXPECT_EQ(read_header_facts(response, -1).size, c.size) << c.range;
+  }
+  // Only a 206 takes its range.
+  MemoryReader whole(
+      "HTTP/1.1 200 OK\r\nContent-Range: bytes 0-99/22000\r\nContent-Length: 100\r\n\r\n");
+  EXPECT_EQ(read_header_facts(whole, -1).size, 100);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ std::optional<std::string> measure_link(std::string_view link_target, int64_t li
     return std::nullopt;
   }
   std::string storage;
-  std::string_view request = request_form(link_target, &storage);
+  std::string_view request = request_form(link_target, run.page_encoding, &storage);
   Measurement measurement = measurer.measure(line_number, *kind, request);
   return report_measurement(measurement, link_target, output_line, run);
 }

@@ -3,6 +3,7 @@
 #include "annotator/link_target.h"
 
 #include <cstdint>
+#include <string>
 
 namespace annotator {
 
@@ -57,26 +58,6 @@ size_t href_equals_sign(std::string_view line, size_t at) {
   return sign < line.size() && line[sign] == '=' ? sign : kNone;
 }
 
-void append_utf8(uint32_t code, std::string* out) {
-  // What a browser makes of a reference to no character.
-  if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
-  if (code < 0x80) {
-    *out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    *out += static_cast<char>(0xC0 | (code >> 6));
-    *out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    *out += static_cast<char>(0xE0 | (code >> 12));
-    *out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    *out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    *out += static_cast<char>(0xF0 | (code >> 18));
-    *out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    *out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    *out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 int digit_value(char c, bool hex) {
   if (c >= '0' && c <= '9') return c - '0';
   char lower = lower_byte(c);
@@ -100,35 +81,75 @@ size_t numeric_reference(std::string_view text, uint32_t* code) {
   return at + 1;
 }
 
-// The length of the reference at the start of `text`, its text in `out`;
-// 0 when `text` starts with no reference.
-size_t reference(std::string_view text, std::string* out) {
+// The length of the reference at the start of `text`, its characters
+// appended to `codes`; 0 when `text` starts with no reference.
+size_t reference(std::string_view text, std::u32string* codes) {
   static const struct {
-    std::string_view name, text;
-  } kNamed[] = {{"&amp;", "&"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&apos;", "'"}};
+    std::string_view name;
+    char32_t code;
+  } kNamed[] = {{"&amp;", '&'}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&apos;", '\''}};
   for (const auto& named : kNamed) {
     if (text.substr(0, named.name.size()) == named.name) {
-      *out += named.text;
+      *codes += named.code;
       return named.name.size();
     }
   }
   uint32_t code = 0;
   size_t length = numeric_reference(text, &code);
-  if (length > 0) append_utf8(code, out);
+  // What a browser makes of a reference to no character.
+  if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
+  if (length > 0) *codes += static_cast<char32_t>(code);
   return length;
 }
 
-std::string decoded_references(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+// The characters of `text`, its references decoded, its bytes read in
+// `encoding`.
+std::u32string decoded_characters(std::string_view text, PageEncoding encoding) {
+  std::u32string codes;
+  codes.reserve(text.size());
   size_t at = 0;
   while (at < text.size()) {
     size_t amp = text.find('&', at);
-    out.append(text.substr(at, amp == kNone ? kNone : amp - at));
+    append_decoded(text.substr(at, amp == kNone ? kNone : amp - at), encoding, &codes);
     if (amp == kNone) break;
-    size_t length = reference(text.substr(amp), &out);
-    if (length == 0) out += '&';
+    size_t length = reference(text.substr(amp), &codes);
+    if (length == 0) codes += U'&';
     at = amp + (length == 0 ? 1 : length);
+  }
+  return codes;
+}
+
+bool all_ascii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// A character of the query that the page's encoding has no byte for goes
+// out as a browser sends it: its numeric reference, escaped.
+void append_query_character(char32_t code, PageEncoding encoding, std::string* out) {
+  if (append_encoded(code, encoding, out)) return;
+  *out += "%26%23" + std::to_string(code) + "%3B";
+}
+
+// The request form of decoded characters: the fragment dropped, the host
+// and the path in UTF-8, the query (not in ftp links) in the page's encoding.
+std::string request_bytes(const std::u32string& codes, PageEncoding encoding) {
+  std::u32string_view text(codes);
+  text = text.substr(0, text.find(U'#'));
+  size_t host = text.find(U"://");
+  bool ftp = host != kNone && host == 3 && (text[0] | 0x20) == U'f' && (text[1] | 0x20) == U't' &&
+             (text[2] | 0x20) == U'p';
+  size_t query = ftp ? kNone : text.find(U'?');
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i < query) {
+      append_utf8(text[i], &out);
+    } else {
+      append_query_character(text[i], encoding, &out);
+    }
   }
   return out;
 }
@@ -174,13 +195,15 @@ bool find_absolute_target(std::string_view line, std::string_view* target) {
   return false;
 }
 
-std::string_view request_form(std::string_view target, std::string* storage) {
-  std::string_view request = target;
-  if (target.find('&') != kNone) {
-    *storage = decoded_references(target);
-    request = *storage;
+std::string_view request_form(std::string_view target, PageEncoding page_encoding,
+                              std::string* storage) {
+  if (target.find('&') == kNone && all_ascii(target)) return target.substr(0, target.find('#'));
+  PageEncoding encoding = page_encoding;
+  if (encoding == PageEncoding::undeclared) {
+    encoding = is_valid_utf8(target) ? PageEncoding::utf8 : PageEncoding::windows_1252;
   }
-  return request.substr(0, request.find('#'));
+  *storage = request_bytes(decoded_characters(target, encoding), encoding);
+  return *storage;
 }
 
 }  // namespace annotator

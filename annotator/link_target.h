@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "annotator/page_encoding.h"
+
 namespace annotator {
 
 /// The first link target on `line` that holds "://", as the page writes it
@@ -15,9 +17,16 @@ namespace annotator {
 /// such target comes before the first value that does not end on the line.
 bool find_absolute_target(std::string_view line, std::string_view* target);
 
-/// What is requested for `target`: the character references &amp; &quot;
-/// &lt; &gt; &apos; &#NN; &#xHH; decoded, and the fragment ("#" on) dropped.
-/// A view into `target`, or into `storage` when something had to be decoded.
-std::string_view request_form(std::string_view target, std::string* storage);
+/// What is requested for `target`, as a browser asks for it: the character
+/// references &amp; &quot; &lt; &gt; &apos; &#NN; &#xHH; decoded, the
+/// fragment ("#" on) dropped, the bytes read in the page's encoding (when it
+/// declares none: UTF-8 if the target is valid UTF-8, else windows-1252),
+/// the host and path written in UTF-8 and the query (from the first "?";
+/// ftp links have none) in the page's encoding, a character it cannot
+/// write as "%26%23NNN%3B". pagefetch and the FTP client escape the bytes
+/// past ASCII. A view into `target`, or into `storage` when something had
+/// to be decoded.
+std::string_view request_form(std::string_view target, PageEncoding page_encoding,
+                              std::string* storage);
 
 }  // namespace annotator

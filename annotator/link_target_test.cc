@@ -75,7 +75,71 @@ TEST(RequestForm, ReferencesDecodedAndFragmentDropped) {
   };
   for (const Case& c : cases) {
     std::string storage;
-    EXPECT_EQ(request_form(c.target, &storage), c.request) << c.target;
+    EXPECT_EQ(request_form(c.target, PageEncoding::undeclared, &storage), c.request) << c.target;
+  }
+}
+
+// A browser asks for the path in UTF-8 and the query in the page's encoding,
+// whatever bytes the page writes.
+TEST(RequestForm, BytesReadInThePagesEncoding) {
+  using E = PageEncoding;
+  struct Case {
+    E encoding;
+    std::string target, request;
+  } cases[] = {
+      // a Latin-1 page: its raw bytes, and references, go out as UTF-8 in the path
+      {E::windows_1252,
+       "http://h/gr\xF6\xDF"
+       "e.zip",
+       "http://h/gr\xC3\xB6\xC3\x9F"
+       "e.zip"},
+      {E::undeclared,
+       "http://h/gr\xF6\xDF"
+       "e.zip",
+       "http://h/gr\xC3\xB6\xC3\x9F"
+       "e.zip"},
+      {E::windows_1252, "http://h/\x80&#246;", "http://h/\xE2\x82\xAC\xC3\xB6"},
+      {E::iso_8859_15, "http://h/\xA4\xF6", "http://h/\xE2\x82\xAC\xC3\xB6"},
+      // ... and in its own encoding in the query, references included
+      {E::windows_1252, "http://h/s?q=\xF6&#252;&#8364;", "http://h/s?q=\xF6\xFC\x80"},
+      {E::windows_1252, "http://h/\xF6?q=\xF6#\xF6", "http://h/\xC3\xB6?q=\xF6"},
+      {E::iso_8859_15, "http://h/s?q=&#8364;&#8218;", "http://h/s?q=\xA4%26%238218%3B"},
+      // an undeclared page with a valid UTF-8 target is read as UTF-8
+      {E::undeclared,
+       "http://h/gr\xC3\xB6\xC3\x9F"
+       "e?q=\xC3\xB6",
+       "http://h/gr\xC3\xB6\xC3\x9F"
+       "e?q=\xC3\xB6"},
+      {E::undeclared, "http://h/s?q=\xF6", "http://h/s?q=\xF6"},
+      // a UTF-8 page keeps its bytes; a malformed one is what a browser makes of it
+      {E::utf8,
+       "http://h/gr\xC3\xB6\xC3\x9F"
+       "e",
+       "http://h/gr\xC3\xB6\xC3\x9F"
+       "e"},
+      {E::utf8,
+       "http://h/gr\xF6"
+       "e",
+       "http://h/gr\xEF\xBF\xBD"
+       "e"},
+      // a UTF-8 page read as Latin-1 is the author's declaration
+      {E::windows_1252, "http://h/\xC3\xB6", "http://h/\xC3\x83\xC2\xB6"},
+      // the host in UTF-8 too, for its ASCII form later
+      {E::windows_1252,
+       "http://b\xFC"
+       "cher.example/",
+       "http://b\xC3\xBC"
+       "cher.example/"},
+      // ftp links have no query: all of it is path
+      {E::windows_1252, "ftp://h/a?\xF6.zip", "ftp://h/a?\xC3\xB6.zip"},
+      {E::windows_1252, "FTP://h/a?\xF6.zip", "FTP://h/a?\xC3\xB6.zip"},
+      // ASCII only: as today, whatever the page declares
+      {E::windows_1252, "http://h/a%F6?q=%FC&amp;r", "http://h/a%F6?q=%FC&r"},
+      {E::utf8, "http://h/a b", "http://h/a b"},
+  };
+  for (const Case& c : cases) {
+    std::string storage;
+    EXPECT_EQ(request_form(c.target, c.encoding, &storage), c.request) << c.target;
   }
 }
 

@@ -111,7 +111,7 @@ void MeasureAhead::read_ahead() {
     std::optional<ProbeKind> kind = probe_kind_of(link_target);
     if (!kind) continue;
     std::string storage;
-    add_link(ahead_line_, *kind, request_form(link_target, &storage));
+    add_link(ahead_line_, *kind, request_form(link_target, run_.page_encoding, &storage));
   }
   start_threads();
   changed_.notify_all();

@@ -229,6 +229,7 @@ int run_sizetags(const std::string& joined_arguments) {
   if (!common::convert_work_copy_line_ends()) return stop_unwritten("unix2dos.out");
   std::string line;
   run.placeholder = discover_placeholder(line, &run.any_absolute_link);
+  run.page_encoding = page_encoding_of("unix2dos.out");
   if (run.placeholder.empty()) {
     common::print_empty_line(kConsole);
     common::print_line(kConsole, "Kein Platzhalter gefunden!");

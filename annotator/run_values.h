@@ -4,6 +4,7 @@
 #include <string>
 
 #include "annotator/file_numbers.h"
+#include "annotator/page_encoding.h"
 
 namespace annotator {
 
@@ -14,6 +15,8 @@ struct RunValues {
   std::string size_suffix;
   std::string placeholder;
   bool any_absolute_link = false;  // some line of the page holds "://"
+  // What its start declares, found once; link targets are requested by it.
+  PageEncoding page_encoding = PageEncoding::undeclared;
 };
 
 }  // namespace annotator

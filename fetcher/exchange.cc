@@ -8,12 +8,14 @@
 
 #include "common/file_table.h"
 #include "common/number_text.h"
+#include "common/text.h"
 #include "fetcher/fetch_limits.h"
 #include "fetcher/host_port.h"
 #include "fetcher/request_text.h"
 #include "fetcher/response_bound.h"
 #include "fetcher/response_processing.h"
 #include "platform/console.h"
+#include "platform/host_name.h"
 #include "platform/network.h"
 
 namespace fetcher {
@@ -100,9 +102,17 @@ bool report_run_out_of_time(const FetchRun& run) {
                         error_line(platform::socket_error_number(ETIMEDOUT), "connect()"));
 }
 
+// A name with umlauts is looked up, and named to the server, in its ASCII
+// form, as browsers do; the port and an address in brackets stay as written.
+std::string ascii_host_text(const UrlParts& url) {
+  if (common::starts_with(url.host, "[")) return url.host;
+  HostPort host = split_host_port(url.host, url.secure);
+  return platform::ascii_host_name(host.name) + url.host.substr(host.name.size());
+}
+
 bool connect_to_host(FetchRun& run) {
   const UrlParts& url = run.target.url;
-  HostPort host = split_host_port(url.host, url.secure);
+  HostPort host = split_host_port(ascii_host_text(url), url.secure);
   // Resolution, the TCP connects and the TLS handshake share one deadline,
   // which never lies past the end of the whole run.
   platform::ConnectRequest request;
@@ -142,7 +152,7 @@ platform::Deadline wait_deadline(const FetchRun& run) {
 
 bool send_request(FetchRun& run) {
   const UrlParts& url = run.target.url;
-  std::string request = request_head(run.method, url.host, url.path, kVersion);
+  std::string request = request_head(run.method, ascii_host_text(url), url.path, kVersion);
   if (!run.quiet) {
     common::print_line(kConsole, "Contact log:");
     common::print_line(kConsole, request);
@@ -186,7 +196,9 @@ bool report_unreceived(int receive_file) {
 // A closed connection, a receive error, the idle limit, the size limit, the
 // header limit and the run's time limit all end the download alike; what
 // came so far is the response. Without the limits a server that never stops
-// sending would fill the disk. A HEAD answer ends with its header.
+// sending would fill the disk. A HEAD answer ends with its header, and an
+// answer that states its length with that many body bytes: some servers
+// keep the connection open after it.
 bool receive_response(FetchRun& run) {
   int file = common::free_file_number();
   common::delete_file(kReceiveFileName);

@@ -13,7 +13,8 @@ using common::kReceiveFileName;
 /// Resolves the host, connects (TLS for https) within the connect limit,
 /// sends the request and receives until the server closes, stalls past the
 /// idle limit or fails, the response reaches the size limit or its header
-/// 1 MiB, a HEAD answer's header is complete, or the run its deadline.
+/// 1 MiB, a HEAD answer's header is complete, the body has the bytes its
+/// Content-Length states, or the run its deadline.
 /// The connection stays open in `run`. On a failure the report is printed and
 /// the wait done; false then, and the run ends with exit code 1.
 bool run_exchange(FetchRun& run);

@@ -1,8 +1,65 @@
 // response_bound -- how much of a response is kept: the size limit, the
-// header limit, and a HEAD answer's end at its header.
+// header limit, a HEAD answer's end at its header, and the end of a body
+// whose length the header states.
 #include "fetcher/response_bound.h"
 
+#include "fetcher/header_scan.h"
+
 namespace fetcher {
+
+namespace {
+
+// Past this many digits a length is no length a download could reach.
+constexpr size_t kLongestLength = 18;
+
+int64_t plain_number(const std::string& value) {
+  size_t first = value.find_first_not_of(" \t");
+  if (first == std::string::npos) return -1;
+  std::string digits = value.substr(first, value.find_last_not_of(" \t") + 1 - first);
+  if (digits.size() > kLongestLength) return -1;
+  int64_t number = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+// The status code of "HTTP/x.y ddd"; 0 for another first line.
+int status_of(const std::string& first_line) {
+  if (first_line.compare(0, 5, "HTTP/") != 0) return 0;
+  size_t blank = first_line.find(' ');
+  if (blank == std::string::npos || first_line.size() < blank + 4) return 0;
+  int code = 0;
+  for (size_t i = blank + 1; i < blank + 4; ++i) {
+    if (first_line[i] < '0' || first_line[i] > '9') return 0;
+    code = code * 10 + (first_line[i] - '0');
+  }
+  return code;
+}
+
+}  // namespace
+
+int64_t stated_body_length(const std::string& header) {
+  size_t end = header.find("\r\n");
+  int status = status_of(header.substr(0, end));
+  // A 1xx is followed by another header, a 204 or 304 has no body whatever it says.
+  if (status < 200 || status > 599 || status == 204 || status == 304) return -1;
+  int64_t length = -1;
+  while (end != std::string::npos && end + 2 < header.size()) {
+    size_t start = end + 2;
+    end = header.find("\r\n", start);
+    std::string line = header.substr(start, end == std::string::npos ? end : end - start);
+    std::string value;
+    if (header_value(line, "transfer-encoding", &value)) return -1;
+    if (!header_value(line, "content-length", &value)) continue;
+    int64_t stated = plain_number(value);
+    // Lengths that disagree name no body: the download runs to the close.
+    if (stated < 0 || (length >= 0 && stated != length)) return -1;
+    length = stated;
+  }
+  return length;
+}
 
 uint64_t ResponseBound::header_end_in(const char* piece, uint64_t size) {
   static const char kSeparator[] = "\r\n\r\n";
@@ -18,11 +75,24 @@ uint64_t ResponseBound::header_end_in(const char* piece, uint64_t size) {
   return 0;
 }
 
+// Keeps the header's bytes until its end; then the length its body has,
+// so that a server that keeps the connection open is not waited for.
+void ResponseBound::take_header(const char* piece, uint64_t size, uint64_t header_end) {
+  header_.append(piece, header_end > 0 ? header_end : size);
+  if (header_end == 0) return;
+  int64_t body = stated_body_length(header_);
+  if (body >= 0) complete_total_ = header_.size() + static_cast<uint64_t>(body);
+  header_.clear();
+  header_.shrink_to_fit();
+}
+
 KeptPiece ResponseBound::take(const char* piece, uint64_t size) {
   KeptPiece kept{size, PieceEnd::more};
   if (!header_seen_) {
     uint64_t header_end = header_end_in(piece, size);
     uint64_t header_room = kHeaderLimit - total_;
+    if (!header_only_ && (header_end > 0 ? header_end : size) <= header_room)
+      take_header(piece, size, header_end);
     if (header_end > 0 && header_end <= header_room) {
       header_seen_ = true;
       if (header_only_) kept = {header_end, PieceEnd::header_done};
@@ -33,6 +103,8 @@ KeptPiece ResponseBound::take(const char* piece, uint64_t size) {
   uint64_t room = size_limit_ - total_;
   if (kept.bytes > room) kept = {room, PieceEnd::size_limit};
   total_ += kept.bytes;
+  if (complete_total_ > 0 && kept.end == PieceEnd::more && total_ >= complete_total_)
+    kept.end = PieceEnd::body_done;
   return kept;
 }
 

@@ -1,9 +1,11 @@
 // response_bound -- how much of a response is kept: the size limit, the
-// header limit, and a HEAD answer's end at its header.
+// header limit, a HEAD answer's end at its header, and the end of a body
+// whose length the header states.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace fetcher {
 
@@ -17,6 +19,7 @@ enum class PieceEnd {
   header_done,   // a HEAD answer has its whole header
   size_limit,    // the response reached the size limit
   header_limit,  // the header reached kHeaderLimit without its end
+  body_done,     // the body has all the bytes its Content-Length names
 };
 
 struct KeptPiece {
@@ -30,7 +33,9 @@ class ResponseBound {
   ResponseBound(uint64_t size_limit, bool header_only)
       : size_limit_(size_limit), header_only_(header_only) {}
 
-  /// How much of the next piece is kept, and whether the download ends with it.
+  /// How much of the next piece is kept, and whether the download ends with
+  /// it. A piece that completes the stated body is kept whole: a server
+  /// that sends more in it still has that stored, as before.
   KeptPiece take(const char* piece, uint64_t size);
 
   /// The bytes kept so far.
@@ -40,12 +45,20 @@ class ResponseBound {
   // Bytes of the piece up to and including the separator's last byte when
   // the separator completes in it, else 0.
   uint64_t header_end_in(const char* piece, uint64_t size);
+  void take_header(const char* piece, uint64_t size, uint64_t header_end);
 
   uint64_t size_limit_;
   bool header_only_;
   uint64_t total_ = 0;
   bool header_seen_ = false;
-  int separator_matched_ = 0;  // bytes of CR LF CR LF matched at the end so far
+  int separator_matched_ = 0;    // bytes of CR LF CR LF matched at the end so far
+  std::string header_;           // the header bytes so far, until its end
+  uint64_t complete_total_ = 0;  // header and stated body; 0 when no length is stated
 };
+
+/// The body length a complete header (its CR LF CR LF included) states: its
+/// Content-Length lines, all the same plain whole number, in a final answer
+/// (2xx to 5xx) without a Transfer-Encoding; below 0 when it states none.
+int64_t stated_body_length(const std::string& header);
 
 }  // namespace fetcher

@@ -62,6 +62,38 @@ TEST(ResponseBound, KeepsWhatTheLimitsAllow) {
        {kHeaderLimit - 4, 4, 4},
        PieceEnd::more},
       {"a smaller size limit comes first", 50, false, {kMiB}, {50}, PieceEnd::size_limit},
+      // A stated length ends the download once the body has it all, even
+      // when the server keeps the connection open.
+      {"stated body complete",
+       100,
+       false,
+       {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nab", "cd", "never read"},
+       {40, 2},
+       PieceEnd::body_done},
+      {"stated body in the header's piece",
+       100,
+       false,
+       {"HTTP/1.1 200 OK\r\ncontent-length:4\r\n\r\nabcdEXTRA"},
+       {46},
+       PieceEnd::body_done},
+      {"stated empty body, header split",
+       100,
+       false,
+       {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r", "\n"},
+       {44, 1},
+       PieceEnd::body_done},
+      {"no length stated: up to the close",
+       100,
+       false,
+       {"HTTP/1.1 200 OK\r\n\r\nab", "cd"},
+       {21, 2},
+       PieceEnd::more},
+      {"the size limit still comes first",
+       41,
+       false,
+       {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nab", "cd"},
+       {40, 1},
+       PieceEnd::size_limit},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,6 +111,28 @@ TEST(ResponseBound, KeepsWhatTheLimitsAllow) {
     for (uint64_t bytes : kept) total += bytes;
     EXPECT_EQ(bound.total(), total);
   }
+}
+
+TEST(StatedBodyLength, OnlyAnAgreedPlainLengthOfAFinalAnswer) {
+  struct LengthCase {
+    const char* header;
+    int64_t length;
+  } cases[] = {
+      {"HTTP/1.1 200 OK\r\nContent-Length: 17000\r\n\r\n", 17000},
+      {"HTTP/1.0 302 Found\r\nLocation: /x\r\ncontent-length:\t5 \r\n\r\n", 5},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 7\r\nContent-Length: 7\r\n\r\n", 7},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 7\r\nContent-Length: 8\r\n\r\n", -1},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 7\r\nTransfer-Encoding: chunked\r\n\r\n", -1},
+      {"HTTP/1.1 200 OK\r\nContent-Length: -7\r\n\r\n", -1},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 1e3\r\n\r\n", -1},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 9999999999999999999\r\n\r\n", -1},
+      {"HTTP/1.1 200 OK\r\n\r\n", -1},
+      {"HTTP/1.1 304 Not Modified\r\nContent-Length: 7\r\n\r\n", -1},
+      {"HTTP/1.1 100 Continue\r\nContent-Length: 7\r\n\r\n", -1},
+      {"ICY 200 OK\r\nContent-Length: 7\r\n\r\n", -1},
+      {"HTTP/1.1 200 OK\r\nX-Content-Length: 7\r\n\r\n", -1},
+  };
+  for (const LengthCase& c : cases) EXPECT_EQ(stated_body_length(c.header), c.length) << c.header;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <optional>
+#include <thread>
 
 #include "common/file_table.h"
 #include "common/text.h"
@@ -12,6 +13,7 @@
 #include "fetcher/fetch_limits.h"
 #include "fetcher/fetch_run.h"
 #include "fetcher/response_processing.h"
+#include "fetcher/retry_after.h"
 #include "platform/console.h"
 
 namespace fetcher {
@@ -73,6 +75,35 @@ std::optional<int> start_fetch(FetchRun& run) {
   return std::nullopt;
 }
 
+// The start of the stored response, where its header is; bytes are read in
+// read-write mode, and the response file has just been made.
+std::string stored_header_start() {
+  constexpr uint64_t kHeaderStart = 64 * 1024;
+  int file = common::free_file_number();
+  if (!common::open_file(kResponseFileName, common::OpenMode::read_write, file)) return "";
+  std::string start = common::binary_read(file, 1, kHeaderStart);
+  common::close_file(file);
+  return start;
+}
+
+// A busy server (429, or 503) that names a short wait is asked once more
+// after it, as browsers and download tools do. Only for sizetags: it waits
+// in its probe's place, so the host sees no more requests at once than
+// before; a run by hand shows the answer as it came.
+bool waited_to_retry(FetchRun& run) {
+  if (!run.quiet || run.retried) return false;
+  std::optional<int64_t> delay =
+      retry_delay_ms(stored_header_start(), std::chrono::system_clock::now());
+  if (!delay || *delay > kLongestRetryWaitMs) return false;
+  auto retry_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(*delay);
+  if (retry_at >= run.deadline) return false;
+  run.retried = true;
+  if (run.connection) run.connection->close();
+  run.connection.reset();
+  std::this_thread::sleep_until(retry_at);
+  return true;
+}
+
 }  // namespace
 
 int run_pagefetch(const std::string& joined_arguments) {
@@ -84,11 +115,12 @@ int run_pagefetch(const std::string& joined_arguments) {
   run.quiet = command_line.quiet;
   run.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(fetch_timeout_ms());
   // Every pass is one fetch; the redirection count rises with each pass and
-  // the limit ends the run, so there are six passes at most, all within the
-  // one fetch time limit.
+  // the limit ends the run, so there are six passes at most, and one more
+  // for a busy server, all within the one fetch time limit.
   while (true) {
     if (std::optional<int> exit_code = start_fetch(run)) return *exit_code;
     if (!run_exchange(run) || !make_response_file(run)) return 1;
+    if (waited_to_retry(run)) continue;
     HeaderScan scan = scan_response(run);
     // A response cut at the run's time limit is the last: no time is left
     // for the fetch its Location would start.

@@ -8,6 +8,7 @@
 #include "ftp/path.h"
 #include "ftp/session.h"
 #include "ftp/transcript.h"
+#include "ftp/transcript_markers.h"
 #include "platform/environment_setting.h"
 #include "platform/folder.h"
 
@@ -78,6 +79,14 @@ bool run_command(const std::string& line, FtpSession* session, FtpTranscript* tr
   transcript->line(line);
   if (word == "dir") {
     session->list(path);
+    // Some servers list no line for a file they know: a symbolic link in
+    // the same folder, a name with blanks split into two. SIZE still gives
+    // its size; a listing with a line for the file costs no extra question.
+    if (!session->stopped() && !session->listing_named_file() && !path.empty() &&
+        path.back() != '/') {
+      transcript->line(kSizeEcho + argument);
+      session->ask_size(path);
+    }
     return !session->stopped();
   }
   if (word == "quit" || word == "bye") {

@@ -4,7 +4,9 @@
 // The script's first two lines answer the login (user, then the password
 // when the server asks for one; the password never reaches the transcript).
 // Each further line is a command: `dir PATH` (PATH may stand in double
-// quotes) lists PATH over a passive data connection, `quit` ends the session.
+// quotes) lists PATH over a passive data connection, and when the listing
+// names no file of PATH's last name, asks SIZE for it in binary type (echoed
+// as `size PATH`); `quit` ends the session.
 // PATH is an ftp link's path: its %-escapes are decoded for the server, and
 // a command whose decoded path holds CR, LF or NUL is refused unsent.
 // The transcript holds, one CR LF line each, the server's reply lines as

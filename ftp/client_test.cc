@@ -268,10 +268,12 @@ TEST(FtpClient, OverIpv6UsesEpsvOnlyAndTheControlPeer) {
        {"USER anonymous", "PASS secret@pw.example", "EPSV", "LIST /a b/c.zip", "QUIT"},
        "150 Here it comes\r\n-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\n226 Done\r\n"},
       // PASV names IPv4 addresses only: no falling back to it.
+      // ... and without a listing the client asks SIZE.
       {"EPSV refused",
        "500 Not here\r\n",
-       {"USER anonymous", "PASS secret@pw.example", "EPSV", "QUIT"},
-       "500 Not here\r\nKeine Datenverbindung: kein passiver Modus.\r\nquit\r\n"},
+       {"USER anonymous", "PASS secret@pw.example", "EPSV", "TYPE I", "SIZE /a b/c.zip", "QUIT"},
+       "500 Not here\r\nKeine Datenverbindung: kein passiver Modus.\r\nsize \"/a b/c.zip\"\r\n"
+       "502 Not here\r\n502 Not here\r\nquit\r\n"},
   };
   for (const Case& c : cases) {
     ScopedTempDir dir;
@@ -306,9 +308,47 @@ TEST(FtpClient, EscapesInThePathAreDecodedForTheServer) {
   ScriptedServer server;
   uint16_t port = server.start();
   std::string transcript = run("anonymous\r\npw\r\ndir \"/a%20b/100%.zip\"\r\nquit\r\n", port);
-  EXPECT_EQ(server.finish(), (std::vector<std::string>{"USER anonymous", "PASS pw", "EPSV",
-                                                       "LIST /a b/100%.zip", "QUIT"}));
+  EXPECT_EQ(server.finish(),
+            (std::vector<std::string>{"USER anonymous", "PASS pw", "EPSV", "LIST /a b/100%.zip",
+                                      "TYPE I", "SIZE /a b/100%.zip", "QUIT"}));
   EXPECT_NE(transcript.find("dir \"/a%20b/100%.zip\"\r\n"), std::string::npos) << transcript;
+}
+
+// A listing without a line for the file (a symbolic link on some servers, a
+// name with a blank on others) is followed by SIZE in binary type; a listing
+// that names the file, or a folder's listing, is not.
+TEST(FtpClient, AsksSizeWhenTheListingNamesNoFile) {
+  const std::vector<std::string> with_size = {
+      "USER anonymous",        "PASS pw", "EPSV", "LIST /pub/my file.zip", "TYPE I",
+      "SIZE /pub/my file.zip", "QUIT"};
+  struct Case {
+    const char* label;
+    std::string path, listing;
+    std::vector<std::string> commands;
+  } cases[] = {
+      {"empty listing", "/pub/my%20file.zip", "", with_size},
+      {"other names only", "/pub/my%20file.zip",
+       "-rw-r--r-- 1 o g 42 Dec 20 my\r\n-rw-r--r-- 1 o g 42 Dec 20 file.zip\r\n", with_size},
+      {"a line for the file",
+       "/pub/my%20file.zip",
+       "-rw-r--r-- 1 o g 42 Dec 20 my file.zip\r\n",
+       {"USER anonymous", "PASS pw", "EPSV", "LIST /pub/my file.zip", "QUIT"}},
+      {"a folder", "/pub/", "", {"USER anonymous", "PASS pw", "EPSV", "LIST /pub/", "QUIT"}},
+  };
+  for (const Case& c : cases) {
+    ScopedTempDir dir;
+    ScriptedServer server;
+    server.replies["TYPE"] = "200 Binary it is\r\n";
+    server.replies["SIZE"] = "213 17000\r\n";
+    server.listing = c.listing;
+    uint16_t port = server.start();
+    std::string transcript = run("anonymous\r\npw\r\ndir \"" + c.path + "\"\r\nquit\r\n", port);
+    EXPECT_EQ(server.finish(), c.commands) << c.label;
+    bool asked = c.commands.size() > 5;
+    std::string exchange =
+        "226 Done\r\nsize \"" + c.path + "\"\r\n200 Binary it is\r\n213 17000\r\nquit\r\n";
+    EXPECT_EQ(transcript.find(exchange) != std::string::npos, asked) << c.label << transcript;
+  }
 }
 
 TEST(FtpClient, RefusesCommandsWithLineBreaksOrNul) {

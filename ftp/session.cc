@@ -235,6 +235,7 @@ void FtpSession::receive_listing(const platform::Descriptor& data) {
     platform::SocketResult got =
         platform::receive_appending(data, kReceiveChunk, wait_deadline(idle), &chunk, &error);
     if (got == platform::SocketResult::done) {
+      note_listing_bytes(chunk);
       transcript_->listing_bytes(chunk);
       if (!transcript_has_room()) return;
       continue;
@@ -246,7 +247,24 @@ void FtpSession::receive_listing(const platform::Descriptor& data) {
   }
 }
 
+// Bounded work and memory for any listing: only the bytes a name could
+// straddle are kept from one piece to the next.
+void FtpSession::note_listing_bytes(const std::string& bytes) {
+  if (listing_named_file_ || listed_name_.empty()) return;
+  listing_tail_ += bytes;
+  if (listing_tail_.find(listed_name_) != std::string::npos) {
+    listing_named_file_ = true;
+    listing_tail_.clear();
+    return;
+  }
+  size_t keep = listed_name_.size() - 1;
+  if (listing_tail_.size() > keep) listing_tail_.erase(0, listing_tail_.size() - keep);
+}
+
 void FtpSession::list(const std::string& path) {
+  listed_name_ = path.substr(path.rfind('/') + 1);
+  listing_tail_.clear();
+  listing_named_file_ = false;
   platform::Descriptor data;
   if (!open_data_connection(&data)) return;
   ReplyCollector reply;
@@ -257,6 +275,14 @@ void FtpSession::list(const std::string& path) {
   // reply until the client has closed the data connection.
   data.close();
   if (!stopped_) read_reply(&reply);
+}
+
+void FtpSession::ask_size(const std::string& path) {
+  ReplyCollector reply;
+  // The size of a file is its size in binary type; in ASCII type a server
+  // may refuse SIZE or count line ends its own way.
+  if (!command("TYPE I", &reply)) return;
+  command("SIZE " + path, &reply);
 }
 
 void FtpSession::quit() {

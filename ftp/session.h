@@ -31,6 +31,13 @@ class FtpSession {
   /// passive data connection; the listing goes to the transcript.
   void list(const std::string& path);
 
+  /// True when the last listing holds the last name of its path anywhere,
+  /// as a line for that file does; false for a path ending in "/".
+  bool listing_named_file() const { return listing_named_file_; }
+
+  /// TYPE I, then SIZE with the path, each with its reply.
+  void ask_size(const std::string& path);
+
   /// QUIT and its reply.
   void quit();
 
@@ -44,6 +51,7 @@ class FtpSession {
   bool open_data_connection(platform::Descriptor* data);
   bool passive_data_port(bool ipv6, uint16_t* port);
   void receive_listing(const platform::Descriptor& data);
+  void note_listing_bytes(const std::string& bytes);
   bool take_control_bytes();
   platform::Deadline wait_deadline(int limit_ms) const;
   bool out_of_time();
@@ -58,6 +66,9 @@ class FtpSession {
   std::string pending_;  // control bytes received and not yet taken as lines
   bool control_closed_ = false;
   bool stopped_ = false;
+  std::string listed_name_;   // the last name of the path listed
+  std::string listing_tail_;  // the listing's last bytes, a name across pieces
+  bool listing_named_file_ = false;
 };
 
 constexpr const char* kRefusedCommand = "Befehl abgelehnt: Zeilenende oder NUL im Befehl.";

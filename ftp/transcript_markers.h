@@ -8,6 +8,11 @@ namespace ftp {
 /// The listing command of a script, as it is echoed: its listing follows.
 constexpr const char* kListingEcho = "dir ";
 
+/// The client's own size question, echoed like a script command: it asks
+/// SIZE when a listing named no file it asked for; the "213" reply to it
+/// follows.
+constexpr const char* kSizeEcho = "size ";
+
 /// Starts the line of a host name that does not resolve; ends the session.
 constexpr const char* kHostNotFound = "Unbekannter Host ";
 

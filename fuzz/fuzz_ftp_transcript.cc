@@ -46,7 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Reading stops exactly when a size above 0 was read.
   if (stopped != (reading.size > 0)) abort();
   if (!reading.listing_line.empty()) {
-    if (!names_the_link(reading.listing_line, link) || !is_trimmed(reading.listing_line)) abort();
+    // The SIZE reply names no file; it is taken only after the client's own echo.
+    bool size_reply = reading.listing_line.rfind("213 ", 0) == 0;
+    if (!size_reply && !names_the_link(reading.listing_line, link)) abort();
+    if (!is_trimmed(reading.listing_line)) abort();
   } else if (reading.size != -1) {
     abort();
   }

@@ -34,7 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   annotator::HeaderFacts facts = annotator::read_header_facts(stored_response, -1);
   if (facts.verdict < -1 || facts.verdict > 1) abort();
-  if (facts.size != -1 && !contains_lower_cased(response, "content-length:")) abort();
+  // A size is stated by a length, or by the total of a partial answer's range.
+  if (facts.size != -1 && !contains_lower_cased(response, "content-length:") &&
+      !contains_lower_cased(response, "content-range:"))
+    abort();
   if (facts.verdict == 1 && !contains_lower_cased(response, " 200 ok")) abort();
   if (facts.verdict == -1 && !contains_lower_cased(response, " 404 not found")) abort();
 

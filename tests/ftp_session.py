@@ -5,7 +5,9 @@ Usage, inside tests/netns/run_in_netns:
 
 SERVERS_JSON is a list of servers, each {"kind", "address", "root", "work",
 "anonymous", "full", "behaviour"} and for a scripted one perhaps "port": kind "vsftpd" or "pyftpdlib" serves the
-directory root on address:21 (configs and logs go to work); kind "silent"
+directory root on address:21 (configs and logs go to work); kind "pure-ftpd"
+serves it anonymously too, from the unpacked program PURE_FTPD names, with
+root mounted over the ftp user's home for this namespace; kind "silent"
 accepts connections and never says a word; kind "scripted" is
 scripted_ftpd.py with its behaviour. vsftpd logs its protocol to work/vsftpd.log,
 pyftpdlib to work/pyftpdlib.out. A "full" vsftpd takes one connection per
@@ -16,6 +18,7 @@ command's exit code is this script's.
 
 import json
 import os
+import pwd
 import signal
 import socket
 import subprocess
@@ -57,9 +60,26 @@ def vsftpd_config(server):
     return ["/usr/sbin/vsftpd", path]
 
 
+def pure_ftpd_command(server):
+    """pure-ftpd takes its anonymous root from the ftp user's home: the
+    namespace's own mount puts root there, out of sight of the machine."""
+    # run_in_netns empties resolv.conf for its namespace; a machine's own is not.
+    if os.path.getsize("/etc/resolv.conf") != 0:
+        sys.exit("ftp_session: pure-ftpd runs only inside netns/run_in_netns")
+    program = os.environ.get("PURE_FTPD", "")
+    if not os.access(program, os.X_OK):
+        sys.exit(f"ftp_session: no pure-ftpd at {program!r} (scripts/setup unpacks it)")
+    home = pwd.getpwnam("ftp").pw_dir
+    subprocess.run(["mount", "--bind", server["root"], home], check=True, timeout=30)
+    return [program, "--bind", f"{server['address']},{PORT}", "--anonymousonly",
+            "--dontresolve", "--passiveportrange", "31000:31999", "--chrooteveryone"]
+
+
 def start_process(server):
     if server["kind"] == "vsftpd":
         command = vsftpd_config(server)
+    elif server["kind"] == "pure-ftpd":
+        command = pure_ftpd_command(server)
     elif server["kind"] == "scripted":
         command = ["/usr/bin/python3", os.path.join(HERE, "scripted_ftpd.py"), server["address"],
                    str(server.get("port", PORT)), server["behaviour"], server["work"]]

@@ -29,6 +29,9 @@ connection, except where BEHAVIOUR says otherwise:
                         plain number; 550 for any other path
     before_greeting     sends lines imitating the client's own dir echo and a
                         listing line of 7,777,777 bytes before its greeting
+    size_only           lists no line for any path, as some servers do for a
+                        symbolic link, and answers TYPE I and SIZE (213 with
+                        the size of each file of TREE, 550 for any other)
 ADDRESS may be IPv6 (::1); EPSV then names the data port.
 Commands received go to WORK/commands.log. Whatever never ends is still
 given up after two minutes or 2 GiB, or when the client goes; the server
@@ -72,6 +75,8 @@ TREE = {
     "/pub/exp.zip": unix_line(b"1e400", b"exp.zip"),
     "/pub/frac.zip": unix_line(b"12.5", b"frac.zip"),
 }
+# What SIZE answers for the files of TREE.
+SIZES = {"/pub/f.zip": 1234, "/other/g.zip": 5678, "/pub/file name.zip": 2048}
 BEFORE_GREETING = (b'dir "/pub/f.zip"\r\n' + unix_line(b"7777777", b"f.zip")
                    + b"Keine Verbindung mit good.example\r\n")
 LONGEST_SECONDS = 120
@@ -136,6 +141,11 @@ class Session:
             else:
                 host = self.address.replace(".", ",").encode()
                 self.send(b"227 Passive (%s,%d,%d)\r\n" % (host, port // 256, port % 256))
+        elif verb == "TYPE" and self.behaviour == "size_only":
+            self.send(b"200 Switching to Binary mode.\r\n")
+        elif verb == "SIZE" and self.behaviour == "size_only":
+            size = SIZES.get(command[5:])
+            self.send(b"213 %d\r\n" % size if size is not None else b"550 Could not get size\r\n")
         elif verb == "LIST" and self.behaviour == "habits" and command[5:] not in TREE:
             self.send(b"550 No such file\r\n")
         elif verb == "LIST" and self.data_listener is not None:
@@ -181,6 +191,8 @@ class Session:
         with data:
             if self.behaviour == "habits":
                 data.sendall(TREE[path])
+            elif self.behaviour == "size_only":
+                pass
             elif self.behaviour == "linger":
                 data.sendall(FILE_LINE)
                 linger(data)

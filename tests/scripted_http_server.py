@@ -4,7 +4,8 @@ A small HTTP server for tests of clients that must cope with real and broken
 servers. It listens on 127.0.0.1, reads each request up to its empty line,
 records the raw request bytes, and answers with the raw bytes scripted for the
 request's path (and, if scripted so, its method), optionally with faults:
-chunked sending, stalls, a close without an answer, or a reset mid-body.
+chunked sending, stalls, a close without an answer, a reset mid-body, or a
+connection kept open after the answer.
 
 In-process use (unittest):
 
@@ -56,10 +57,13 @@ class Reply:
         line have gone out.
     close_without_sending: close the connection without an answer.
     reset_after: send this many bytes, then reset the connection.
+    keep_open: seconds to hold the connection open after the whole answer,
+        as a server does that ignores "Connection: close".
     """
 
     def __init__(self, data=b"", chunks=None, chunk_delay=0.0, stall=0.0,
-                 stall_after_header=0.0, close_without_sending=False, reset_after=None):
+                 stall_after_header=0.0, close_without_sending=False, reset_after=None,
+                 keep_open=0.0):
         self.data = data
         self.chunks = chunks
         self.chunk_delay = chunk_delay
@@ -67,6 +71,7 @@ class Reply:
         self.stall_after_header = min(stall_after_header, MAX_STALL)
         self.close_without_sending = close_without_sending
         self.reset_after = reset_after
+        self.keep_open = min(keep_open, MAX_STALL)
 
 
 class RecordedRequest:
@@ -211,6 +216,8 @@ class ScriptedHttpServer:
                 sent += len(piece)
                 if reply.chunk_delay and self._stopping.wait(reply.chunk_delay):
                     return
+        if reply.keep_open:
+            self._stopping.wait(reply.keep_open)
 
 
 STALL = object()

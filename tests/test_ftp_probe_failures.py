@@ -58,16 +58,26 @@ class FtpFailuresTest(FtpServerTest):
                               "FTP Problem session log:",
                               "421 There are too many connections from your internet address."))
 
-    def test_a_host_with_a_port_is_not_handed_to_the_client(self):
+    def test_a_host_with_a_port_is_handed_to_the_client(self):
         server = self.server("vsftpd", "ftp.example", {"f.zip": b"f" * 100})
         result = self.annotate([server], [b"<a href=ftp://ftp.example:21/f.zip>MB?</a>"])
-        self.assertEqual(mask_run_time(result.stdout), console("ftp://ftp.example:21/f.zip" + "Unkown host "))
+        self.assertEqual(mask_run_time(result.stdout),
+                         console("ftp://ftp.example:21/f.zip 100 100 Bytes"))
         self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
-                         crlf("=====", "Datei: p.htm", "D T Unknown host ftp://ftp.example:21/f.zip"))
+                         crlf("=====", "Datei: p.htm",
+                              "D T          100 ftp://ftp.example:21/f.zip (100 Bytes)"))
         self.assertEqual(self.read("SIZETAGS.FTP"),
                          crlf("anonymous", "anonymous@sizetags.example", 'dir "/f.zip"', "quit"))
-        self.assertFalse(self.exists("SIZETAGS.TMP"))
 
+    def test_a_host_with_a_user_part_is_not_handed_to_the_client(self):
+        server = self.server("vsftpd", "ftp.example", {"f.zip": b"f" * 100})
+        result = self.annotate([server], [b"<a href=ftp://ftp@ftp.example:21/f.zip>MB?</a>"])
+        self.assertEqual(mask_run_time(result.stdout),
+                         console("ftp://ftp@ftp.example:21/f.zip" + "Unkown host "))
+        self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
+                         crlf("=====", "Datei: p.htm",
+                              "D T Unknown host ftp://ftp@ftp.example:21/f.zip"))
+        self.assertFalse(self.exists("SIZETAGS.TMP"))
 
 if __name__ == "__main__":
     unittest.main()

@@ -176,8 +176,8 @@ class FaultyServerTest(PagefetchTest):
         url = f"http://127.0.0.1:{server.port}/long"
         self.write("p.htm", crlf("<p><mb>MB?</mb></p>", f'<a href="{url}">MB?</a>'))
         run = MeasuredRun(self, SIZETAGS, "p.htm", env=limits)
-        # a header without its end has no body to count
-        self.assertIn(f"{url}{cut.decode()}{cut.decode()} 0 0 Bytes\r\n".encode(),
+        # an answer without a header end is measured whole, as it was stored
+        self.assertIn(f"{url}{cut.decode()}{cut.decode()} 1048576 1.024 KB\r\n".encode(),
                       run.result.stdout)
         if not SANITIZED:
             self.assertLess(run.peak_mib, 64)

@@ -228,7 +228,9 @@ class HttpProbeTest(PagefetchTest):
                 ("0x10", "195 KB", True), ("", "195 KB", True),
                 ("9007199254740992", "195 KB", True),
                 ("123456", "121 KB", False), (" 5000\t", "5.000 Bytes", False),
-                ("0", "0 Bytes", False), ("0042", "42 Bytes", False),
+                ("0042", "42 Bytes", False),
+                # A HEAD length of 0 is checked by the download, which here has more.
+                ("0", "195 KB", True),
                 ("9007199254740991", "8.192 TB", False),
         ]:
             with self.subTest(value=value):

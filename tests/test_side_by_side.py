@@ -119,8 +119,9 @@ class SideBySideTest(PagefetchTest):
     def test_at_most_six_requests_to_one_host_at_once(self):
         for parallel, most in (("12", 6), ("3", 3)):
             with self.subTest(parallel=parallel):
+                # No length of 0: that one the download run would check.
                 server = self.serve({f"/f{i}": Reply(answer("HTTP/1.0 200 OK",
-                                                            f"Content-Length: {i}"), stall=0.3)
+                                                            f"Content-Length: {i + 1}"), stall=0.3)
                                      for i in range(14)})
                 page = [f'<a href="http://127.0.0.1:{server.port}/f{i}">MB?</a>' for i in range(14)]
                 self.run_sizetags(self.path("run" + parallel), page, parallel)
@@ -141,7 +142,8 @@ class SideBySideTest(PagefetchTest):
         self.assertEqual(self.read("SIZETAGS.OUT"), b"the previous result\r\n")
 
     def test_a_link_repeated_far_down_the_page_is_requested_once(self):
-        server = self.serve({f"/f{i}": Reply(answer("HTTP/1.0 200 OK", f"Content-Length: {i}"))
+        # No length of 0: that one the download run would check.
+        server = self.serve({f"/f{i}": Reply(answer("HTTP/1.0 200 OK", f"Content-Length: {i + 1}"))
                              for i in range(300)})
         base = f"http://127.0.0.1:{server.port}"
         links = [f"{base}/f0"] + [f"{base}/f{i}" for i in range(1, 300)] + [f"{base}/f0"]

@@ -1,0 +1,240 @@
+"""test_german_links -- links as German download pages write them, and answers as
+servers give them: Latin-1 pages with umlauts in file names, host names with
+umlauts, ftp links with a port, FTP servers whose listing misses a file, and
+web servers whose HEAD answers lie, that answer in part, end lines with LF
+only, keep the connection open or ask to be asked again later.
+
+Runs inside a private network namespace (netns/run_in_netns with
+netns/german.hosts): nginx on port 80 for www.test.example and the ASCII form
+of bücher.example, vsftpd, pure-ftpd (unpacked by scripts/setup, PURE_FTPD)
+and scripted servers on addresses of their own. One table: each row is a
+page (its start, one link line) and what the console, the log and the page
+show after a run on it.
+"""
+
+import email.utils
+import os
+import shutil
+import tempfile
+import time
+import unittest
+
+import ftp_session
+from e2e_support import WorkDirTest, crlf, mask_stamps, split_closing
+from nginx_server import NginxServer
+from scripted_http_server import Reply, ScriptedHttpServer
+
+WWW = "www.test.example"
+IDN_HOST = "b\u00fccher.example"  # xn--bcher-kva.example in the hosts file
+UTF8_NAME = "gr\u00f6\u00dfe.zip".encode()  # as a file on the server is named
+LATIN1_NAME = "gr\u00f6\u00dfe.zip".encode("latin-1")  # as a Latin-1 page writes it
+LATIN1_META = b'<meta http-equiv="Content-Type" content="text/html; charset=iso-8859-1">'
+UTF8_META = b"<meta charset=utf-8>"
+FTP_SERVERS = [
+    {"kind": "vsftpd", "address": "127.0.0.2"},
+    {"kind": "pure-ftpd", "address": "127.0.0.3"},
+    {"kind": "scripted", "address": "127.0.0.4", "port": 2121, "behaviour": "normal"},
+    {"kind": "scripted", "address": "127.0.0.5", "behaviour": "size_only"},
+]
+FTP_FILES = {"127.0.0.2": {"pub/f.zip": 3000}, "127.0.0.3": {"pub/my file.zip": 2048}}
+# Held open far past the run's idle limit: only the stated length ends it early.
+IDLE_LIMIT_MS = 30000
+KEPT_OPEN_SECONDS = 60
+
+
+def answer(status, *headers, body=b"", end=b"\r\n"):
+    return b"".join(line.encode() + end for line in (status, *headers)) + end + body
+
+
+def ok_length(size):
+    return answer("HTTP/1.0 200 OK", f"Content-Length: {size}", body=b"b" * size)
+
+
+def measured(size, text, marker=""):
+    """Console rest, log field and page text of a link measured at size bytes."""
+    return f" {size} {text}".encode(), f"{size:13d} ".encode(), text.encode(), marker
+
+
+def failed(console_text, log_field):
+    return console_text.encode(), log_field.encode(), None, ""
+
+
+def http_date(seconds_from_now):
+    return email.utils.formatdate(time.time() + seconds_from_now, usegmt=True)
+
+
+class GermanLinksTest(WorkDirTest):
+
+    @classmethod
+    def setUpClass(cls):
+        cls.nginx = NginxServer(WWW, {"files/gr\u00f6\u00dfe.zip": b"u" * 4321,
+                                      "files/f.zip": b"f" * 7777})
+        cls.http = ScriptedHttpServer(cls.scripts()).start()
+        cls.servers_dir = tempfile.mkdtemp(prefix="sizetags-german-")
+        cls.ftp = []
+        try:
+            for server in FTP_SERVERS:
+                cls.ftp.append(cls.start_ftp(dict(server, anonymous=True, full=False)))
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        for process in cls.ftp:
+            ftp_session.stop(process)
+        cls.http.stop()
+        cls.nginx.stop()
+        shutil.rmtree(cls.servers_dir, True)
+
+    @classmethod
+    def start_ftp(cls, server):
+        base = os.path.join(cls.servers_dir, server["address"])
+        server["root"], server["work"] = os.path.join(base, "root"), os.path.join(base, "work")
+        os.makedirs(os.path.join(server["root"], "pub"))
+        os.makedirs(server["work"])
+        for name, size in FTP_FILES.get(server["address"], {}).items():
+            with open(os.path.join(server["root"], name), "wb") as f:
+                f.write(b"z" * size)
+        if server["kind"] == "vsftpd":
+            # vsftpd lists a symbolic link to a file of the same folder as nothing at all.
+            os.symlink("f.zip", os.path.join(server["root"], "pub", "link.zip"))
+        for directory, _, names in os.walk(base):
+            os.chmod(directory, 0o755)
+            for name in names:
+                os.chmod(os.path.join(directory, name), 0o644)
+        process = ftp_session.start_process(server)
+        ftp_session.wait_for_port(server["address"], process, server.get("port", 21))
+        return process
+
+    @staticmethod
+    def scripts():
+        partial = "HTTP/1.1 206 Partial Content"
+        return {
+            # HEAD routed apart from GET
+            ("HEAD", "/lie404"): Reply(answer("HTTP/1.1 404 Not Found", "Content-Length: 9")),
+            ("GET", "/lie404"): Reply(ok_length(17000)),
+            ("HEAD", "/lie0"): Reply(answer("HTTP/1.1 200 OK", "Content-Length: 0")),
+            ("GET", "/lie0"): Reply(ok_length(17000)),
+            "/partial": Reply(answer(partial, "Content-Range: bytes 0-99/22000",
+                                     "Content-Length: 100", body=b"p" * 100)),
+            "/partial-open": Reply(answer(partial, "Content-Range: bytes 0-99/*",
+                                          "Content-Length: 100", body=b"p" * 100)),
+            "/lf": Reply(answer("HTTP/1.0 200 OK", "Server: old", body=b"l" * 3000, end=b"\n")),
+            ("HEAD", "/open"): Reply(answer("HTTP/1.0 200 OK")),
+            ("GET", "/open"): Reply(ok_length(5000), keep_open=KEPT_OPEN_SECONDS),
+            "/busy429": [Reply(answer("HTTP/1.1 429 Too Many Requests", "Retry-After: 1")),
+                         Reply(ok_length(7000))],
+            # the date is made when the first request comes, so it lies ahead then
+            "/busy503": [Reply(lambda: [answer("HTTP/1.1 503 Service Unavailable",
+                                               "Retry-After: " + http_date(2))]),
+                         Reply(ok_length(8000))],
+            "/busy-long": Reply(answer("HTTP/1.1 503 Service Unavailable", "Retry-After: 30")),
+            "/moved": Reply(answer("HTTP/1.0 301 Moved Permanently",
+                                   f"Location: http://{IDN_HOST}/files/f.zip")),
+        }
+
+    def run_page(self, head, target):
+        """Runs sizetags on a page of `head`, the placeholder and one link
+        line; gives the console after the placeholder line, the log line, the
+        page's link line and the run's time."""
+        self.clear()
+        line = b'<a href="' + target + b'">MB?</a>'
+        self.write("p.htm", head + b"\r\n<p><mb>MB?</mb></p>\r\n" + line + b"\r\n")
+        env = dict(os.environ, PAGEFETCH_IDLE_TIMEOUT_MS=str(IDLE_LIMIT_MS))
+        start = time.monotonic()
+        console = self.sizetags("p.htm", env=env, timeout=120).stdout
+        seconds = time.monotonic() - start
+        console = console.split(b"Platzhalter: MB?\r\n", 1)[1]
+        console, (links, _, _) = split_closing(self, console)
+        self.assertEqual(links, 1)
+        log = mask_stamps(self.read("SIZETAGS.LOG")).split(b"Datei: p.htm\r\n", 1)[1]
+        page_line = self.read("SIZETAGS.OUT").split(b"\r\n")[2]
+        return console, log, page_line, seconds, line
+
+    def requests_for(self, path):
+        return [r.method for r in self.http.requests if r.path == path]
+
+    def test_links_of_german_pages(self):
+        http = f"http://127.0.0.1:{self.http.port}"
+        redirect = f" 1. redirection, new start with: http://{IDN_HOST}/files/f.zip\r\n".encode()
+        # label, page start, link target, (console after the target, log field, page
+        # text or None, log marker), whether the transcript holds a SIZE exchange
+        # (None: not looked at)
+        cases = [
+            ("Latin-1 page, declared", LATIN1_META, b"http://www.test.example/files/" +
+             LATIN1_NAME, measured(4321, "4.321 Bytes"), None),
+            ("Latin-1 page, undeclared", b"<p>Dateien</p>",
+             b"http://www.test.example/files/" + LATIN1_NAME, measured(4321, "4.321 Bytes"), None),
+            ("Latin-1 page, a reference and a byte", LATIN1_META,
+             b"http://www.test.example/files/gr&#246;\xdfe.zip", measured(4321, "4.321 Bytes"),
+             None),
+            ("UTF-8 page, as before", UTF8_META, b"http://www.test.example/files/" + UTF8_NAME,
+             measured(4321, "4.321 Bytes"), None),
+            ("a UTF-8 name on a page declared Latin-1 is what it declares", LATIN1_META,
+             b"http://www.test.example/files/" + UTF8_NAME,
+             failed(" not existent", "    Error 404 "), None),
+            ("host name with an umlaut", UTF8_META,
+             f"http://{IDN_HOST}/files/f.zip".encode(), measured(7777, "7.777 Bytes"), None),
+            ("host name with an umlaut, Latin-1", LATIN1_META,
+             f"http://{IDN_HOST}/files/f.zip".encode("latin-1"), measured(7777, "7.777 Bytes"),
+             None),
+            ("Location naming a host with an umlaut", b"", f"{http}/moved".encode(),
+             (redirect + b" 7777 7.777 Bytes", b"         7777 ", b"7.777 Bytes", ""), None),
+            ("ftp link with a name and a port", b"", b"ftp://ftpport.example:2121/pub/f.zip",
+             measured(1234, "1.234 Bytes"), False),
+            ("ftp link with an address and a port", b"", b"ftp://127.0.0.4:2121/pub/f.zip",
+             measured(1234, "1.234 Bytes"), False),
+            ("vsftpd, a file listed", b"", b"ftp://vs.example/pub/f.zip",
+             measured(3000, "3.000 Bytes"), False),
+            # This vsftpd lists the link's own line, which is followed as before.
+            ("vsftpd, a symbolic link in the same folder", b"", b"ftp://vs.example/pub/link.zip",
+             measured(3000, "3.000 Bytes"), False),
+            ("pure-ftpd, a name with a blank", b"", b"ftp://pure.example/pub/my file.zip",
+             measured(2048, "2.048 Bytes"), True),
+            ("a server that lists nothing but knows SIZE", b"",
+             b"ftp://sizeonly.example/pub/f.zip", measured(1234, "1.234 Bytes"), True),
+            ("a missing file stays missing after SIZE", b"", b"ftp://sizeonly.example/pub/no.zip",
+             failed("No access ", "    no access "), True),
+            ("HEAD 404, GET serves it", b"", f"{http}/lie404".encode(),
+             measured(17000, "17 KB", "#"), None),
+            ("HEAD length 0, GET has more", b"", f"{http}/lie0".encode(),
+             measured(17000, "17 KB", "*"), None),
+            ("206: the range's total", b"", f"{http}/partial".encode(),
+             measured(22000, "21 KB"), None),
+            ("206 of an unknown total: the download", b"", f"{http}/partial-open".encode(),
+             measured(100, "100 Bytes", "#"), None),
+            ("header lines ending in LF only", b"", f"{http}/lf".encode(),
+             measured(3000, "3.000 Bytes", "*"), None),
+            ("connection kept open after the body", b"", f"{http}/open".encode(),
+             measured(5000, "5.000 Bytes", "*"), None),
+            ("429, Retry-After in seconds", b"", f"{http}/busy429".encode(),
+             measured(7000, "7.000 Bytes"), None),
+            ("503, Retry-After as a date", b"", f"{http}/busy503".encode(),
+             measured(8000, "8.000 Bytes"), None),
+            ("503, a wait too long to make", b"", f"{http}/busy-long".encode(),
+             failed(" Error 503", "    Error 503 "), None),
+        ]
+        for label, head, target, expected, size_asked in cases:
+            with self.subTest(label):
+                console, log, page_line, seconds, line = self.run_page(head, target)
+                console_rest, log_field, text, marker = expected
+                self.assertEqual(console, target + console_rest + b"\r\n")
+                logged = f" ({marker}{text.decode()}{marker})".encode() if text else b""
+                self.assertEqual(log.split(b"\r\n")[0], b"D T" + log_field + target + logged)
+                self.assertEqual(page_line, line.replace(b"MB?", text) if text else line)
+                if size_asked is not None:
+                    transcript = self.read("SIZETAGS.TMP")
+                    self.assertEqual(b"\r\nsize " in transcript, size_asked, transcript)
+                if label.startswith("connection kept open"):
+                    self.assertLess(seconds, IDLE_LIMIT_MS / 1000 / 3)
+        # The busy servers were asked twice, once after the wait; the long
+        # wait was not made, and each run asked once.
+        self.assertEqual(self.requests_for("/busy429"), ["HEAD", "HEAD"])
+        self.assertEqual(self.requests_for("/busy503"), ["HEAD", "HEAD"])
+        self.assertEqual(self.requests_for("/busy-long"), ["HEAD", "GET"])
+        self.assertEqual(self.requests_for("/lie404"), ["HEAD", "GET"])
+
+
+if __name__ == "__main__":
+    unittest.main()
