@@ -65,6 +65,7 @@ struct MeasureAhead::Job {
   // so they stay until then; every other http job drops its folder once
   // measured.
   bool last_of_kind = false;
+  size_t order = 0;      // in page order among the jobs
   bool done = false;     // under the mutex
   bool in_turn = false;  // no folder of its own could be made: measured in its turn
   Measurement result;
@@ -85,9 +86,10 @@ MeasureAhead::~MeasureAhead() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
-    queue_.clear();
+    hosts_.clear();
   }
-  changed_.notify_all();
+  work_ready_.notify_all();
+  job_done_.notify_all();
   // A run that stops early does not wait for the fetches still under way.
   if (!pending_.empty()) platform::end_running_children_now();
   for (std::thread& thread : threads_) thread.join();
@@ -114,7 +116,7 @@ void MeasureAhead::read_ahead() {
     add_link(ahead_line_, *kind, request_form(link_target, run_.page_encoding, &storage));
   }
   start_threads();
-  changed_.notify_all();
+  work_ready_.notify_all();
 }
 
 void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_view request_target) {
@@ -129,7 +131,8 @@ void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_vie
     job->key = key;
     ahead_bytes_ += 2 * key.size();
     std::lock_guard<std::mutex> lock(mutex_);
-    queue_.push_back(job);
+    job->order = jobs_made_;
+    hosts_[job->host].waiting.push_back(job);
     if (kind == ProbeKind::http) ++unfinished_http_;
     ++jobs_made_;
   }
@@ -161,18 +164,27 @@ void MeasureAhead::start_threads() {
   }
 }
 
-// The first job in page order whose host has room; waits for one.
+// The first job in page order whose host has room; waits for one. A look
+// goes over the hosts, not the jobs, so a page of many links to few hosts
+// costs little each time a probe ends.
 std::shared_ptr<MeasureAhead::Job> MeasureAhead::next_job(std::unique_lock<std::mutex>& lock) {
   while (true) {
     if (stopping_) return nullptr;
-    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-      if (running_per_host_[(*it)->host] >= most_per_host_) continue;
-      std::shared_ptr<Job> job = *it;
-      queue_.erase(it);
-      ++running_per_host_[job->host];
+    HostQueue* best = nullptr;
+    for (auto& entry : hosts_) {
+      HostQueue& host = entry.second;
+      if (host.running >= most_per_host_ || host.waiting.empty()) continue;
+      if (best == nullptr || host.waiting.front()->order < best->waiting.front()->order) {
+        best = &host;
+      }
+    }
+    if (best != nullptr) {
+      std::shared_ptr<Job> job = best->waiting.front();
+      best->waiting.pop_front();
+      ++best->running;
       return job;
     }
-    changed_.wait(lock);
+    work_ready_.wait(lock);
   }
 }
 
@@ -183,9 +195,13 @@ void MeasureAhead::work() {
     measure_aside(*job);
     lock.lock();
     job->done = true;
-    --running_per_host_[job->host];
+    auto host = hosts_.find(job->host);
+    if (host != hosts_.end() && --host->second.running == 0 && host->second.waiting.empty()) {
+      hosts_.erase(host);
+    }
     if (job->kind == ProbeKind::http) --unfinished_http_;
-    changed_.notify_all();
+    work_ready_.notify_one();
+    job_done_.notify_all();
   }
 }
 
@@ -222,7 +238,7 @@ void MeasureAhead::measure_aside(Job& job) {
 // another download's.
 void MeasureAhead::take_download_turn(const Job& job) {
   std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [&] {
+  job_done_.wait(lock, [&] {
     bool others_done = !job.last_of_kind || unfinished_http_ <= 1;
     return stopping_ || (!download_running_ && others_done);
   });
@@ -234,7 +250,7 @@ void MeasureAhead::give_download_turn() {
     std::lock_guard<std::mutex> lock(mutex_);
     download_running_ = false;
   }
-  changed_.notify_all();
+  job_done_.notify_all();
 }
 
 // The probe's files go where a probe run in its turn would have left them,
@@ -272,7 +288,7 @@ Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
   std::shared_ptr<Job> job = pending_.front().job;
   {
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [&] { return job->done; });
+    job_done_.wait(lock, [&] { return job->done; });
   }
   pending_.pop_front();
   ahead_bytes_ -= kPendingCost;

@@ -80,10 +80,14 @@ class MeasureAhead : public Measurer {
   std::shared_ptr<Job> last_reported_[2];
 
   // Shared with the pool, under `mutex_`.
+  struct HostQueue {
+    std::deque<std::shared_ptr<Job>> waiting;  // not started yet, in page order
+    int running = 0;
+  };
   std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<std::shared_ptr<Job>> queue_;  // not started yet, in page order
-  std::map<std::string, int> running_per_host_;
+  std::condition_variable work_ready_;  // a job may be startable: for the pool
+  std::condition_variable job_done_;    // a job or a download ended: for the waiters
+  std::map<std::string, HostQueue> hosts_;
   int unfinished_http_ = 0;
   bool download_running_ = false;
   bool page_read_whole_ = false;
