@@ -2,6 +2,7 @@
 #include "annotator/measure_ahead.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "annotator/aside_runner.h"
@@ -154,13 +155,19 @@ void MeasureAhead::mark_last_links() {
   }
 }
 
+// Where the system gives fewer threads (a process limit), fewer measure;
+// with none at all, every link is measured in its turn.
 void MeasureAhead::start_threads() {
   size_t wanted = std::min<size_t>(static_cast<size_t>(most_at_once_), jobs_made_);
-  while (threads_.size() < wanted) {
-    threads_.emplace_back([this] {
-      platform::hold_ending_signals_in_this_thread();
-      work();
-    });
+  while (threads_.size() < wanted && !no_more_threads_) {
+    try {
+      threads_.emplace_back([this] {
+        platform::hold_ending_signals_in_this_thread();
+        work();
+      });
+    } catch (const std::system_error&) {
+      no_more_threads_ = true;
+    }
   }
 }
 
@@ -282,7 +289,7 @@ Measurement MeasureAhead::measure_in_turn(ProbeKind kind, std::string_view reque
 Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
                                   std::string_view request_target) {
   read_ahead();
-  if (pending_.empty() || pending_.front().line_number != line_number) {
+  if (pending_.empty() || pending_.front().line_number != line_number || threads_.empty()) {
     return measure_in_turn(kind, request_target);
   }
   std::shared_ptr<Job> job = pending_.front().job;

@@ -94,6 +94,7 @@ class MeasureAhead : public Measurer {
   bool stopping_ = false;
   size_t jobs_made_ = 0;
   std::vector<std::thread> threads_;
+  bool no_more_threads_ = false;
 };
 
 }  // namespace annotator
