@@ -99,6 +99,8 @@ MeasureAhead::~MeasureAhead() {
 }
 
 void MeasureAhead::read_ahead() {
+  if (!ahead_open_) return;
+  size_t jobs_before = jobs_made_;
   while (ahead_open_ && ahead_bytes_ < kAheadBudget) {
     if (common::at_end(kAheadFile)) {
       common::close_file(kAheadFile);
@@ -116,6 +118,7 @@ void MeasureAhead::read_ahead() {
     std::string storage;
     add_link(ahead_line_, *kind, request_form(link_target, run_.page_encoding, &storage));
   }
+  if (jobs_made_ == jobs_before) return;
   start_threads();
   work_ready_.notify_all();
 }
