@@ -50,19 +50,28 @@ struct Slot {
   size_t buffer_end = 0;
 };
 
-std::array<Slot, kHighestFileNumber + 1> slots;
+// Made when first opened: a run uses a handful of the 254 numbers, and a
+// table of them all, built at every start, costs a short run more than its
+// files do.
+std::array<std::unique_ptr<Slot>, kHighestFileNumber + 1> slots;
+
+bool slot_in_use(int number) {
+  return slots[number] != nullptr && slots[number]->file != nullptr;
+}
 
 // An ending program that never closed a file being written fresh leaves no
 // temporary behind; its name keeps what it had.
 struct TemporariesAtExit {
   ~TemporariesAtExit() {
-    for (Slot& slot : slots) platform::discard_fresh_file(&slot.fresh);
+    for (std::unique_ptr<Slot>& slot : slots) {
+      if (slot) platform::discard_fresh_file(&slot->fresh);
+    }
   }
 } temporaries_at_exit;
 
 Slot* open_slot(int number) {
-  if (number < 1 || number > kHighestFileNumber || slots[number].file == nullptr) return nullptr;
-  return &slots[number];
+  if (number < 1 || number > kHighestFileNumber || !slot_in_use(number)) return nullptr;
+  return slots[number].get();
 }
 
 std::FILE* open_stream(const std::string& path, OpenMode mode) {
@@ -119,7 +128,8 @@ bool close_slot(Slot& slot, bool publish) {
 
 bool take_slot(int number, std::FILE* file, OpenMode mode, platform::FreshFile* fresh) {
   if (file == nullptr) return false;
-  Slot& slot = slots[number];
+  if (slots[number] == nullptr) slots[number] = std::make_unique<Slot>();
+  Slot& slot = *slots[number];
   slot = Slot();
   slot.file = file;
   slot.mode = mode;
@@ -139,7 +149,7 @@ bool take_slot(int number, std::FILE* file, OpenMode mode, platform::FreshFile* 
 }
 
 bool slot_is_free(int number) {
-  return number >= 1 && number <= kHighestFileNumber && slots[number].file == nullptr;
+  return number >= 1 && number <= kHighestFileNumber && !slot_in_use(number);
 }
 
 // Refills the read buffer; false at the physical end of the file.
@@ -411,7 +421,7 @@ void binary_copy(int from, uint64_t from_position, uint64_t count, int to, uint6
 
 int free_file_number() {
   for (int n = 1; n <= kHighestFileNumber; ++n) {
-    if (slots[n].file == nullptr) return n;
+    if (!slot_in_use(n)) return n;
   }
   return 0;
 }
@@ -422,9 +432,10 @@ bool delete_file(const std::string& name) {
 
 void flush_all_files() {
   for (int n = 1; n <= kHighestFileNumber; ++n) {
-    if (slots[n].file == nullptr) continue;
-    flush_pending(slots[n]);
-    if (std::fflush(slots[n].file) != 0) slots[n].write_failed = true;
+    if (!slot_in_use(n)) continue;
+    Slot& slot = *slots[n];
+    flush_pending(slot);
+    if (std::fflush(slot.file) != 0) slot.write_failed = true;
   }
   platform::console_flush();
 }

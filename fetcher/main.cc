@@ -15,11 +15,15 @@
 //   size or the fetch time limit is kept as far as it came, and reported.
 #include "common/run_context.h"
 #include "fetcher/run_driver.h"
-#include "platform/signal_ending.h"
+#include "platform/childless_ending.h"
+#include "platform/folder_listing.h"
 #include "platform/standard_streams.h"
 
 int main(int argc, char** argv) {
   platform::open_missing_standard_streams();
-  platform::end_cleanly_on_signals();
+  platform::end_childless_run_cleanly_on_signals();
+  // A run lasts a moment: a change another process makes in its folder
+  // meanwhile is no case it serves, so its own changes keep the listing.
+  platform::keep_listings_for_the_run();
   common::end_program(fetcher::run_pagefetch(common::joined_arguments(argc, argv)));
 }

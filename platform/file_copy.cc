@@ -75,7 +75,8 @@ int open_regular_file(const std::string& path, bool writable) {
     errno = EISDIR;
     return -1;
   }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // The status flags are the ones just asked for, so none need reading.
+  fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   return fd;
 }
 
@@ -205,20 +206,29 @@ uint64_t copy_stream_range(std::FILE* from, uint64_t from_offset, uint64_t count
   return copied;
 }
 
-void remove_file(const std::string& path) {
-  struct stat info;
-  if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return;
+namespace {
+
+// unlink() never removes a directory, so nothing needs asking first; only a
+// failed removal is looked at. True when no file of that name is left.
+bool unlinked(const std::string& path) {
   FolderChange change(path);
-  if (unlink(path.c_str()) == 0) change.removed(path);
+  if (unlink(path.c_str()) == 0 || errno == ENOENT) {
+    change.removed(path);
+    return true;
+  }
+  struct stat info;
+  return lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+void remove_file(const std::string& path) {
+  unlinked(path);
 }
 
 bool remove_every_spelling(const std::string& name) {
   bool gone = true;
-  for (const std::string& spelling : spellings_of(name)) {
-    remove_file(spelling);
-    struct stat info;
-    if (lstat(spelling.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) gone = false;
-  }
+  for (const std::string& spelling : spellings_of(name)) gone = unlinked(spelling) && gone;
   return gone;
 }
 
