@@ -95,8 +95,11 @@ std::string discover_placeholder(std::string& line, bool* any_absolute_link) {
   if (common::open_file("unix2dos.out", OpenMode::input, kPageFile)) {
     std::string_view view;
     while (!common::at_end(kPageFile)) {
-      common::read_line_view(kPageFile, &view, &line);
-      placeholder_in_line(view, &placeholder);
+      // Lines without "<mb>" leave the placeholder as it is: taken in bulk.
+      if (common::take_plain_lines(kPageFile, "<mb>", &view) == 0) {
+        common::read_line_view(kPageFile, &view, &line);
+        placeholder_in_line(view, &placeholder);
+      }
       if (!*any_absolute_link) *any_absolute_link = view.find("://") != std::string_view::npos;
     }
   }
@@ -138,10 +141,18 @@ std::string annotate_lines(const RunValues& run, std::string& line) {
   common::print_line(kLogFile, "Datei: " + run.page_name);
   std::unique_ptr<Measurer> measurer = measurer_for(run);
   int64_t line_number = 0;
+  std::string_view plain;
   while (!common::at_end(kPageFile)) {
-    common::read_line(kPageFile, &line);
-    line = process_line(std::move(line), ++line_number, run, *measurer);
-    common::print_line(kOutputFile, line);
+    // Lines without the placeholder come out as they go in, so they go over
+    // in bulk, as line reading and print_line would have given them.
+    if (int64_t count = common::take_plain_lines(kPageFile, run.placeholder, &plain)) {
+      common::print_bytes(kOutputFile, plain);
+      line_number += count;
+    } else {
+      common::read_line(kPageFile, &line);
+      line = process_line(std::move(line), ++line_number, run, *measurer);
+      common::print_line(kOutputFile, line);
+    }
     std::string unwritten = unwritten_file();
     if (!unwritten.empty()) return unwritten;
   }

@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "common/plain_lines.h"
 #include "platform/console.h"
 #include "platform/file_copy.h"
 #include "platform/file_names.h"
@@ -297,29 +298,40 @@ bool is_open(int number) {
   return open_slot(number) != nullptr;
 }
 
+namespace {
+
+void write_to_slot(Slot& slot, std::string_view text) {
+  if (slot.mode == OpenMode::input) return;
+  if (slot.mode == OpenMode::output) {
+    if (slot.pending.size() + text.size() > kWriteBufferSize) flush_pending(slot);
+    if (text.size() >= kWriteBufferSize) {  // a huge line goes over without a copy
+      if (fwrite_unlocked(text.data(), 1, text.size(), slot.file) != text.size()) {
+        slot.write_failed = true;
+      }
+      return;
+    }
+    slot.pending.append(text);
+    if (slot.pending.size() >= kWriteBufferSize) flush_pending(slot);
+    return;
+  }
+  if (slot.mode == OpenMode::read_write) std::fseek(slot.file, 0, SEEK_END);
+  if (std::fwrite(text.data(), 1, text.size(), slot.file) != text.size()) {
+    slot.write_failed = true;
+  }
+}
+
+}  // namespace
+
 void print(int number, const std::string& text) {
   if (number == kConsole) {
     platform::console_write(text);
     return;
   }
-  Slot* slot = open_slot(number);
-  if (slot == nullptr || slot->mode == OpenMode::input) return;
-  if (slot->mode == OpenMode::output) {
-    if (slot->pending.size() + text.size() > kWriteBufferSize) flush_pending(*slot);
-    if (text.size() >= kWriteBufferSize) {  // a huge line goes over without a copy
-      if (fwrite_unlocked(text.data(), 1, text.size(), slot->file) != text.size()) {
-        slot->write_failed = true;
-      }
-      return;
-    }
-    slot->pending.append(text);
-    if (slot->pending.size() >= kWriteBufferSize) flush_pending(*slot);
-    return;
-  }
-  if (slot->mode == OpenMode::read_write) std::fseek(slot->file, 0, SEEK_END);
-  if (std::fwrite(text.data(), 1, text.size(), slot->file) != text.size()) {
-    slot->write_failed = true;
-  }
+  if (Slot* slot = open_slot(number)) write_to_slot(*slot, text);
+}
+
+void print_bytes(int number, std::string_view bytes) {
+  if (Slot* slot = open_slot(number)) write_to_slot(*slot, bytes);
 }
 
 void print_line(int number, const std::string& text) {
@@ -350,6 +362,24 @@ bool read_line_view(int number, std::string_view* line, std::string* storage) {
   read_line_from(*slot, storage, SIZE_MAX);
   *line = *storage;
   return true;
+}
+
+int64_t take_plain_lines(int number, std::string_view pattern, std::string_view* lines) {
+  Slot* slot = open_slot(number);
+  if (slot == nullptr || slot->mode != OpenMode::input || slot->met_end_mark ||
+      slot->read_position >= slot->recorded_length || !fill_buffer(*slot)) {
+    return 0;
+  }
+  // Lines from the recorded length on are not read, so none is taken there.
+  size_t size = static_cast<size_t>(std::min<uint64_t>(
+      slot->buffer_end - slot->buffer_start, slot->recorded_length - slot->read_position));
+  const char* data = slot->buffer.get() + slot->buffer_start;
+  PlainLines plain = plain_lines(std::string_view(data, size), pattern);
+  if (plain.count == 0) return 0;
+  *lines = std::string_view(data, plain.end);
+  slot->buffer_start += plain.end;
+  slot->read_position += plain.end;
+  return plain.count;
 }
 
 std::string read_line(int number) {
