@@ -28,6 +28,8 @@ constexpr size_t kSmallestReadBuffer = 4096;
 // A page written line by line would otherwise cost a system call for every
 // few lines.
 constexpr size_t kWriteBufferSize = 256 * 1024;
+// Bytes in bulk, plain lines a read buffer long, go over without a copy.
+constexpr size_t kDirectWrite = 32 * 1024;
 constexpr char kEndOfFileMark = 26;
 constexpr size_t kClippedTail = 256;
 
@@ -303,8 +305,10 @@ namespace {
 void write_to_slot(Slot& slot, std::string_view text) {
   if (slot.mode == OpenMode::input) return;
   if (slot.mode == OpenMode::output) {
-    if (slot.pending.size() + text.size() > kWriteBufferSize) flush_pending(slot);
-    if (text.size() >= kWriteBufferSize) {  // a huge line goes over without a copy
+    if (slot.pending.size() + text.size() > kWriteBufferSize || text.size() >= kDirectWrite) {
+      flush_pending(slot);
+    }
+    if (text.size() >= kDirectWrite) {
       if (fwrite_unlocked(text.data(), 1, text.size(), slot.file) != text.size()) {
         slot.write_failed = true;
       }

@@ -113,16 +113,18 @@ KernelCopy kernel_append(int in, int out) {
   }
 }
 
-bool append_from(int in, int out, std::string& buffer) {
+// The buffer is never filled in advance: a page only a few bytes long, or
+// none, would otherwise pay for touching all of it.
+bool append_from(int in, int out, std::unique_ptr<char[]>& buffer) {
   KernelCopy kernel = kernel_append(in, out);
   if (kernel != KernelCopy::unavailable) return kernel == KernelCopy::finished;
-  if (buffer.empty()) buffer.resize(kChunk);  // only where the kernel cannot copy
+  if (!buffer) buffer.reset(new char[kChunk]);  // only where the kernel cannot copy
   while (true) {
-    ssize_t n = read(in, buffer.data(), buffer.size());
+    ssize_t n = read(in, buffer.get(), kChunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
-    if (!write_all(out, buffer.data(), static_cast<size_t>(n))) return false;
+    if (!write_all(out, buffer.get(), static_cast<size_t>(n))) return false;
   }
 }
 
@@ -166,7 +168,7 @@ bool copy_files(const std::vector<std::string>& sources, const std::string& dest
   }
   ScopedFreshFile out;
   bool ok = out.create(destination, error);
-  std::string buffer;
+  std::unique_ptr<char[]> buffer;
   for (int in : inputs) {
     if (ok && !append_from(in, out.fd(), buffer)) {
       *error = destination + ": " + std::strerror(errno);
@@ -193,12 +195,13 @@ uint64_t copy_stream_range(std::FILE* from, uint64_t from_offset, uint64_t count
     if (n <= 0) break;
     copied += static_cast<uint64_t>(n);
   }
-  std::string buffer(copied < count ? kRangeChunk : 0, '\0');
+  // Not filled in advance, like the buffer of append_from.
+  std::unique_ptr<char[]> buffer(copied < count ? new char[kRangeChunk] : nullptr);
   while (copied < count) {
     size_t step = static_cast<size_t>(std::min<uint64_t>(count - copied, kRangeChunk));
-    ssize_t n = pread(in, buffer.data(), step, in_at);
+    ssize_t n = pread(in, buffer.get(), step, in_at);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0 || pwrite_all(out, buffer.data(), static_cast<size_t>(n), out_at) != n) break;
+    if (n <= 0 || pwrite_all(out, buffer.get(), static_cast<size_t>(n), out_at) != n) break;
     in_at += n;
     out_at += n;
     copied += static_cast<uint64_t>(n);
