@@ -107,6 +107,8 @@ std::vector<std::string> entries_matching(const std::string& folder, const std::
 }
 
 void keep_listings_for_the_run() {
+  // Only listings read from now on are kept: one read before may be stale.
+  listings.clear();
   kept_for_the_run = true;
 }
 

@@ -26,7 +26,8 @@ std::vector<std::string> entries_matching(const std::string& folder, const std::
 /// From now on a listing once read stays current for the rest of the
 /// process: only its own changes, applied as they are made, alter it. For a
 /// run so short that a change by another process during it is no case to
-/// serve (pagefetch); a long run keeps checking the folder's stamp.
+/// serve, and that keeps its working folder (pagefetch); a long run keeps
+/// checking the folder's stamp.
 void keep_listings_for_the_run();
 
 /// True when the listings are kept for the run (see above).
