@@ -146,7 +146,7 @@ std::string annotate_lines(const RunValues& run, std::string& line) {
     // Lines without the placeholder come out as they go in, so they go over
     // in bulk, as line reading and print_line would have given them.
     if (int64_t count = common::take_plain_lines(kPageFile, run.placeholder, &plain)) {
-      common::print_bytes(kOutputFile, plain);
+      common::print_plain_lines(kOutputFile, plain);
       line_number += count;
     } else {
       common::read_line(kPageFile, &line);

@@ -28,8 +28,6 @@ constexpr size_t kSmallestReadBuffer = 4096;
 // A page written line by line would otherwise cost a system call for every
 // few lines.
 constexpr size_t kWriteBufferSize = 256 * 1024;
-// Bytes in bulk, plain lines a read buffer long, go over without a copy.
-constexpr size_t kDirectWrite = 32 * 1024;
 constexpr char kEndOfFileMark = 26;
 constexpr size_t kClippedTail = 256;
 
@@ -305,10 +303,8 @@ namespace {
 void write_to_slot(Slot& slot, std::string_view text) {
   if (slot.mode == OpenMode::input) return;
   if (slot.mode == OpenMode::output) {
-    if (slot.pending.size() + text.size() > kWriteBufferSize || text.size() >= kDirectWrite) {
-      flush_pending(slot);
-    }
-    if (text.size() >= kDirectWrite) {
+    if (slot.pending.size() + text.size() > kWriteBufferSize) flush_pending(slot);
+    if (text.size() >= kWriteBufferSize) {  // a huge line goes over without a copy
       if (fwrite_unlocked(text.data(), 1, text.size(), slot.file) != text.size()) {
         slot.write_failed = true;
       }
@@ -334,8 +330,38 @@ void print(int number, const std::string& text) {
   if (Slot* slot = open_slot(number)) write_to_slot(*slot, text);
 }
 
-void print_bytes(int number, std::string_view bytes) {
-  if (Slot* slot = open_slot(number)) write_to_slot(*slot, bytes);
+namespace {
+
+// Where print_line of each line would hand the buffer of an output slot to
+// its stream: at the first line that does not fit whole, before its CR LF
+// when its text still fits, else before the line. `lines` are plain lines
+// longer than the room left (`room` > 0).
+size_t flush_point(std::string_view lines, size_t room) {
+  if (lines[room - 1] == '\n') return room;  // fits exactly, flushed after it
+  size_t line_end = lines.find('\n', room);
+  if (line_end - 1 <= room) return line_end - 1;
+  size_t line_start = lines.rfind('\n', room - 1);
+  return line_start == std::string_view::npos ? 0 : line_start + 1;
+}
+
+}  // namespace
+
+void print_plain_lines(int number, std::string_view lines) {
+  Slot* slot = open_slot(number);
+  if (slot == nullptr) return;
+  if (slot->mode != OpenMode::output) {
+    write_to_slot(*slot, lines);
+    return;
+  }
+  // The writes happen where they would have line by line, so a full disk
+  // fails the same write, and the same file, as it always did.
+  while (slot->pending.size() + lines.size() >= kWriteBufferSize) {
+    size_t at = flush_point(lines, kWriteBufferSize - slot->pending.size());
+    slot->pending.append(lines.substr(0, at));
+    flush_pending(*slot);
+    lines.remove_prefix(at);
+  }
+  slot->pending.append(lines);
 }
 
 void print_line(int number, const std::string& text) {

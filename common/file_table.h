@@ -50,8 +50,10 @@ void print(int number, const std::string& text);
 void print_line(int number, const std::string& text);
 void print_empty_line(int number);
 
-/// Writes `bytes` as they are to an open file slot (not the console).
-void print_bytes(int number, std::string_view bytes);
+/// Writes lines given by take_plain_lines to an open file slot (not the
+/// console) as print_line of each line's text would: the same bytes, handed
+/// on to the file at the same places.
+void print_plain_lines(int number, std::string_view lines);
 
 /// Line reading: CR LF reads as LF, a byte 26 ends the file, a CR before the
 /// line end is dropped, any other CR stays. At the end it gives the empty text.
