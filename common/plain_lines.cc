@@ -70,7 +70,7 @@ __attribute__((target("avx2"))) unsigned mask(__m256i a, __m256i b) {
 }
 
 // Thirty-two bytes at a time: line ends, CRs and byte 26 by masks, and the
-// pattern only where its first and last byte both match.
+// pattern only where two of its bytes both match.
 __attribute__((target("avx2"))) PlainLines scan_blocks(const char* data, size_t size,
                                                        std::string_view pattern) {
   PlainLines plain;
@@ -79,7 +79,10 @@ __attribute__((target("avx2"))) PlainLines scan_blocks(const char* data, size_t 
   const __m256i lf_byte = _mm256_set1_epi8('\n');
   const __m256i cr_byte = _mm256_set1_epi8('\r');
   const __m256i mark_byte = _mm256_set1_epi8(kEndOfFileMark);
-  const __m256i first_byte = _mm256_set1_epi8(static_cast<char>(l ? folded(pattern[0]) : 0));
+  // Two bytes of the pattern filter the places to compare: its second and
+  // its last, since a tag's first byte, '<', stands on every line of a page.
+  const size_t probe = l >= 3 ? 1 : 0;
+  const __m256i probe_byte = _mm256_set1_epi8(static_cast<char>(l ? folded(pattern[probe]) : 0));
   const __m256i last_byte = _mm256_set1_epi8(static_cast<char>(l ? folded(pattern[l - 1]) : 0));
   unsigned carried_cr = 0;  // CR bits of the two bytes before the block
   size_t i = 0;
@@ -90,8 +93,10 @@ __attribute__((target("avx2"))) PlainLines scan_blocks(const char* data, size_t 
     unsigned cr_two_before = (cr << 2) | carried_cr;
     unsigned faults = (lf & (~cr_before | cr_two_before)) | mask(block, mark_byte);
     if (l > 0) {
+      __m256i probes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + probe));
       __m256i ends = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + l - 1));
-      unsigned candidates = mask(fold_block(block), first_byte) & mask(fold_block(ends), last_byte);
+      unsigned candidates =
+          mask(fold_block(probes), probe_byte) & mask(fold_block(ends), last_byte);
       if (faults != 0) candidates &= (faults & (0u - faults)) - 1;
       for (; candidates != 0; candidates &= candidates - 1) {
         unsigned at = static_cast<unsigned>(__builtin_ctz(candidates));
