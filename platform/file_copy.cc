@@ -235,8 +235,8 @@ bool remove_every_spelling(const std::string& name) {
   return gone;
 }
 
-bool convert_to_crlf(const std::string& source, const std::string& destination,
-                     std::string* error) {
+bool convert_to_crlf(const std::string& source, const std::string& destination, std::string* error,
+                     const std::function<void(std::string_view)>& converted_bytes) {
   if (!remove_every_spelling(destination)) {
     *error = destination + ": " + std::strerror(errno);
     return false;
@@ -264,6 +264,7 @@ bool convert_to_crlf(const std::string& source, const std::string& destination,
       *error = (n < 0 ? source : destination) + ": " + std::strerror(errno);
       return false;
     }
+    if (converted_bytes) converted_bytes(std::string_view(converted.get(), size));
   }
 }
 
