@@ -112,10 +112,6 @@ void keep_listings_for_the_run() {
   kept_for_the_run = true;
 }
 
-bool listings_kept_for_the_run() {
-  return kept_for_the_run;
-}
-
 std::optional<bool> kept_entry_exists(const std::string& folder, const std::string& base) {
   if (!kept_for_the_run) return std::nullopt;
   const Listing* listing = current_listing(folder);

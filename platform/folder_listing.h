@@ -30,9 +30,6 @@ std::vector<std::string> entries_matching(const std::string& folder, const std::
 /// checking the folder's stamp.
 void keep_listings_for_the_run();
 
-/// True when the listings are kept for the run (see above).
-bool listings_kept_for_the_run();
-
 /// Whether `base` is an entry of `folder` by its exact spelling, by the
 /// listing of a run that keeps its listings; nullopt when no listing of the
 /// folder is at hand, so the file system must be asked.
