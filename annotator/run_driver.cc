@@ -10,6 +10,7 @@
 #include "annotator/link_line.h"
 #include "annotator/measure_ahead.h"
 #include "annotator/measurer.h"
+#include "annotator/placeholder_discovery.h"
 #include "annotator/run_summary.h"
 #include "annotator/run_values.h"
 #include "annotator/settings.h"
@@ -18,7 +19,6 @@
 #include "common/commands.h"
 #include "common/file_table.h"
 #include "common/text.h"
-#include "common/text_search.h"
 #include "platform/console.h"
 #include "platform/probe_folder.h"
 #include "platform/run_lock.h"
@@ -85,42 +85,18 @@ void read_settings(RunValues& run) {
   common::close_file(kPageFile);
 }
 
-// The text between the first "<mb>" and the "</mb>" after it, trimmed, or
-// nothing when the line holds no such pair. The placeholder may be most of a
-// huge line, so it is cut out once, without interim copies.
-bool placeholder_in_line(std::string_view line, std::string* placeholder) {
-  size_t open_tag = common::find_ignoring_case(line, "<mb>");
-  if (open_tag == common::kNotFound) return false;
-  size_t close_tag = common::find_ignoring_case(line.substr(open_tag + 4), "</mb>");
-  if (close_tag == common::kNotFound) return false;
-  std::string_view between = line.substr(open_tag + 4, close_tag);
-  size_t first = between.find_first_not_of(' ');
-  if (first == std::string_view::npos) {
-    placeholder->clear();
-  } else {
-    placeholder->assign(between.substr(first, between.find_last_not_of(' ') + 1 - first));
-  }
-  return true;
-}
-
-// The last line holding a pair decides, even when its text is empty.
-// `line` is the one line buffer of both passes: a long line grows it once;
-// a line that lies whole in the file table's buffer is looked at there.
-// Notes on the way whether any line holds "://": a page without an absolute
-// link has nothing to measure ahead.
-std::string discover_placeholder(std::string& line, bool* any_absolute_link) {
-  std::string placeholder;
-  *any_absolute_link = false;
-  if (common::open_file("unix2dos.out", OpenMode::input, kPageFile)) {
-    std::string_view view;
-    while (!common::at_end(kPageFile)) {
-      common::read_line_view(kPageFile, &view, &line);
-      placeholder_in_line(view, &placeholder);
-      if (!*any_absolute_link) *any_absolute_link = view.find("://") != std::string_view::npos;
-    }
-  }
+// The discovery pass: the last line holding a pair decides, even when its
+// text is empty. It has seen the converted page as the conversion wrote it.
+// Notes whether any line holds "://": a page without an absolute link has
+// nothing to measure ahead. `line` gets the line buffer that both passes
+// share: a long line grows it once.
+std::string discover_placeholder(PlaceholderDiscovery& discovery, bool* any_absolute_link,
+                                 std::string* line) {
+  discovery.finish();
   common::close_all_files();
-  return placeholder;
+  *any_absolute_link = discovery.any_absolute_link();
+  *line = discovery.take_line_buffer();
+  return discovery.placeholder();
 }
 
 // A file of the run that cannot be written ends it, so that a cut result is
@@ -163,12 +139,20 @@ std::string annotate_lines(const RunValues& run, std::string& line, PassCount* c
   common::print_line(kLogFile, "=====");
   common::print_line(kLogFile, "Datei: " + run.page_name);
   std::unique_ptr<Measurer> measurer = measurer_for(run);
+  std::string_view plain;
   while (!common::at_end(kPageFile)) {
-    common::read_line(kPageFile, &line);
-    LineOutcome outcome;
-    line = process_line(std::move(line), ++count->lines, run, *measurer, &outcome);
-    count->links.add(outcome);
-    common::print_line(kOutputFile, line);
+    // Lines without the placeholder come out as they go in, so they go over
+    // in bulk, as line reading and print_line would have given them.
+    if (int64_t plain_count = common::take_plain_lines(kPageFile, run.placeholder, &plain)) {
+      common::print_plain_lines(kOutputFile, plain);
+      count->lines += plain_count;
+    } else {
+      common::read_line(kPageFile, &line);
+      LineOutcome outcome;
+      line = process_line(std::move(line), ++count->lines, run, *measurer, &outcome);
+      count->links.add(outcome);
+      common::print_line(kOutputFile, line);
+    }
     std::string unwritten = unwritten_file();
     if (!unwritten.empty()) return unwritten;
   }
@@ -226,9 +210,13 @@ int run_sizetags(const std::string& joined_arguments) {
   }
   if (!work_copy_has_content(run)) return 0;
   read_settings(run);
-  if (!common::convert_work_copy_line_ends()) return stop_unwritten("unix2dos.out");
+  PlaceholderDiscovery discovery;
+  if (!common::convert_work_copy_line_ends(
+          [&discovery](std::string_view bytes) { discovery.take(bytes); })) {
+    return stop_unwritten("unix2dos.out");
+  }
   std::string line;
-  run.placeholder = discover_placeholder(line, &run.any_absolute_link);
+  run.placeholder = discover_placeholder(discovery, &run.any_absolute_link, &line);
   run.page_encoding = page_encoding_of("unix2dos.out");
   if (run.placeholder.empty()) {
     common::print_empty_line(kConsole);

@@ -24,10 +24,10 @@ bool copy_page_to_work_copy(const std::string& page_name) {
   return !platform::is_readable_file(platform::resolve_name(page_name));
 }
 
-bool convert_work_copy_line_ends() {
+bool convert_work_copy_line_ends(const std::function<void(std::string_view)>& converted) {
   std::string error;
   return platform::convert_to_crlf(platform::resolve_name("sizetags.dat"),
-                                   platform::resolve_name("unix2dos.out"), &error);
+                                   platform::resolve_name("unix2dos.out"), &error, converted);
 }
 
 void copy_page_to_bytes_file(const std::string& page_name) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/ftp_command.h"
 
@@ -16,8 +18,9 @@ bool copy_page_to_work_copy(const std::string& page_name);
 
 /// "call unix2dos.exe sizetags.dat /q": unix2dos.out gets the work copy with
 /// CR LF line ends. False when unix2dos.out could not be written; no earlier
-/// unix2dos.out is left then.
-bool convert_work_copy_line_ends();
+/// unix2dos.out is left then. `converted`, when given, sees unix2dos.out's
+/// bytes piece by piece in order as they are written.
+bool convert_work_copy_line_ends(const std::function<void(std::string_view)>& converted = nullptr);
 
 /// "copy sizetags.nul + <page> <page>.bytes /b": the destination holds the
 /// empty SIZETAGS.NUL followed by the page; the outcome shows on the console.

@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "common/plain_lines.h"
 #include "platform/console.h"
 #include "platform/file_copy.h"
 #include "platform/file_names.h"
@@ -51,19 +52,28 @@ struct Slot {
   size_t buffer_end = 0;
 };
 
-std::array<Slot, kHighestFileNumber + 1> slots;
+// Made when first opened: a run uses a handful of the 254 numbers, and a
+// table of them all, built at every start, costs a short run more than its
+// files do.
+std::array<std::unique_ptr<Slot>, kHighestFileNumber + 1> slots;
+
+bool slot_in_use(int number) {
+  return slots[number] != nullptr && slots[number]->file != nullptr;
+}
 
 // An ending program that never closed a file being written fresh leaves no
 // temporary behind; its name keeps what it had.
 struct TemporariesAtExit {
   ~TemporariesAtExit() {
-    for (Slot& slot : slots) platform::discard_fresh_file(&slot.fresh);
+    for (std::unique_ptr<Slot>& slot : slots) {
+      if (slot) platform::discard_fresh_file(&slot->fresh);
+    }
   }
 } temporaries_at_exit;
 
 Slot* open_slot(int number) {
-  if (number < 1 || number > kHighestFileNumber || slots[number].file == nullptr) return nullptr;
-  return &slots[number];
+  if (number < 1 || number > kHighestFileNumber || !slot_in_use(number)) return nullptr;
+  return slots[number].get();
 }
 
 std::FILE* open_stream(const std::string& path, OpenMode mode) {
@@ -120,7 +130,8 @@ bool close_slot(Slot& slot, bool publish) {
 
 bool take_slot(int number, std::FILE* file, OpenMode mode, platform::FreshFile* fresh) {
   if (file == nullptr) return false;
-  Slot& slot = slots[number];
+  if (slots[number] == nullptr) slots[number] = std::make_unique<Slot>();
+  Slot& slot = *slots[number];
   slot = Slot();
   slot.file = file;
   slot.mode = mode;
@@ -140,7 +151,7 @@ bool take_slot(int number, std::FILE* file, OpenMode mode, platform::FreshFile* 
 }
 
 bool slot_is_free(int number) {
-  return number >= 1 && number <= kHighestFileNumber && slots[number].file == nullptr;
+  return number >= 1 && number <= kHighestFileNumber && !slot_in_use(number);
 }
 
 // Refills the read buffer; false at the physical end of the file.
@@ -295,29 +306,70 @@ bool is_open(int number) {
   return open_slot(number) != nullptr;
 }
 
+namespace {
+
+void write_to_slot(Slot& slot, std::string_view text) {
+  if (slot.mode == OpenMode::input) return;
+  if (slot.mode == OpenMode::output) {
+    if (slot.pending.size() + text.size() > kWriteBufferSize) flush_pending(slot);
+    if (text.size() >= kWriteBufferSize) {  // a huge line goes over without a copy
+      if (fwrite_unlocked(text.data(), 1, text.size(), slot.file) != text.size()) {
+        slot.write_failed = true;
+      }
+      return;
+    }
+    slot.pending.append(text);
+    if (slot.pending.size() >= kWriteBufferSize) flush_pending(slot);
+    return;
+  }
+  if (slot.mode == OpenMode::read_write) std::fseek(slot.file, 0, SEEK_END);
+  if (std::fwrite(text.data(), 1, text.size(), slot.file) != text.size()) {
+    slot.write_failed = true;
+  }
+}
+
+}  // namespace
+
 void print(int number, const std::string& text) {
   if (number == kConsole) {
     platform::console_write(text);
     return;
   }
+  if (Slot* slot = open_slot(number)) write_to_slot(*slot, text);
+}
+
+namespace {
+
+// Where print_line of each line would hand the buffer of an output slot to
+// its stream: at the first line that does not fit whole, before its CR LF
+// when its text still fits, else before the line. `lines` are plain lines
+// longer than the room left (`room` > 0).
+size_t flush_point(std::string_view lines, size_t room) {
+  if (lines[room - 1] == '\n') return room;  // fits exactly, flushed after it
+  size_t line_end = lines.find('\n', room);
+  if (line_end - 1 <= room) return line_end - 1;
+  size_t line_start = lines.rfind('\n', room - 1);
+  return line_start == std::string_view::npos ? 0 : line_start + 1;
+}
+
+}  // namespace
+
+void print_plain_lines(int number, std::string_view lines) {
   Slot* slot = open_slot(number);
-  if (slot == nullptr || slot->mode == OpenMode::input) return;
-  if (slot->mode == OpenMode::output) {
-    if (slot->pending.size() + text.size() > kWriteBufferSize) flush_pending(*slot);
-    if (text.size() >= kWriteBufferSize) {  // a huge line goes over without a copy
-      if (fwrite_unlocked(text.data(), 1, text.size(), slot->file) != text.size()) {
-        slot->write_failed = true;
-      }
-      return;
-    }
-    slot->pending.append(text);
-    if (slot->pending.size() >= kWriteBufferSize) flush_pending(*slot);
+  if (slot == nullptr) return;
+  if (slot->mode != OpenMode::output) {
+    write_to_slot(*slot, lines);
     return;
   }
-  if (slot->mode == OpenMode::read_write) std::fseek(slot->file, 0, SEEK_END);
-  if (std::fwrite(text.data(), 1, text.size(), slot->file) != text.size()) {
-    slot->write_failed = true;
+  // The writes happen where they would have line by line, so a full disk
+  // fails the same write, and the same file, as it always did.
+  while (slot->pending.size() + lines.size() >= kWriteBufferSize) {
+    size_t at = flush_point(lines, kWriteBufferSize - slot->pending.size());
+    slot->pending.append(lines.substr(0, at));
+    flush_pending(*slot);
+    lines.remove_prefix(at);
   }
+  slot->pending.append(lines);
 }
 
 void print_line(int number, const std::string& text) {
@@ -348,6 +400,24 @@ bool read_line_view(int number, std::string_view* line, std::string* storage) {
   read_line_from(*slot, storage, SIZE_MAX);
   *line = *storage;
   return true;
+}
+
+int64_t take_plain_lines(int number, std::string_view pattern, std::string_view* lines) {
+  Slot* slot = open_slot(number);
+  if (slot == nullptr || slot->mode != OpenMode::input || slot->met_end_mark ||
+      slot->read_position >= slot->recorded_length || !fill_buffer(*slot)) {
+    return 0;
+  }
+  // Lines from the recorded length on are not read, so none is taken there.
+  size_t size = static_cast<size_t>(std::min<uint64_t>(
+      slot->buffer_end - slot->buffer_start, slot->recorded_length - slot->read_position));
+  const char* data = slot->buffer.get() + slot->buffer_start;
+  PlainLines plain = plain_lines(std::string_view(data, size), pattern);
+  if (plain.count == 0) return 0;
+  *lines = std::string_view(data, plain.end);
+  slot->buffer_start += plain.end;
+  slot->read_position += plain.end;
+  return plain.count;
 }
 
 std::string read_line(int number) {
@@ -425,7 +495,7 @@ void binary_copy(int from, uint64_t from_position, uint64_t count, int to, uint6
 
 int free_file_number() {
   for (int n = 1; n <= kHighestFileNumber; ++n) {
-    if (slots[n].file == nullptr) return n;
+    if (!slot_in_use(n)) return n;
   }
   return 0;
 }
@@ -436,9 +506,10 @@ bool delete_file(const std::string& name) {
 
 void flush_all_files() {
   for (int n = 1; n <= kHighestFileNumber; ++n) {
-    if (slots[n].file == nullptr) continue;
-    flush_pending(slots[n]);
-    if (std::fflush(slots[n].file) != 0) slots[n].write_failed = true;
+    if (!slot_in_use(n)) continue;
+    Slot& slot = *slots[n];
+    flush_pending(slot);
+    if (std::fflush(slot.file) != 0) slot.write_failed = true;
   }
   platform::console_flush();
 }

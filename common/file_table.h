@@ -50,6 +50,11 @@ void print(int number, const std::string& text);
 void print_line(int number, const std::string& text);
 void print_empty_line(int number);
 
+/// Writes lines given by take_plain_lines to an open file slot (not the
+/// console) as print_line of each line's text would: the same bytes, handed
+/// on to the file at the same places.
+void print_plain_lines(int number, std::string_view lines);
+
 /// Line reading: CR LF reads as LF, a byte 26 ends the file, a CR before the
 /// line end is dropped, any other CR stays. At the end it gives the empty text.
 /// Returns false, leaving `line` as it was, when the slot is not open for input.
@@ -61,6 +66,16 @@ bool read_line(int number, std::string* line, size_t limit = SIZE_MAX);
 /// table's buffer, valid until the next operation on the slot, or in
 /// `storage` when the line crosses the buffer's end or holds a lone CR.
 bool read_line_view(int number, std::string_view* line, std::string* storage);
+
+/// The whole lines ahead in an input slot's buffer that line reading would
+/// give back as their own bytes, each ending in CR LF (no CR right before it,
+/// no byte 26 in them), up to the first that may hold `pattern` (A-Z case
+/// ignored; `pattern` holds no LF): consumed and shown in `lines`, valid
+/// until the next operation on the slot, with their number as the result.
+/// 0, with nothing consumed, when the next line is no such line: it is read
+/// as usual. Written out as they stand, they are what print_line of each
+/// would write, at the cost of a copy instead of a call per line.
+int64_t take_plain_lines(int number, std::string_view pattern, std::string_view* lines);
 
 /// Convenience form of read_line that gives the empty text for a closed slot.
 std::string read_line(int number);

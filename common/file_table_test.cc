@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/text_search.h"
 #include "testing/scoped_temp_dir.h"
 
 namespace common {
@@ -150,6 +151,93 @@ TEST(LineReading, LongLineAcrossBufferRefills) {
   long_line[64 * 1024 - 1] = '\r';  // a CR at a buffer boundary, not before LF
   write_file("f.txt", long_line + "\r\nend");
   EXPECT_EQ(all_lines("f.txt"), (std::vector<std::string>{long_line, "end"}));
+}
+
+// What the annotating pass writes for a file: plain lines taken in bulk,
+// every other line read and written with CR LF. It must be what a line by
+// line pass writes, count lines alike, and never take a line holding
+// `pattern` in bulk. Gives the number of lines taken in bulk.
+int64_t check_bulk_pass(const std::string& name, const std::string& pattern) {
+  std::vector<std::string> lines = all_lines(name);
+  std::string expected;
+  for (const std::string& line : lines) expected += line + "\r\n";
+  EXPECT_TRUE(open_file(name, OpenMode::input, 1));
+  std::string written, line;
+  std::string_view plain;
+  int64_t line_number = 0, in_bulk = 0;
+  while (!at_end(1)) {
+    if (int64_t count = take_plain_lines(1, pattern, &plain)) {
+      written.append(plain);
+      for (int64_t k = line_number; k < line_number + count && k < int64_t(lines.size()); ++k) {
+        EXPECT_EQ(find_ignoring_case(lines[k], pattern), kNotFound) << name << " line " << k;
+      }
+      line_number += count;
+      in_bulk += count;
+    } else {
+      read_line(1, &line);
+      written += line + "\r\n";
+      ++line_number;
+    }
+  }
+  close_file(1);
+  EXPECT_EQ(written, expected) << name << " pattern " << pattern;
+  EXPECT_EQ(line_number, int64_t(lines.size())) << name;
+  return in_bulk;
+}
+
+TEST(PlainLines, BulkPassWritesWhatLineByLineWrites) {
+  ScopedTempDir dir;
+  std::string page;
+  for (int i = 0; i < 5000; ++i) page += "<p>line " + std::to_string(i) + " of a page</p>\r\n";
+  struct Case {
+    std::string bytes;
+    std::string pattern;
+    bool some_in_bulk;
+  } cases[] = {
+      {page, "[size]", true},
+      {page + "<li>[SIZE] here</li>\r\n" + page, "[size]", true},
+      {page + "<mb>x</mb>\r\n" + page, "<mb>", true},
+      // Line ends that reading changes: LF alone, CR CR LF, a last line
+      // without its end, a byte 26, a CR at the very end.
+      {page + "lone\n" + page, "[size]", true},
+      {page + "two\r\r\n" + page, "[size]", true},
+      {page + "a\rb\r\n" + page + "tail", "[size]", true},
+      {page + "ab\x1a" + page, "[size]", true},
+      {page + "cr at end\r", "[size]", true},
+      {"\n\r\r\n\x1a\r\n", "x", false},
+      // A pattern over a line end is none; a long one is searched first.
+      {page + "[si\r\nze]\r\n", "[si\r", true},
+      {page + "a long placeholder text, far longer than sixteen\r\n" + page,
+       "A LONG PLACEHOLDER TEXT, FAR LONGER THAN SIXTEEN", true},
+      {std::string(200 * 1024, 'y') + "\r\n" + page, "[size]", true},
+      {"", "[size]", false},
+  };
+  for (const Case& c : cases) {
+    write_file("page.txt", c.bytes);
+    EXPECT_EQ(check_bulk_pass("page.txt", c.pattern) > 0, c.some_in_bulk) << c.pattern;
+  }
+}
+
+// Short lines of the bytes that matter, at every offset of the scan's blocks.
+TEST(PlainLines, MixedBytesAtEveryOffset) {
+  ScopedTempDir dir;
+  const char pieces[] = {'a', 'M', 'b', '<', '>', '\r', '\n', '\n', '\n', '\x1a', ' '};
+  unsigned seed = 12345;
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes;
+    size_t size = 1 + round % 200;
+    for (size_t i = 0; i < size; ++i) {
+      seed = seed * 1103515245 + 12345;
+      char c = pieces[(seed >> 16) % sizeof pieces];
+      // Byte 26 and lone LFs rarer, so that runs of plain lines happen.
+      if ((c == '\x1a' || c == '\n') && (seed >> 8) % 4 != 0) c = 'a';
+      if (c == '\n' && (seed >> 12) % 2 == 0) bytes += '\r';
+      bytes += c;
+    }
+    write_file("mixed.txt", bytes);
+    check_bulk_pass("mixed.txt", "<mb>");
+    check_bulk_pass("mixed.txt", "a");
+  }
 }
 
 TEST(LineReading, ClippedLinesKeepTheirEnds) {

@@ -17,8 +17,9 @@
 #include "common/run_context.h"
 #include "fetcher/run_driver.h"
 #include "fetcher/usage.h"
+#include "platform/childless_ending.h"
+#include "platform/folder_listing.h"
 #include "platform/process.h"
-#include "platform/signal_ending.h"
 #include "platform/standard_streams.h"
 
 int main(int argc, char** argv) {
@@ -34,7 +35,10 @@ int main(int argc, char** argv) {
     case common::InfoRequest::none:
       break;
   }
-  platform::end_cleanly_on_signals();
+  platform::end_childless_run_cleanly_on_signals();
+  // A run lasts a moment: a change another process makes in its folder
+  // meanwhile is no case it serves, so its own changes keep the listing.
+  platform::keep_listings_for_the_run();
   // Started by sizetags: a sizetags killed outright takes this run with it.
   platform::end_with_parent();
   common::end_program(fetcher::run_pagefetch(common::joined_arguments(argc, argv)));

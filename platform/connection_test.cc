@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "platform/network.h"
@@ -49,17 +50,28 @@ ConnectRequest loopback(uint16_t port, int connect_timeout_ms = 2000) {
   return request;
 }
 
-TEST(ResolveHost, LiteralsOfBothFamilies) {
-  Deadline soon = Clock::now() + std::chrono::seconds(5);
-  std::vector<NetworkAddress> v4 = resolve_host("10.0.0.200", soon);
+// Literals are their own answer, so they resolve even when no time is left
+// for a lookup, which would be abandoned at once.
+TEST(ResolveHost, LiteralsOfBothFamiliesNeedNoLookup) {
+  Deadline passed = Clock::now() - std::chrono::seconds(1);
+  std::vector<NetworkAddress> v4 = resolve_host("10.0.0.200", passed);
   ASSERT_EQ(v4.size(), 1u);
   EXPECT_FALSE(v4[0].ipv6);
   EXPECT_EQ(v4[0].ipv4, htonl(0x0A0000C8));
   EXPECT_EQ(v4[0].text, "10.0.0.200");
-  std::vector<NetworkAddress> v6 = resolve_host("::1", soon);
-  ASSERT_EQ(v6.size(), 1u);
-  EXPECT_TRUE(v6[0].ipv6);
-  EXPECT_EQ(v6[0].text, "::1");
+  for (const char* literal : {"::1", "2001:db8::17", "::ffff:10.0.0.1"}) {
+    std::vector<NetworkAddress> v6 = resolve_host(literal, passed);
+    ASSERT_EQ(v6.size(), 1u) << literal;
+    EXPECT_TRUE(v6[0].ipv6);
+    EXPECT_EQ(v6[0].text, literal);
+    ASSERT_EQ(v6[0].socket_address.size(), sizeof(sockaddr_in6));
+    sockaddr_in6 record;
+    std::memcpy(&record, v6[0].socket_address.data(), sizeof record);
+    EXPECT_EQ(record.sin6_family, AF_INET6);
+    char text[INET6_ADDRSTRLEN] = {};
+    EXPECT_STREQ(inet_ntop(AF_INET6, &record.sin6_addr, text, sizeof text), literal);
+  }
+  Deadline soon = Clock::now() + std::chrono::seconds(5);
   EXPECT_TRUE(resolve_host("0.0.0.0", soon).empty());
   EXPECT_TRUE(resolve_host("[::1]", soon).empty());
 }

@@ -75,7 +75,8 @@ int open_regular_file(const std::string& path, bool writable) {
     errno = EISDIR;
     return -1;
   }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // The status flags are the ones just asked for, so none need reading.
+  fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   return fd;
 }
 
@@ -112,16 +113,18 @@ KernelCopy kernel_append(int in, int out) {
   }
 }
 
-bool append_from(int in, int out, std::string& buffer) {
+// The buffer is never filled in advance: a page only a few bytes long, or
+// none, would otherwise pay for touching all of it.
+bool append_from(int in, int out, std::unique_ptr<char[]>& buffer) {
   KernelCopy kernel = kernel_append(in, out);
   if (kernel != KernelCopy::unavailable) return kernel == KernelCopy::finished;
-  if (buffer.empty()) buffer.resize(kChunk);  // only where the kernel cannot copy
+  if (!buffer) buffer.reset(new char[kChunk]);  // only where the kernel cannot copy
   while (true) {
-    ssize_t n = read(in, buffer.data(), buffer.size());
+    ssize_t n = read(in, buffer.get(), kChunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
-    if (!write_all(out, buffer.data(), static_cast<size_t>(n))) return false;
+    if (!write_all(out, buffer.get(), static_cast<size_t>(n))) return false;
   }
 }
 
@@ -165,7 +168,7 @@ bool copy_files(const std::vector<std::string>& sources, const std::string& dest
   }
   ScopedFreshFile out;
   bool ok = out.create(destination, error);
-  std::string buffer;
+  std::unique_ptr<char[]> buffer;
   for (int in : inputs) {
     if (ok && !append_from(in, out.fd(), buffer)) {
       *error = destination + ": " + std::strerror(errno);
@@ -192,12 +195,13 @@ uint64_t copy_stream_range(std::FILE* from, uint64_t from_offset, uint64_t count
     if (n <= 0) break;
     copied += static_cast<uint64_t>(n);
   }
-  std::string buffer(copied < count ? kRangeChunk : 0, '\0');
+  // Not filled in advance, like the buffer of append_from.
+  std::unique_ptr<char[]> buffer(copied < count ? new char[kRangeChunk] : nullptr);
   while (copied < count) {
     size_t step = static_cast<size_t>(std::min<uint64_t>(count - copied, kRangeChunk));
-    ssize_t n = pread(in, buffer.data(), step, in_at);
+    ssize_t n = pread(in, buffer.get(), step, in_at);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0 || pwrite_all(out, buffer.data(), static_cast<size_t>(n), out_at) != n) break;
+    if (n <= 0 || pwrite_all(out, buffer.get(), static_cast<size_t>(n), out_at) != n) break;
     in_at += n;
     out_at += n;
     copied += static_cast<uint64_t>(n);
@@ -205,25 +209,34 @@ uint64_t copy_stream_range(std::FILE* from, uint64_t from_offset, uint64_t count
   return copied;
 }
 
-void remove_file(const std::string& path) {
-  struct stat info;
-  if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return;
+namespace {
+
+// unlink() never removes a directory, so nothing needs asking first; only a
+// failed removal is looked at. True when no file of that name is left.
+bool unlinked(const std::string& path) {
   FolderChange change(path);
-  if (unlink(path.c_str()) == 0) change.removed(path);
+  if (unlink(path.c_str()) == 0 || errno == ENOENT) {
+    change.removed(path);
+    return true;
+  }
+  struct stat info;
+  return lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+void remove_file(const std::string& path) {
+  unlinked(path);
 }
 
 bool remove_every_spelling(const std::string& name) {
   bool gone = true;
-  for (const std::string& spelling : spellings_of(name)) {
-    remove_file(spelling);
-    struct stat info;
-    if (lstat(spelling.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) gone = false;
-  }
+  for (const std::string& spelling : spellings_of(name)) gone = unlinked(spelling) && gone;
   return gone;
 }
 
-bool convert_to_crlf(const std::string& source, const std::string& destination,
-                     std::string* error) {
+bool convert_to_crlf(const std::string& source, const std::string& destination, std::string* error,
+                     const std::function<void(std::string_view)>& converted_bytes) {
   if (!remove_every_spelling(destination)) {
     *error = destination + ": " + std::strerror(errno);
     return false;
@@ -251,6 +264,7 @@ bool convert_to_crlf(const std::string& source, const std::string& destination,
       *error = (n < 0 ? source : destination) + ": " + std::strerror(errno);
       return false;
     }
+    if (converted_bytes) converted_bytes(std::string_view(converted.get(), size));
   }
 }
 

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -45,6 +47,9 @@ bool remove_every_spelling(const std::string& name);
 /// turned into CR LF; all other bytes stay. An older destination is removed
 /// first, so a failed conversion never leaves an earlier result behind; a
 /// destination that cannot be removed or written names itself in `error`.
-bool convert_to_crlf(const std::string& source, const std::string& destination, std::string* error);
+/// `converted`, when given, sees the destination's bytes, piece by piece in
+/// order, as they are written, so a reader needs no second reading of them.
+bool convert_to_crlf(const std::string& source, const std::string& destination, std::string* error,
+                     const std::function<void(std::string_view)>& converted = nullptr);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/folder_listing.h"
@@ -21,16 +22,26 @@ std::string resolved_folder(const std::string& name, std::string* base) {
   return resolve_name(name.substr(0, slash)) + "/";
 }
 
+// Whether `path` names an entry by its exact spelling: a run that keeps its
+// listings asks the listing, any other the file system.
+bool exists_exactly(const std::string& path) {
+  size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  std::optional<bool> kept = kept_entry_exists(folder, path.substr(folder.size()));
+  if (kept) return *kept;
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0;
+}
+
 }  // namespace
 
 std::string resolve_name(const std::string& name) {
   if (name.empty()) return name;
-  struct stat info;
-  if (lstat(name.c_str(), &info) == 0) return name;
+  if (exists_exactly(name)) return name;
   std::string base;
   std::string prefix = resolved_folder(name, &base);
   std::string resolved = prefix + base;
-  if (resolved != name && lstat(resolved.c_str(), &info) == 0) return resolved;
+  if (resolved != name && exists_exactly(resolved)) return resolved;
   std::vector<std::string> first = entries_matching(prefix, base, true);
   return first.empty() ? resolved : first.front();
 }

@@ -7,9 +7,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/file_copy.h"
+#include "platform/folder_listing.h"
 #include "platform/fresh_file.h"
 #include "testing/scoped_temp_dir.h"
 
@@ -127,6 +129,29 @@ TEST(FolderListing, OwnChangesKeepTheListingExact) {
   EXPECT_TRUE(remove_every_spelling("Made.Txt"));
   EXPECT_TRUE(spellings_of("made.txt").empty());
   EXPECT_EQ(resolve_name("made.txt"), "made.txt");
+}
+
+// A run that keeps its listings reads the folder once: another process's
+// change is not seen (the case it does not serve), its own changes are, with
+// every spelling. In a child process, since keeping lasts for the process.
+bool kept_listing_behaves() {
+  write_file("Page.HTM", "x");
+  keep_listings_for_the_run();
+  bool ok = resolve_name("page.htm") == "Page.HTM" && resolve_name("Page.HTM") == "Page.HTM";
+  in_other_process([] { write_file("OTHER.txt", "x"); });
+  ok = ok && resolve_name("other.txt") == "other.txt";
+  FreshFile fresh;
+  std::string error;
+  ok = ok && create_fresh_file("RESULT.out", &fresh, &error) && publish_fresh_file(&fresh, &error);
+  ok = ok && resolve_name("result.OUT") == "RESULT.out";
+  ok = ok && remove_every_spelling("page.htm") && resolve_name("page.htm") == "page.htm";
+  ok = ok && !std::filesystem::exists("Page.HTM") && spellings_of("result.out").size() == 1;
+  return ok;
+}
+
+TEST(FolderListing, KeptForTheRunItIsReadOnceAndFollowsOwnChanges) {
+  ScopedTempDir dir;
+  EXPECT_EXIT(std::exit(kept_listing_behaves() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ struct Listing {
 };
 
 std::unordered_map<std::string, Listing> listings;
+bool kept_for_the_run = false;
 
 std::string directory_of(const std::string& folder) {
   return folder.empty() ? "." : folder;
@@ -56,6 +57,10 @@ bool read_listing(const std::string& folder, const Stamp& stamp, Listing* listin
 
 // The folder's listing as it is now, or nullptr when it cannot be read.
 Listing* current_listing(const std::string& folder) {
+  if (kept_for_the_run) {
+    auto kept = listings.find(folder);
+    if (kept != listings.end()) return &kept->second;
+  }
   Stamp stamp;
   if (!stamp_of(folder, &stamp)) {
     listings.erase(folder);
@@ -101,17 +106,34 @@ std::vector<std::string> entries_matching(const std::string& folder, const std::
   return found;
 }
 
+void keep_listings_for_the_run() {
+  // Only listings read from now on are kept: one read before may be stale.
+  listings.clear();
+  kept_for_the_run = true;
+}
+
+std::optional<bool> kept_entry_exists(const std::string& folder, const std::string& base) {
+  if (!kept_for_the_run) return std::nullopt;
+  const Listing* listing = current_listing(folder);
+  if (listing == nullptr) return std::nullopt;
+  return std::find(listing->names.begin(), listing->names.end(), base) != listing->names.end();
+}
+
 FolderChange::FolderChange(const std::string& path) {
   std::string base;
   split(path, &folder_, &base);
   auto listing = listings.find(folder_);
+  if (kept_for_the_run) {
+    current_ = listing != listings.end();
+    return;
+  }
   Stamp stamp;
   current_ =
       listing != listings.end() && stamp_of(folder_, &stamp) && listing->second.stamp == stamp;
 }
 
 FolderChange::~FolderChange() {
-  if (!current_) return;
+  if (!current_ || kept_for_the_run) return;
   Stamp stamp;
   if (stamp_of(folder_, &stamp)) {
     listings[folder_].stamp = stamp;

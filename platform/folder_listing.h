@@ -6,9 +6,12 @@
 // keeps its identity and modification time (st_dev, st_ino, st_mtim), so a
 // change of working folder or a file added by another process is seen at
 // the next look-up. The program's own changes are applied to the listing as
-// they are made, so they cost no new reading.
+// they are made, so they cost no new reading. A short run that is alone in
+// its folder may keep its listings for its whole life, asking the folder
+// nothing more once it has read it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,18 @@ bool same_ignoring_case(const std::string& a, const std::string& b);
 /// gives them, each with `folder` before it. `first_only` stops at one.
 std::vector<std::string> entries_matching(const std::string& folder, const std::string& base,
                                           bool first_only);
+
+/// From now on a listing once read stays current for the rest of the
+/// process: only its own changes, applied as they are made, alter it. For a
+/// run so short that a change by another process during it is no case to
+/// serve, and that keeps its working folder (pagefetch); a long run keeps
+/// checking the folder's stamp.
+void keep_listings_for_the_run();
+
+/// Whether `base` is an entry of `folder` by its exact spelling, by the
+/// listing of a run that keeps its listings; nullopt when no listing of the
+/// folder is at hand, so the file system must be asked.
+std::optional<bool> kept_entry_exists(const std::string& folder, const std::string& base);
 
 /// Keeps the listing of one folder in step with a change this process makes
 /// there. Made just before the change, told of it after; only a listing

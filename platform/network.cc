@@ -8,17 +8,18 @@
 
 #include <cerrno>
 #include <condition_variable>
-#include <csignal>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
+#include "platform/childless_ending.h"
+
 namespace platform {
 
 bool start_network() {
-  return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+  return ignore_broken_pipes();
 }
 
 NetworkAddress ipv4_address(uint32_t address) {
@@ -82,6 +83,13 @@ std::vector<NetworkAddress> resolve_host(const std::string& host, Deadline deadl
   if (dotted != INADDR_NONE) {
     if (dotted == 0) return {};
     return {ipv4_address(dotted)};
+  }
+  // An IPv6 literal is its own answer: no thread and no name service. One
+  // with a zone ("fe80::1%eth0") is left to the resolver, which knows zones.
+  sockaddr_in6 literal{};
+  if (inet_pton(AF_INET6, host.c_str(), &literal.sin6_addr) == 1) {
+    literal.sin6_family = AF_INET6;
+    return {ipv6_address(literal)};
   }
   // The system resolver has no time limit of its own that a caller can set,
   // so it runs in a thread of its own that is left behind at the deadline.

@@ -23,8 +23,8 @@ struct NetworkAddress {
 bool start_network();
 
 /// The addresses of `host`, both families, in the resolver's order: a dotted
-/// IPv4 address is taken as it is (0.0.0.0 counts as unresolved), anything
-/// else, IPv6 literals included, is looked up. Empty when the name does not
+/// IPv4 address and an IPv6 literal are taken as they are (0.0.0.0 counts as
+/// unresolved), anything else is looked up. Empty when the name does not
 /// resolve before `deadline`; a lookup still running then is abandoned.
 std::vector<NetworkAddress> resolve_host(const std::string& host, Deadline deadline);
 
