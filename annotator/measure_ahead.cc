@@ -229,13 +229,13 @@ void MeasureAhead::measure_aside(Job& job) {
                                            : measure_ftp(job.request_target, *folder, runner);
   job.result.fetcher_console =
       platform::read_start_of_file(*folder, kAsideConsoleFile, kConsoleLimit);
-  // What an http job leaves matters only for the last http link; dropping
-  // the rest before the next download keeps the disk as one link after
-  // another would need it.
-  bool keeps_files;
+  // What a job leaves matters only for the last link of its kind, and for
+  // an FTP problem's report, which copies the dialogue; dropping the rest at
+  // once keeps the disk as one link after another would need it.
+  bool keeps_files = !job.result.transcript_file.empty();
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    keeps_files = job.kind == ProbeKind::ftp || job.last_of_kind || !page_read_whole_;
+    keeps_files = keeps_files || job.last_of_kind || !page_read_whole_;
   }
   if (!keeps_files) folder.reset();
   job.result.files = folder;

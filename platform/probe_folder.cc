@@ -24,9 +24,10 @@ const char kPrefix[] = ".sizetags-probe-";
 constexpr size_t kNameLength = sizeof kPrefix - 1 + 6;  // mkdtemp's six letters
 
 // Fixed storage, since a signal handler reads it: a slot's name is complete
-// before its state says it is in use. Room for every probe thread and the
-// folders kept for the last link of each kind.
-constexpr int kSlots = 320;
+// before its state says it is in use. Room for every probe thread, the
+// folders kept for the last link of each kind and those of FTP problems
+// waiting for their report; past that, a link is measured in its turn.
+constexpr int kSlots = 1024;
 enum SlotState { kFree = 0, kFilling = 1, kInUse = 2 };
 
 struct Slot {
