@@ -52,10 +52,11 @@ set(CPACK_PACKAGE_DESCRIPTION
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "web")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Run-time dependencies are read off the binaries; libssl is named here,
-# because pagefetch opens it with dlopen, out of sight of that scan.
+# Run-time dependencies are read off the binaries; libssl and libidn2 are
+# named here, because the programs open them with dlopen, out of sight of
+# that scan.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libssl${OPENSSL_VERSION_MAJOR}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libssl${OPENSSL_VERSION_MAJOR}, libidn2-0")
 # Without CA certificates every https link fails.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates")
 set(CPACK_STRIP_FILES ON)

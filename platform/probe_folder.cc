@@ -10,11 +10,13 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "platform/descriptor_file.h"
 #include "platform/file_copy.h"
 #include "platform/folder_listing.h"
 #include "platform/fresh_file.h"
+#include "platform/process.h"
 
 namespace platform {
 
@@ -49,7 +51,7 @@ int note_folder(const char* name) {
 }
 
 // Only system calls, so that a signal handler may use it too.
-void remove_folder_now(const char* folder) {
+void empty_folder_now(const char* folder) {
   int fd = open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd >= 0) {
     alignas(8) char buffer[4096];
@@ -66,7 +68,15 @@ void remove_folder_now(const char* folder) {
     }
     close(fd);
   }
-  rmdir(folder);
+}
+
+// A probe thread may still write in its folder while the run ends, so the
+// folder is emptied again while it is not yet gone.
+void remove_folder_now(const char* folder) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    empty_folder_now(folder);
+    if (rmdir(folder) == 0 || errno != ENOTEMPTY) return;
+  }
 }
 
 // The names of a folder's entries, "." and ".." left out.
@@ -150,8 +160,10 @@ std::unique_ptr<ProbeFolder> ProbeFolder::make(std::string* err) {
   }
   int slot = note_folder(name);
   int fd = open(name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (slot < 0 || fd < 0) {
-    *err = fd < 0 ? std::strerror(errno) : "too many probe folders";
+  // Checked after the folder is noted: an ending run's handler either sees
+  // it or is seen here.
+  if (slot < 0 || fd < 0 || run_is_ending()) {
+    *err = slot < 0 ? "too many probe folders" : fd < 0 ? std::strerror(errno) : "run ending";
     if (fd >= 0) close(fd);
     remove_folder_now(name);
     if (slot >= 0) slots[slot].state.store(kFree);
@@ -222,7 +234,10 @@ void ProbeFolder::move_entries_here(const std::string& kept) {
 }
 
 void remove_probe_folders_now() {
+  const timespec step{0, 1000 * 1000};
   for (Slot& slot : slots) {
+    // A folder being noted in another thread is let to be noted first.
+    for (int i = 0; i < 1000 && slot.state.load() == kFilling; ++i) nanosleep(&step, nullptr);
     if (slot.state.load() != kInUse) continue;
     remove_folder_now(slot.name);
   }

@@ -72,6 +72,17 @@ static_assert(std::atomic<pid_t>::is_always_lock_free, "a signal handler reads t
 
 constexpr const char* kParentVariable = "SIZETAGS_PARENT_PID";
 
+// Set once the run is ending by a signal: no child is started from then on.
+std::atomic<bool> run_ending{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it");
+
+// A bounded wait for other threads in the handler: 1 ms steps, 1 s at most.
+template <typename Done>
+void wait_a_little_for(Done done) {
+  const timespec step{0, 1000 * 1000};
+  for (int i = 0; i < 1000 && !done(); ++i) nanosleep(&step, nullptr);
+}
+
 const int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 int take_child_slot() {
@@ -159,6 +170,12 @@ int run_program(const std::string& program, const std::vector<std::string>& argu
   argv.push_back(nullptr);
   int slot = take_child_slot();
   if (slot < 0) return -1;
+  // Checked after the slot is taken: a handler either sees the slot or is
+  // seen here, so no child starts unseen once the run is ending.
+  if (run_ending.load()) {
+    children[slot].store(0);
+    return -1;
+  }
   pid_t child;
   hold_ending_signals(true);
   bool started = spawn(program, argv.data(), place, &child);
@@ -177,6 +194,14 @@ int run_program(const std::string& program, const std::vector<std::string>& argu
 }
 
 void end_running_children_now() {
+  run_ending.store(true);
+  // Children being started in other threads are let to be noted first.
+  wait_a_little_for([] {
+    for (std::atomic<pid_t>& slot : children) {
+      if (slot.load() == -1) return false;
+    }
+    return true;
+  });
   pid_t taken[kMostChildren];
   int count = 0;
   for (std::atomic<pid_t>& slot : children) {
@@ -200,6 +225,10 @@ void end_running_children_now() {
     kill(taken[i], SIGKILL);
     waitpid(taken[i], nullptr, 0);
   }
+}
+
+bool run_is_ending() {
+  return run_ending.load();
 }
 
 void end_with_parent() {

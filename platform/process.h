@@ -31,8 +31,11 @@ int run_program(const std::string& program, const std::vector<std::string>& argu
                 const ChildPlace& place = {});
 
 /// Ends every child run_program is waiting for: SIGTERM, a short wait, then
-/// SIGKILL. Safe in a signal handler.
+/// SIGKILL; from then on run_program starts none. Safe in a signal handler.
 void end_running_children_now();
+
+/// True once end_running_children_now has begun.
+bool run_is_ending();
 
 /// In a child started by run_program: from now on this process ends when the
 /// thread that started it ends (a parent killed outright included), and at

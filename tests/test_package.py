@@ -48,7 +48,9 @@ class PackageTest(WorkDirTest):
         deb = self.build_package()
         fields = run("dpkg-deb", "-f", deb, "Package", "Depends", "Recommends").decode()
         self.assertIn("Package: sizetags", fields)
+        # Both opened with dlopen, so named by hand.
         self.assertIn("libssl3", fields)
+        self.assertIn("libidn2-0", fields)
         self.assertIn("Recommends: ca-certificates", fields)
         root = self.path("root")
         run("dpkg-deb", "-x", deb, root)

@@ -211,6 +211,8 @@ class SideBySideTest(PagefetchTest):
                 self.assertNotIn(b"<a href", console)
                 self.assertTrue(os.path.lexists(self.path("sizetags.lck")))
                 self.assertEqual(os.listdir(outside), [])
+                # Ended by a signal while its probes started: none left behind.
+                self.assertEqual([n for n in os.listdir(self.dir) if n.startswith(".")], [])
                 for name in os.listdir(self.dir):
                     if name != "outside":
                         path = self.path(name)
