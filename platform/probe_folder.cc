@@ -38,6 +38,7 @@ struct Slot {
 };
 
 Slot slots[kSlots];
+std::atomic<int> folders_being_made{0};
 
 int note_folder(const char* name) {
   for (int i = 0; i < kSlots; ++i) {
@@ -153,15 +154,24 @@ class ProbeWriter : public FolderWriter {
 }  // namespace
 
 std::unique_ptr<ProbeFolder> ProbeFolder::make(std::string* err) {
+  // Counted from before the folder exists until it is noted, and checked
+  // after the count: an ending run's handler either waits for the folder to
+  // be noted or is seen here, so no folder outlives the run unnoted.
+  ++folders_being_made;
+  if (run_is_ending()) {
+    --folders_being_made;
+    *err = "run ending";
+    return nullptr;
+  }
   char name[] = ".sizetags-probe-XXXXXX";
   if (mkdtemp(name) == nullptr) {
+    --folders_being_made;
     *err = std::strerror(errno);
     return nullptr;
   }
   int slot = note_folder(name);
+  --folders_being_made;
   int fd = open(name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  // Checked after the folder is noted: an ending run's handler either sees
-  // it or is seen here.
   if (slot < 0 || fd < 0 || run_is_ending()) {
     *err = slot < 0 ? "too many probe folders" : fd < 0 ? std::strerror(errno) : "run ending";
     if (fd >= 0) close(fd);
@@ -235,6 +245,8 @@ void ProbeFolder::move_entries_here(const std::string& kept) {
 
 void remove_probe_folders_now() {
   const timespec step{0, 1000 * 1000};
+  // Folders being made in other threads are let to be noted first.
+  for (int i = 0; i < 1000 && folders_being_made.load() > 0; ++i) nanosleep(&step, nullptr);
   for (Slot& slot : slots) {
     // A folder being noted in another thread is let to be noted first.
     for (int i = 0; i < 1000 && slot.state.load() == kFilling; ++i) nanosleep(&step, nullptr);

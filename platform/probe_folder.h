@@ -45,7 +45,9 @@ class ProbeFolder : public Folder {
   std::string name_;
 };
 
-/// Removes every probe folder of this run. Safe in a signal handler.
+/// Removes every probe folder of this run; to be called after
+/// end_running_children_now, from which on no folder is made. Safe in a
+/// signal handler.
 void remove_probe_folders_now();
 
 /// Removes what a run that was killed left in the current directory: probe
