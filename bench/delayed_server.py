@@ -6,6 +6,7 @@ requests at once. Runs in its own threads on the addresses it is given.
 """
 
 import http.server
+import os
 import socketserver
 import threading
 import time
@@ -56,3 +57,19 @@ class DelayedServers:
         for server in self.servers:
             server.shutdown()
             server.server_close()
+
+
+def time_on_far_hosts(bin_dir, work, hosts, links, delay, commands):
+    """Serves `hosts` (a dict from a name to its address) with answers after
+    `delay`, writes the link files of `links` URLs spread over them, and times
+    the commands that `commands(sizetags)` gives side by side (3 runs at most)."""
+    import measure  # bench/ is on the path of every benchmark
+    names = list(hosts)
+    urls = [f"http://{names[i % len(names)]}/files/f{i:04d}.zip" for i in range(links)]
+    servers = DelayedServers(hosts.values(), delay=delay)
+    try:
+        measure.write_link_files(work, urls)
+        return measure.compare(commands(os.path.join(bin_dir, "sizetags")), work,
+                               prepare=["rm", "-f", "SIZETAGS.LOG"], runs=min(measure.RUNS, 3))
+    finally:
+        servers.stop()

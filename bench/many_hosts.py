@@ -7,31 +7,23 @@ per host): links / min(64, 6 x hosts) x delay.
 Needs the namespace of bench/run, whose hosts file names the hosts.
 """
 
-import os
-
 import measure
-from delayed_server import DelayedServers
+from delayed_server import time_on_far_hosts
 
 HOSTS = {f"far-{i:02d}.bench.example": f"127.0.0.{10 + i}" for i in range(20)}
 LINKS = 2000
 DELAY = 0.05
 
 
+def peers(sizetags):
+    return {"sizetags, side by side": [sizetags, "page.htm"],
+            "curl -sI --parallel-immediate --parallel-max 64": [
+                "curl", "-sI", "--parallel", "--parallel-max", "64", "--parallel-immediate",
+                "-K", "urls.cfg"]}
+
+
 def run(bin_dir, work):
-    names = list(HOSTS)
-    urls = [f"http://{names[i % len(names)]}/files/f{i:04d}.zip" for i in range(LINKS)]
-    servers = DelayedServers(HOSTS.values(), delay=DELAY)
-    try:
-        measure.write_link_files(work, urls)
-        sizetags = os.path.join(bin_dir, "sizetags")
-        timings = measure.compare(
-            {"sizetags, side by side": [sizetags, "page.htm"],
-             "curl -sI --parallel-immediate --parallel-max 64": [
-                 "curl", "-sI", "--parallel", "--parallel-max", "64", "--parallel-immediate",
-                 "-K", "urls.cfg"]},
-            work, prepare=["rm", "-f", "SIZETAGS.LOG"], runs=min(measure.RUNS, 3))
-    finally:
-        servers.stop()
+    timings = time_on_far_hosts(bin_dir, work, HOSTS, LINKS, DELAY, peers)
     measure.print_timings(f"Many far hosts: {LINKS} links to {len(HOSTS)} hosts answering "
                           f"after {DELAY * 1000:.0f} ms", timings)
     ours = timings["sizetags, side by side"][0]

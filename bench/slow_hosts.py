@@ -6,35 +6,27 @@ parallel (--parallel-max 8, with and without --parallel-immediate) and in a
 loop, and against the floor of six requests at once per host. Needs the namespace of bench/run, whose hosts file names the two hosts.
 """
 
-import os
-
 import measure
-from delayed_server import DelayedServers
+from delayed_server import time_on_far_hosts
 
 HOSTS = {"far-a.bench.example": "127.0.0.2", "far-b.bench.example": "127.0.0.3"}
 LINKS = 200
 DELAY = 0.1
 
 
+def peers(sizetags):
+    return {"sizetags, side by side": [sizetags, "page.htm"],
+            "sizetags, SIZETAGS_PARALLEL=1": ["env", "SIZETAGS_PARALLEL=1", sizetags, "page.htm"],
+            "curl -sI --parallel --parallel-max 8": [
+                "curl", "-sI", "--parallel", "--parallel-max", "8", "-K", "urls.cfg"],
+            "the same with --parallel-immediate": [
+                "curl", "-sI", "--parallel", "--parallel-max", "8", "--parallel-immediate",
+                "-K", "urls.cfg"],
+            "loop of curl -sI": ["bash", "loop_curl.sh"]}
+
+
 def run(bin_dir, work):
-    names = list(HOSTS)
-    urls = [f"http://{names[i % 2]}/files/f{i:03d}.zip" for i in range(LINKS)]
-    servers = DelayedServers(HOSTS.values(), delay=DELAY)
-    try:
-        measure.write_link_files(work, urls)
-        sizetags = os.path.join(bin_dir, "sizetags")
-        timings = measure.compare(
-            {"sizetags, side by side": [sizetags, "page.htm"],
-             "sizetags, SIZETAGS_PARALLEL=1": ["env", "SIZETAGS_PARALLEL=1", sizetags, "page.htm"],
-             "curl -sI --parallel --parallel-max 8": [
-                 "curl", "-sI", "--parallel", "--parallel-max", "8", "-K", "urls.cfg"],
-             "the same with --parallel-immediate": [
-                 "curl", "-sI", "--parallel", "--parallel-max", "8", "--parallel-immediate",
-                 "-K", "urls.cfg"],
-             "loop of curl -sI": ["bash", "loop_curl.sh"]},
-            work, prepare=["rm", "-f", "SIZETAGS.LOG"], runs=min(measure.RUNS, 3))
-    finally:
-        servers.stop()
+    timings = time_on_far_hosts(bin_dir, work, HOSTS, LINKS, DELAY, peers)
     measure.print_timings(f"Slow hosts: {LINKS} links to 2 hosts answering after "
                           f"{DELAY * 1000:.0f} ms", timings)
     parallel = timings["sizetags, side by side"][0]

@@ -14,7 +14,11 @@ const int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 bool ignoring_broken_pipes = false;
 
+// What the program's own ending adds; set before the handler goes in.
+void (*volatile first_step)() = nullptr;
+
 void end_by_signal(int signal_number) {
+  if (first_step != nullptr) first_step();
   remove_temporaries_now();
   restore_terminal_now();
   // Raised again with the default action, the signal ends us as it would
@@ -35,6 +39,11 @@ bool ignore_broken_pipes() {
 }
 
 void end_childless_run_cleanly_on_signals() {
+  end_run_cleanly_on_signals(nullptr);
+}
+
+void end_run_cleanly_on_signals(void (*first)()) {
+  first_step = first;
   ignore_broken_pipes();
   struct sigaction action {};
   action.sa_handler = end_by_signal;

@@ -16,4 +16,9 @@ bool ignore_broken_pipes();
 /// is set with one call.
 void end_childless_run_cleanly_on_signals();
 
+/// The same for any program, with `first` (safe in a signal handler) run
+/// before the temporary files are removed: where a program ends what it
+/// started.
+void end_run_cleanly_on_signals(void (*first)());
+
 }  // namespace platform
