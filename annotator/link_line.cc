@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "annotator/console_page_text.h"
 #include "annotator/link_target.h"
 #include "annotator/report.h"
 #include "annotator/report_line.h"
@@ -58,7 +59,7 @@ namespace {
 std::optional<std::string> measure_link(std::string_view link_target, int64_t line_number,
                                         const std::string& output_line, const RunValues& run,
                                         Measurer& measurer) {
-  common::print(kConsole, std::string(link_target));
+  print_page_text(link_target, run.page_encoding);
   std::optional<ProbeKind> kind = probe_kind_of(link_target);
   if (!kind) {
     report_unsupported_scheme(scheme_of(link_target), link_target);

@@ -11,11 +11,13 @@
 #include "annotator/usage.h"
 #include "common/info_request.h"
 #include "common/run_context.h"
+#include "platform/console.h"
 #include "platform/signal_ending.h"
 #include "platform/standard_streams.h"
 
 int main(int argc, char** argv) {
   platform::open_missing_standard_streams();
+  platform::console_follow_locale();
   // Asked only for help: nothing is read, written, locked or looked up.
   switch (common::info_request(argc, argv)) {
     case common::InfoRequest::usage:

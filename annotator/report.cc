@@ -10,6 +10,7 @@
 #include "common/file_lines.h"
 #include "common/file_table.h"
 #include "common/text.h"
+#include "platform/console.h"
 
 namespace annotator {
 
@@ -117,7 +118,8 @@ std::optional<std::string> report_measurement(const Measurement& measurement,
                                               std::string_view link_target,
                                               const std::string& output_line,
                                               const RunValues& run) {
-  common::print(kConsole, measurement.fetcher_console);
+  // pagefetch's own bytes, as they reach the console when it runs in turn.
+  platform::console_write_as_is(measurement.fetcher_console);
   if (measurement.outcome == Outcome::sized) {
     return report_size(measurement, link_target, output_line, run);
   }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "annotator/console_page_text.h"
+#include "annotator/credit_note.h"
 #include "annotator/file_numbers.h"
 #include "annotator/link_line.h"
 #include "annotator/measure_ahead.h"
@@ -17,6 +19,7 @@
 #include "annotator/version.h"
 #include "annotator/work_files.h"
 #include "common/commands.h"
+#include "common/failure_reason.h"
 #include "common/file_table.h"
 #include "common/text.h"
 #include "platform/console.h"
@@ -39,14 +42,21 @@ void print_banner() {
   common::print_line(kConsole, std::string("Siehe auch ") + kHomePage);
 }
 
+// The page name came from the command line in the terminal's own encoding,
+// so it goes out as it came, between texts of the program's own.
+void print_with_page_name(const std::string& before, const RunValues& run,
+                          const std::string& after) {
+  common::print(kConsole, before);
+  platform::console_write_as_is(run.page_name);
+  common::print_line(kConsole, after);
+}
+
 // The work copy exists with content; else the missing-page message is shown.
 bool work_copy_has_content(const RunValues& run) {
   common::open_file("sizetags.dat", OpenMode::read_write, kPageFile);
   bool has_content = common::file_length(kPageFile) > 0;
-  if (!has_content) {
-    common::print_line(kConsole,
-                       "Datei " + run.quote + run.page_name + run.quote + " existiert nicht.");
-  }
+  if (!has_content)
+    print_with_page_name("Datei " + run.quote, run, run.quote + " existiert nicht.");
   common::close_file(kPageFile);
   return has_content;
 }
@@ -104,7 +114,14 @@ std::string discover_placeholder(PlaceholderDiscovery& discovery, bool* any_abso
 int stop_unwritten(const std::string& name) {
   common::abandon_file(kOutputFile);
   common::close_all_files();
-  common::print_line(kConsole, "Fehler: " + name + " konnte nicht geschrieben werden.");
+  std::string reason = common::failure_reason();
+  common::print_line(kConsole, "Fehler: " + name + " konnte nicht geschrieben werden" +
+                                   (reason.empty() ? "" : " (" + reason + ")") + ".");
+  if (common::failure_was_refused_folder()) {
+    common::print_line(kConsole,
+                       "Hinweis: In diesem Ordner kann SIZETAGS nicht schreiben; starten Sie es "
+                       "in einem beschreibbaren Ordner und geben Sie die Seite mit ihrem Pfad an.");
+  }
   return kUnwrittenFileExit;
 }
 
@@ -162,21 +179,23 @@ std::string annotate_lines(const RunValues& run, std::string& line, PassCount* c
 
 // Before the copy message: a page a byte 26 ended early would otherwise go
 // out cut without a word, and a placeholder left in a line unnoticed.
-void print_closing_lines(const PassCount& count, std::chrono::steady_clock::time_point started) {
+void print_closing_lines(const PassCount& count, std::chrono::steady_clock::time_point locked) {
   // A measured line whose placeholder differs in case leaves its console
   // line open; the closing lines start on their own.
   if (platform::console_line_open()) common::print_empty_line(kConsole);
   if (count.cut_at_end_mark) common::print_line(kConsole, end_mark_line(count.lines));
-  std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
+  std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - locked;
   common::print_line(kConsole, summary_line(count.links, seconds.count()));
 }
 
-void write_credit_note() {
-  common::print_line(
-      kOutputFile,
-      std::string("<small><small>Die Gr&ouml;&szlig;enangaben der downloadbaren Dateien wurden ") +
-          " mit dem Programme <a href=" + kHomePage + ".html target=_blank>Size Tags</a>" +
-          " automatisiert eingef&uuml;gt.</small></small>");
+// A page that is itself an earlier output keeps its old sizes wherever a
+// placeholder is gone, and gains a second credit note: said before the
+// first link line, so the user knows which page to give.
+void note_earlier_output() {
+  common::print_line(kConsole,
+                     "Hinweis: Diese Seite ist die Ausgabe eines fr\xfcheren Laufs "
+                     "(SIZETAGS.OUT); aktuell bleiben die Gr\xf6\xdf"
+                     "en nur, wenn die Seite mit den Platzhaltern angegeben wird.");
 }
 
 void make_page_copy(const RunValues& run) {
@@ -188,31 +207,35 @@ void make_page_copy(const RunValues& run) {
 }  // namespace
 
 int run_sizetags(const std::string& joined_arguments) {
-  auto started = std::chrono::steady_clock::now();
   RunValues run;
   platform::console_clear();
   print_banner();
   run.page_name = common::trimmed(common::lower_cased(joined_arguments));
   if (is_work_file(run.page_name)) {
     common::print_empty_line(kConsole);
-    common::print_line(kConsole, "Datei " + run.quote + run.page_name + run.quote +
-                                     " ist eine Arbeitsdatei von SIZETAGS.");
+    print_with_page_name("Datei " + run.quote, run,
+                         run.quote + " ist eine Arbeitsdatei von SIZETAGS.");
     common::print_line(kConsole, "STOP");
     return 0;
   }
   if (!lock_folder(run)) return kUnlockedExit;
+  // The run's time is its own: a wait for another run is said by its line.
+  auto locked = std::chrono::steady_clock::now();
   // A work file of an earlier run that stays would be read as this page.
   if (!common::delete_file("sizetags.dat")) return stop_unwritten("sizetags.dat");
   if (!run.page_name.empty()) {
     common::print_empty_line(kConsole);
-    common::print_line(kConsole, "Datei: " + run.page_name);
+    print_with_page_name("Datei: ", run, "");
     if (!common::copy_page_to_work_copy(run.page_name)) return stop_unwritten("sizetags.dat");
   }
   if (!work_copy_has_content(run)) return 0;
   read_settings(run);
   PlaceholderDiscovery discovery;
-  if (!common::convert_work_copy_line_ends(
-          [&discovery](std::string_view bytes) { discovery.take(bytes); })) {
+  CreditNoteSearch earlier_output;
+  if (!common::convert_work_copy_line_ends([&discovery, &earlier_output](std::string_view bytes) {
+        discovery.take(bytes);
+        earlier_output.take(bytes);
+      })) {
     return stop_unwritten("unix2dos.out");
   }
   std::string line;
@@ -226,17 +249,19 @@ int run_sizetags(const std::string& joined_arguments) {
   }
   common::print_empty_line(kConsole);
   common::print(kConsole, "Platzhalter: ");  // the placeholder may be huge: no joined copy
-  common::print_line(kConsole, run.placeholder);
+  print_page_text(run.placeholder, run.page_encoding);
+  common::print_empty_line(kConsole);
+  if (earlier_output.found()) note_earlier_output();
   PassCount count;
   std::string unwritten = annotate_lines(run, line, &count);
   if (!unwritten.empty()) return stop_unwritten(unwritten);
-  write_credit_note();
+  common::print_line(kOutputFile, credit_note());
   // The log is finished first: a log that failed leaves the earlier
   // SIZETAGS.OUT in place too.
   if (!common::close_file(kLogFile)) return stop_unwritten("SIZETAGS.LOG");
   if (!common::close_file(kOutputFile)) return stop_unwritten("SIZETAGS.OUT");
   common::close_file(kPageFile);
-  print_closing_lines(count, started);
+  print_closing_lines(count, locked);
   make_page_copy(run);
   common::close_all_files();
   return 0;

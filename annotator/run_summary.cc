@@ -24,11 +24,13 @@ std::string tenths_text(double seconds) {
 }  // namespace
 
 std::string summary_line(const LinkLineCount& count, double seconds) {
+  int64_t kept = count.link_lines - count.sized;
   // The console's code page is Latin-1: \xf6 is o-umlaut, \xdf sharp s.
-  return std::to_string(count.link_lines) + " Linkzeilen: " + std::to_string(count.sized) +
+  return std::to_string(count.link_lines) +
+         (count.link_lines == 1 ? " Linkzeile: " : " Linkzeilen: ") + std::to_string(count.sized) +
          " mit Gr\xf6\xdf"
          "e, " +
-         std::to_string(count.link_lines - count.sized) + " zeigen noch den Platzhalter (" +
+         std::to_string(kept) + (kept == 1 ? " zeigt" : " zeigen") + " noch den Platzhalter (" +
          tenths_text(seconds) + " s).";
 }
 

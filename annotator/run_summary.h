@@ -17,7 +17,8 @@ struct LinkLineCount {
 };
 
 /// "50 Linkzeilen: 35 mit Größe, 15 zeigen noch den Platzhalter (1,2 s)."
-/// in Latin-1, the run's time in tenths of a second with a decimal comma.
+/// in Latin-1, the run's time in tenths of a second with a decimal comma;
+/// one line is "1 Linkzeile", one placeholder left "1 zeigt".
 std::string summary_line(const LinkLineCount& count, double seconds);
 
 /// The line that says a byte 26 ended the page after `lines_written` lines.

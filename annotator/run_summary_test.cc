@@ -3,8 +3,35 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace annotator {
 namespace {
+
+TEST(SummaryLine, SaysOneLineAndOnePlaceholderInTheSingular) {
+  struct Case {
+    std::vector<LineOutcome> outcomes;
+    const char* text;
+  } cases[] = {
+      {{LineOutcome::sized},
+       "1 Linkzeile: 1 mit Gr\xf6\xdf"
+       "e, 0 zeigen"},
+      {{LineOutcome::placeholder_kept},
+       "1 Linkzeile: 0 mit Gr\xf6\xdf"
+       "e, 1 zeigt"},
+      {{LineOutcome::sized, LineOutcome::placeholder_kept},
+       "2 Linkzeilen: 1 mit Gr\xf6\xdf"
+       "e, 1 zeigt"},
+      {{LineOutcome::placeholder_kept, LineOutcome::placeholder_kept},
+       "2 Linkzeilen: 0 mit Gr\xf6\xdf"
+       "e, 2 zeigen"},
+  };
+  for (const Case& c : cases) {
+    LinkLineCount count;
+    for (LineOutcome outcome : c.outcomes) count.add(outcome);
+    EXPECT_EQ(summary_line(count, 0), std::string(c.text) + " noch den Platzhalter (0,0 s).");
+  }
+}
 
 TEST(SummaryLine, CountsLinkLinesAndWritesTenthsWithAComma) {
   LinkLineCount count;
@@ -14,7 +41,7 @@ TEST(SummaryLine, CountsLinkLinesAndWritesTenthsWithAComma) {
   }
   EXPECT_EQ(summary_line(count, 1.24),
             "3 Linkzeilen: 2 mit Gr\xf6\xdf"
-            "e, 1 zeigen noch den Platzhalter (1,2 s).");
+            "e, 1 zeigt noch den Platzhalter (1,2 s).");
   struct Case {
     double seconds;
     const char* text;

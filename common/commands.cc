@@ -2,6 +2,7 @@
 #include "common/commands.h"
 
 #include "common/exchange_files.h"
+#include "common/failure_reason.h"
 #include "common/file_table.h"
 #include "platform/file_copy.h"
 #include "platform/file_names.h"
@@ -12,7 +13,11 @@ namespace {
 
 bool copy_quietly(const std::string& from, const std::string& to) {
   std::string error;
-  return platform::copy_files({platform::resolve_name(from)}, platform::resolve_name(to), &error);
+  if (platform::copy_files({platform::resolve_name(from)}, platform::resolve_name(to), &error)) {
+    return true;
+  }
+  note_failure();
+  return false;
 }
 
 }  // namespace
@@ -26,8 +31,12 @@ bool copy_page_to_work_copy(const std::string& page_name) {
 
 bool convert_work_copy_line_ends(const std::function<void(std::string_view)>& converted) {
   std::string error;
-  return platform::convert_to_crlf(platform::resolve_name("sizetags.dat"),
-                                   platform::resolve_name("unix2dos.out"), &error, converted);
+  if (platform::convert_to_crlf(platform::resolve_name("sizetags.dat"),
+                                platform::resolve_name("unix2dos.out"), &error, converted)) {
+    return true;
+  }
+  note_failure();
+  return false;
 }
 
 void copy_page_to_bytes_file(const std::string& page_name) {

@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "common/failure_reason.h"
 #include "common/plain_lines.h"
 #include "platform/console.h"
 #include "platform/file_copy.h"
@@ -100,12 +101,17 @@ std::FILE* open_fresh(const std::string& path, platform::FreshFile* fresh) {
   return file;
 }
 
+void note_failed_write(Slot& slot) {
+  slot.write_failed = true;
+  note_failure();
+}
+
 // Hands the bytes waiting in the slot to its stream in one write.
 void flush_pending(Slot& slot) {
   if (slot.pending.empty()) return;
   if (fwrite_unlocked(slot.pending.data(), 1, slot.pending.size(), slot.file) !=
       slot.pending.size()) {
-    slot.write_failed = true;
+    note_failed_write(slot);
   }
   slot.pending.clear();
 }
@@ -115,11 +121,15 @@ void flush_pending(Slot& slot) {
 bool close_slot(Slot& slot, bool publish) {
   if (publish) flush_pending(slot);
   bool ok = !slot.write_failed && std::ferror(slot.file) == 0;
-  ok = std::fclose(slot.file) == 0 && ok;
+  if (std::fclose(slot.file) != 0) {
+    note_failure();
+    ok = false;
+  }
   if (!slot.fresh.temporary.empty()) {
     std::string ignored;
     if (ok && publish) {
       ok = platform::publish_fresh_file(&slot.fresh, &ignored);
+      if (!ok) note_failure();
     } else {
       platform::discard_fresh_file(&slot.fresh);
     }
@@ -129,7 +139,11 @@ bool close_slot(Slot& slot, bool publish) {
 }
 
 bool take_slot(int number, std::FILE* file, OpenMode mode, platform::FreshFile* fresh) {
-  if (file == nullptr) return false;
+  if (file == nullptr) {
+    // A missing file to read is no failure of the run's own files.
+    if (mode != OpenMode::input) note_failure();
+    return false;
+  }
   if (slots[number] == nullptr) slots[number] = std::make_unique<Slot>();
   Slot& slot = *slots[number];
   slot = Slot();
@@ -314,7 +328,7 @@ void write_to_slot(Slot& slot, std::string_view text) {
     if (slot.pending.size() + text.size() > kWriteBufferSize) flush_pending(slot);
     if (text.size() >= kWriteBufferSize) {  // a huge line goes over without a copy
       if (fwrite_unlocked(text.data(), 1, text.size(), slot.file) != text.size()) {
-        slot.write_failed = true;
+        note_failed_write(slot);
       }
       return;
     }
@@ -324,7 +338,7 @@ void write_to_slot(Slot& slot, std::string_view text) {
   }
   if (slot.mode == OpenMode::read_write) std::fseek(slot.file, 0, SEEK_END);
   if (std::fwrite(text.data(), 1, text.size(), slot.file) != text.size()) {
-    slot.write_failed = true;
+    note_failed_write(slot);
   }
 }
 
@@ -474,7 +488,7 @@ void binary_write(int number, uint64_t position, const std::string& bytes) {
   if (std::fseek(slot->file, static_cast<long>(position - 1), SEEK_SET) != 0 ||
       std::fwrite(bytes.data(), 1, bytes.size(), slot->file) != bytes.size() ||
       std::fflush(slot->file) != 0) {
-    slot->write_failed = true;
+    note_failed_write(*slot);
   }
 }
 
@@ -490,7 +504,7 @@ void binary_copy(int from, uint64_t from_position, uint64_t count, int to, uint6
   uint64_t copied = platform::copy_stream_range(source->file, from_position - 1, count,
                                                 target->file, to_position - 1);
   if (copied > 0) source->read_position = from_position - 1 + copied;
-  if (copied < std::min(count, available)) target->write_failed = true;
+  if (copied < std::min(count, available)) note_failed_write(*target);
 }
 
 int free_file_number() {
@@ -501,7 +515,9 @@ int free_file_number() {
 }
 
 bool delete_file(const std::string& name) {
-  return platform::remove_every_spelling(name);
+  if (platform::remove_every_spelling(name)) return true;
+  note_failure();
+  return false;
 }
 
 void flush_all_files() {
@@ -509,7 +525,7 @@ void flush_all_files() {
     if (!slot_in_use(n)) continue;
     Slot& slot = *slots[n];
     flush_pending(slot);
-    if (std::fflush(slot.file) != 0) slot.write_failed = true;
+    if (std::fflush(slot.file) != 0) note_failed_write(slot);
   }
   platform::console_flush();
 }

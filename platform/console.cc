@@ -1,23 +1,126 @@
 // console -- the terminal the programs talk to: bytes out, a clear, a wait.
 #include "platform/console.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 
 bool line_open = false;
 
-void console_write(const std::string& bytes) {
+namespace {
+
+bool utf8_console = false;
+
+// The cursor is saved at the end of the last console line while a status
+// line shows below it; putting it back and erasing from there removes the
+// status line and nothing else.
+volatile sig_atomic_t status_shown = 0;
+constexpr char kEraseStatus[] =
+    "\x1b"
+    "8\x1b[J";
+
+std::string utf8_of_latin1(const std::string& bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (char c : bytes) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      out.push_back(c);
+    } else {
+      out.push_back(static_cast<char>(0xc0 | (byte >> 6)));
+      out.push_back(static_cast<char>(0x80 | (byte & 0x3f)));
+    }
+  }
+  return out;
+}
+
+void erase_status() {
+  if (!status_shown) return;
+  status_shown = 0;
+  std::fwrite(kEraseStatus, 1, sizeof kEraseStatus - 1, stdout);
+}
+
+// The status line must never wrap: a wrapped one could not be erased whole.
+size_t terminal_width() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 1) return size.ws_col;
+  return 80;
+}
+
+// The first `width` - 1 characters of a Latin-1 text.
+std::string cut_to(const std::string& latin1_text, size_t width) {
+  return latin1_text.size() < width ? latin1_text : latin1_text.substr(0, width - 1);
+}
+
+}  // namespace
+
+void console_follow_locale() {
+  if (setlocale(LC_CTYPE, "") != nullptr) {
+    utf8_console = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  }
+  // Letter case and character classes stay those of the C locale.
+  setlocale(LC_CTYPE, "C");
+}
+
+bool console_is_utf8() {
+  return utf8_console;
+}
+
+void console_write_as_is(const std::string& bytes) {
+  erase_status();
   // A reader that went away must not end the run (SIGPIPE is ignored): the
   // files still get finished, so a failed console write is dropped.
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   if (!bytes.empty()) line_open = bytes.back() != '\n';
+}
+
+void console_write(const std::string& bytes) {
+  console_write_as_is(utf8_console ? utf8_of_latin1(bytes) : bytes);
+}
+
+bool console_is_terminal() {
+  return isatty(STDOUT_FILENO) == 1;
+}
+
+void console_show_status(const std::string& latin1_text) {
+  if (!console_is_terminal()) return;
+  std::string text = cut_to(latin1_text, terminal_width());
+  if (utf8_console) text = utf8_of_latin1(text);
+  std::string drawn;
+  if (status_shown) {
+    drawn =
+        "\x1b"
+        "8";
+  } else if (line_open) {
+    // A line further down and back up: the room below exists before the
+    // cursor is saved, so drawing there scrolls nothing.
+    drawn =
+        "\x1b"
+        "D\x1b"
+        "M\x1b"
+        "7";
+  } else {
+    drawn =
+        "\x1b"
+        "7";
+  }
+  drawn += line_open ? "\x1b"
+                       "D\r\x1b[K"
+                     : "\r\x1b[K";
+  drawn += text;
+  std::fwrite(drawn.data(), 1, drawn.size(), stdout);
+  status_shown = 1;
+  std::fflush(stdout);
 }
 
 bool console_line_open() {
@@ -99,6 +202,10 @@ bool time_passes(int wait_ms) {
 }  // namespace
 
 void restore_terminal_now() {
+  if (status_shown) {
+    status_shown = 0;
+    (void)!write(STDOUT_FILENO, kEraseStatus, sizeof kEraseStatus - 1);
+  }
   if (!modes_changed) return;
   modes_changed = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);

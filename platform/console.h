@@ -5,9 +5,30 @@
 
 namespace platform {
 
-/// Writes the bytes as they are to standard output.
+/// Reads the locale's character set (LC_ALL, LC_CTYPE, LANG) once, at the
+/// start: on a UTF-8 locale the program's own texts go out in UTF-8. The
+/// program itself keeps the C locale.
+void console_follow_locale();
+
+/// True when the locale read by console_follow_locale is UTF-8.
+bool console_is_utf8();
+
+/// Writes a text of the program's own, in Latin-1, to standard output: as it
+/// is, or in UTF-8 on a UTF-8 locale. A status line shown is erased first.
 void console_write(const std::string& bytes);
+
+/// Writes bytes that are in the console's encoding already (names from the
+/// command line, a page's text made fit for the console, a child's output).
+void console_write_as_is(const std::string& bytes);
 void console_flush();
+
+/// Shows `latin1_text`, cut to the terminal's width, on one line below the
+/// last console line, in place of the status line shown before; only when
+/// standard output is a terminal. The next console write erases it.
+void console_show_status(const std::string& latin1_text);
+
+/// True when standard output is a terminal, so that a status line can show.
+bool console_is_terminal();
 
 /// True when the last bytes written by console_write did not end a line.
 bool console_line_open();
@@ -22,8 +43,8 @@ void console_clear();
 /// terminal's foreground group; in the background the wait only waits.
 void timed_wait(int milliseconds);
 
-/// Puts back the terminal modes a running wait changed. Safe in a signal
-/// handler.
+/// Puts back the terminal modes a running wait changed and erases a status
+/// line shown. Safe in a signal handler.
 void restore_terminal_now();
 
 }  // namespace platform

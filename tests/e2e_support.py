@@ -84,7 +84,7 @@ class WorkDirTest(unittest.TestCase):
 
 PAGE_COPIED = b"        1 Datei(en) kopiert.\r\n"
 # A finished run's count of its link lines, before the copy message.
-SUMMARY = re.compile(rb"(\d+) Linkzeilen: (\d+) mit Gr\xf6\xdfe, (\d+) zeigen noch den "
+SUMMARY = re.compile(rb"(\d+) Linkzeilen?: (\d+) mit Gr\xf6\xdfe, (\d+) zeig(?:t|en) noch den "
                      rb"Platzhalter \((\d+),(\d) s\)\.\r\n")
 # A console line that ends with a size text: its link got a size.
 SIZE_TEXT_END = re.compile(rb" [\d.]+ (Bytes|KB|MB|GB|TB)$")
@@ -92,7 +92,9 @@ SIZE_TEXT_END = re.compile(rb" [\d.]+ (Bytes|KB|MB|GB|TB)$")
 
 def summary(links: int, sized: int) -> bytes:
     """The count line of a run with these link lines, its time masked as T."""
-    return crlf(f"{links} Linkzeilen: {sized} mit Größe, {links - sized} zeigen noch den "
+    lines = "Linkzeile" if links == 1 else "Linkzeilen"
+    shows = "zeigt" if links - sized == 1 else "zeigen"
+    return crlf(f"{links} {lines}: {sized} mit Größe, {links - sized} {shows} noch den "
                 "Platzhalter (T s).")
 
 

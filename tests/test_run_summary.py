@@ -1,7 +1,9 @@
 """test_run_summary -- the lines that close a run: its count of link lines, and a page cut by a byte 26."""
 
+import fcntl
 import os
 import re
+import select
 import subprocess
 import time
 import unittest
@@ -100,7 +102,7 @@ class RunSummaryTest(PagefetchTest):
                     cut, count_line = self.closing_lines(console)
                     self.assertEqual(cut, b"Ein Byte 26 beendet die Seite nach Zeile %d: "
                                           b"der Rest steht nicht in SIZETAGS.OUT." % line)
-                    self.assertTrue(count_line.startswith(b"%d Linkzeilen" % links), count_line)
+                    self.assertTrue(count_line.startswith(b"%d Linkzeile" % links), count_line)
                     self.assertNotIn(b"gopher://h/2", out)
                     self.assertEqual(out.count(b"\r\n"), line + 1)  # and the credit note
                     self.assertEqual(self.read("p.htm.bytes"), page)
@@ -112,6 +114,30 @@ class RunSummaryTest(PagefetchTest):
                     self.assertNotIn(b"Byte 26", console)
                     self.assertTrue(re.match(rb"0 Linkzeilen", self.closing_lines(console)[1]))
                     self.assertTrue(out.startswith(crlf("<mb>MB?</mb>", "text")))
+
+    def test_time_shown_leaves_out_the_wait_for_another_run(self):
+        self.write("p.htm", crlf("<p><mb>MB?</mb></p>", '<a href="gopher://h/x">MB?</a>'))
+        held = 1.5
+        folder = os.open(self.dir, os.O_RDONLY | os.O_DIRECTORY)
+        self.addCleanup(os.close, folder)
+        fcntl.flock(folder, fcntl.LOCK_EX)  # as another run in this folder holds it
+        process = subprocess.Popen([SIZETAGS, "p.htm"], cwd=self.dir, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.addCleanup(lambda: process.poll() is None and process.kill())
+        console = b""
+        deadline = time.monotonic() + 30
+        while b"Warte auf" not in console and time.monotonic() < deadline:
+            if select.select([process.stdout], [], [], 0.1)[0]:
+                console += os.read(process.stdout.fileno(), 4096)
+        self.assertIn(b"Warte auf", console)
+        time.sleep(held)  # the other run's time, which is not this one's
+        fcntl.flock(folder, fcntl.LOCK_UN)
+        rest, errors = process.communicate(timeout=60)
+        self.assertEqual((process.returncode, errors), (0, b""))
+        match = SUMMARY.search(console + rest)
+        self.assertIsNotNone(match, rest)
+        self.assertEqual(match[1], b"1")
+        self.assertLess(int(match[4]) + int(match[5]) / 10, held - 0.5)
 
 
 if __name__ == "__main__":
