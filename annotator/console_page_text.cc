@@ -6,12 +6,18 @@
 
 namespace annotator {
 
-std::string page_text_for_console(std::string_view bytes, PageEncoding encoding,
-                                  bool utf8_console) {
-  if (encoding == PageEncoding::undeclared) {
-    encoding = is_valid_utf8(bytes) ? PageEncoding::utf8 : PageEncoding::windows_1252;
-  }
-  if (!utf8_console || encoding == PageEncoding::utf8) return std::string(bytes);
+namespace {
+
+// The encodings converted are of one byte per character, so a page's text
+// can be converted in pieces: a huge placeholder costs a piece's memory.
+constexpr size_t kPiece = 64 * 1024;
+
+PageEncoding encoding_for(std::string_view bytes, PageEncoding encoding) {
+  if (encoding != PageEncoding::undeclared) return encoding;
+  return is_valid_utf8(bytes) ? PageEncoding::utf8 : PageEncoding::windows_1252;
+}
+
+std::string utf8_of(std::string_view bytes, PageEncoding encoding) {
   std::u32string codes;
   append_decoded(bytes, encoding, &codes);
   std::string text;
@@ -20,9 +26,24 @@ std::string page_text_for_console(std::string_view bytes, PageEncoding encoding,
   return text;
 }
 
+}  // namespace
+
+std::string page_text_for_console(std::string_view bytes, PageEncoding encoding,
+                                  bool utf8_console) {
+  encoding = encoding_for(bytes, encoding);
+  if (!utf8_console || encoding == PageEncoding::utf8) return std::string(bytes);
+  return utf8_of(bytes, encoding);
+}
+
 void print_page_text(std::string_view bytes, PageEncoding encoding) {
-  platform::console_write_as_is(
-      page_text_for_console(bytes, encoding, platform::console_is_utf8()));
+  encoding = encoding_for(bytes, encoding);
+  if (!platform::console_is_utf8() || encoding == PageEncoding::utf8) {
+    platform::console_write_as_is(bytes);
+    return;
+  }
+  for (size_t at = 0; at < bytes.size(); at += kPiece) {
+    platform::console_write_as_is(utf8_of(bytes.substr(at, kPiece), encoding));
+  }
 }
 
 }  // namespace annotator

@@ -15,6 +15,7 @@
 #include "common/file_table.h"
 #include "common/run_context.h"
 #include "common/text.h"
+#include "platform/console.h"
 #include "platform/environment_setting.h"
 #include "platform/probe_folder.h"
 #include "platform/process.h"
@@ -139,6 +140,7 @@ void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_vie
     hosts_[job->host].waiting.push_back(job);
     if (kind == ProbeKind::http) ++unfinished_http_;
     ++jobs_made_;
+    progress_.found();
   }
   ++job->references;
   pending_.push_back({line_number, job});
@@ -201,10 +203,12 @@ std::shared_ptr<MeasureAhead::Job> MeasureAhead::next_job(std::unique_lock<std::
 void MeasureAhead::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (std::shared_ptr<Job> job = next_job(lock)) {
+    progress_.started(job->order, job->request_target, MeasureProgress::Clock::now());
     lock.unlock();
     measure_aside(*job);
     lock.lock();
     job->done = true;
+    progress_.finished(job->order);
     auto host = hosts_.find(job->host);
     if (host != hosts_.end() && --host->second.running == 0 && host->second.waiting.empty()) {
       hosts_.erase(host);
@@ -289,6 +293,17 @@ Measurement MeasureAhead::measure_in_turn(ProbeKind kind, std::string_view reque
   return measure_here(kind, request_target);
 }
 
+// On a terminal, a page held by a slow link shows how the measuring goes.
+void MeasureAhead::wait_for(const Job& job, std::unique_lock<std::mutex>& lock) {
+  auto done = [&job] { return job.done; };
+  if (!platform::console_is_terminal()) return job_done_.wait(lock, done);
+  while (!job_done_.wait_for(lock, kStatusInterval, done)) {
+    lock.unlock();
+    show_progress(progress_);
+    lock.lock();
+  }
+}
+
 Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
                                   std::string_view request_target) {
   read_ahead();
@@ -298,7 +313,7 @@ Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
   std::shared_ptr<Job> job = pending_.front().job;
   {
     std::unique_lock<std::mutex> lock(mutex_);
-    job_done_.wait(lock, [&] { return job->done; });
+    wait_for(*job, lock);
   }
   pending_.pop_front();
   ahead_bytes_ -= kPendingCost;

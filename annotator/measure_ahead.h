@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "annotator/measure_progress.h"
 #include "annotator/measurer.h"
 #include "annotator/run_values.h"
 
@@ -63,6 +64,7 @@ class MeasureAhead : public Measurer {
   void move_in(std::shared_ptr<Job>& job);
   void retire(const std::shared_ptr<Job>& job);
   Measurement measure_in_turn(ProbeKind kind, std::string_view request_target);
+  void wait_for(const Job& job, std::unique_lock<std::mutex>& lock);
 
   const RunValues& run_;
   const int most_at_once_;
@@ -95,6 +97,7 @@ class MeasureAhead : public Measurer {
   size_t jobs_made_ = 0;
   std::vector<std::thread> threads_;
   bool no_more_threads_ = false;
+  MeasureProgress progress_;  // for the status line; locked on its own
 };
 
 }  // namespace annotator

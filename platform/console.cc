@@ -76,7 +76,7 @@ bool console_is_utf8() {
   return utf8_console;
 }
 
-void console_write_as_is(const std::string& bytes) {
+void console_write_as_is(std::string_view bytes) {
   erase_status();
   // A reader that went away must not end the run (SIGPIPE is ignored): the
   // files still get finished, so a failed console write is dropped.

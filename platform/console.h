@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -19,7 +20,7 @@ void console_write(const std::string& bytes);
 
 /// Writes bytes that are in the console's encoding already (names from the
 /// command line, a page's text made fit for the console, a child's output).
-void console_write_as_is(const std::string& bytes);
+void console_write_as_is(std::string_view bytes);
 void console_flush();
 
 /// Shows `latin1_text`, cut to the terminal's width, on one line below the

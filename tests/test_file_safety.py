@@ -186,8 +186,8 @@ class FileSafetyTest(PagefetchTest):
                     "tmpfs", size, {"p.htm": page, "SIZETAGS.OUT": earlier}, SIZETAGS, "p.htm")
                 self.assertEqual(code, 1)
                 self.assertTrue(console.endswith(
-                    f"Fehler: {unwritten} konnte nicht geschrieben werden.\r\n".encode()),
-                    console[-300:])
+                    f"Fehler: {unwritten} konnte nicht geschrieben werden "
+                    "(No space left on device).\r\n".encode()), console[-300:])
                 self.assertEqual(files["SIZETAGS.OUT"], earlier)
                 self.assertEqual(files["p.htm"], page)
                 self.assertNotIn("p.htm.bytes", files)
@@ -243,7 +243,8 @@ class FileSafetyTest(PagefetchTest):
         result = self.sizetags("p.htm")
         self.assertEqual(result.returncode, 1)
         self.assertTrue(result.stdout.endswith(
-            b"Datei: p.htm\r\nFehler: unix2dos.out konnte nicht geschrieben werden.\r\n"),
+            b"Datei: p.htm\r\nFehler: unix2dos.out konnte nicht geschrieben werden "
+            b"(Is a directory).\r\n"),
             result.stdout)
         self.assertFalse(self.exists("SIZETAGS.OUT"))
         self.assert_no_temporaries()
@@ -298,8 +299,14 @@ class FileSafetyTest(PagefetchTest):
                 code, console, files = self.run_in_namespace("read_only", "-", seed, SIZETAGS,
                                                              "p.htm")
                 self.assertEqual(code, 1)
+                # The reason, and what to do: the run belongs in a folder it
+                # can write, with the page named by its path.
                 self.assertTrue(console.endswith(
-                    f"Fehler: {unwritten} konnte nicht geschrieben werden.\r\n".encode()), console)
+                    f"Fehler: {unwritten} konnte nicht geschrieben werden "
+                    "(Read-only file system).\r\n"
+                    "Hinweis: In diesem Ordner kann SIZETAGS nicht schreiben; starten Sie es in "
+                    "einem beschreibbaren Ordner und geben Sie die Seite mit ihrem Pfad an.\r\n"
+                    .encode()), console)
                 self.assertNotIn(b"Platzhalter", console)
                 self.assertEqual(files, seed)
 

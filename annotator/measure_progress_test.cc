@@ -1,0 +1,32 @@
+// measure_progress_test -- the status line's look at the measuring.
+#include "annotator/measure_progress.h"
+
+#include <gtest/gtest.h>
+
+namespace annotator {
+namespace {
+
+using Clock = MeasureProgress::Clock;
+using std::chrono::milliseconds;
+
+TEST(MeasureProgress, NamesTheLinkRunningLongestAndCountsTheFinished) {
+  MeasureProgress progress;
+  Clock::time_point start = Clock::now();
+  for (int i = 0; i < 4; ++i) progress.found();
+  progress.started(0, "http://a/fast", start + milliseconds(2000));
+  progress.started(1, "http://b/big.iso", start);
+  progress.started(2, "http://c/mid", start + milliseconds(1000));
+  progress.finished(0);
+  ProgressSnapshot seen = progress.snapshot(start + milliseconds(8500));
+  EXPECT_EQ(progress_text(seen), "[1/4 gemessen, 2 laufen, wartet auf http://b/big.iso seit 8 s]");
+
+  progress.finished(1);
+  seen = progress.snapshot(start + milliseconds(9000));
+  EXPECT_EQ(progress_text(seen), "[2/4 gemessen, 1 l\xe4uft, wartet auf http://c/mid seit 8 s]");
+
+  progress.finished(2);
+  EXPECT_EQ(progress_text(progress.snapshot(start)), "[3/4 gemessen, 0 laufen]");
+}
+
+}  // namespace
+}  // namespace annotator
