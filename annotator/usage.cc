@@ -10,7 +10,8 @@ namespace annotator {
 
 namespace {
 
-// In the console's code page, as every other text of the program: Latin-1.
+// In Latin-1, as every other text of the program; the console shows it in
+// UTF-8 on a UTF-8 locale.
 constexpr const char* kUsage =
     "Aufruf: sizetags SEITE\n"
     "        sizetags --help | -h | --version\n"
@@ -46,8 +47,21 @@ constexpr const char* kUsage =
     "engrenzen des FTP-Clients (Bytes)\n"
     "  PAGEFETCH_*, SSL_CERT_FILE, SSL_CERT_DIR  gehen an pagefetch (pagefetch --help)\n"
     "\n"
+    "Konsole: Ist der Zeichensatz der Locale (LC_ALL, LC_CTYPE, LANG) UTF-8, kommen\n"
+    "die Texte von SIZETAGS und die der Seite (Linkziele, Platzhalter, aus der\n"
+    "Kodierung der Seite) in UTF-8; sonst, auch ohne Locale, wie immer: Latin-1 und\n"
+    "die Bytes der Seite. Die Dateien bleiben in jedem Fall Byte f\xfcr Byte gleich.\n"
+    "Eine Statuszeile zeigt nur ein Terminal, solange die Seite auf einen Link wartet.\n"
+    "\n"
+    "Gr\xf6\xdf"
+    "en aktuell halten: die Seite mit den Platzhaltern ist das Original;\n"
+    "SIZETAGS.OUT wird ver\xf6"
+    "ffentlicht. Nach jeder \xc4nderung der Dateien das\n"
+    "Original erneut angeben, nicht SIZETAGS.OUT.\n"
+    "\n"
     "Exit-Code 0, auch ohne Seite oder Platzhalter; 1, wenn eine Datei des Laufs\n"
-    "nicht geschrieben werden konnte; 128 + Signal nach einem Signal.\n"
+    "nicht geschrieben werden konnte oder der Ordner nicht gesperrt werden konnte;\n"
+    "128 + Signal nach einem Signal.\n"
     "Handbuch: man sizetags (in den Quellen man/sizetags.1)\n";
 
 }  // namespace
