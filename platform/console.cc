@@ -96,6 +96,9 @@ void console_show_status(const std::string& latin1_text) {
   if (!console_is_terminal()) return;
   std::string text = cut_to(latin1_text, terminal_width());
   if (utf8_console) text = utf8_of_latin1(text);
+  static std::string shown_text;
+  if (status_shown && text == shown_text) return;  // redrawn only when it changes
+  shown_text = text;
   std::string drawn;
   if (status_shown) {
     drawn =

@@ -134,7 +134,7 @@ class ReadmeClaimsTest(PagefetchTest):
             ("the run has finished", finished, "0"),
             ("existiert nicht.", missing_page, "0"),
             ("Kein Platzhalter gefunden!", no_placeholder, "0"),
-            ("konnte nicht geschrieben werden.", unwritable, "1"),
+            ("konnte nicht geschrieben werden", unwritable, "1"),
             ("SIGTERM", signalled, "128 + signal"),
         ]
         for phrase, scenario, _ in scenarios:
