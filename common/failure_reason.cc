@@ -2,6 +2,7 @@
 // failed, so that a run that stops can say why.
 #include "common/failure_reason.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -9,7 +10,8 @@ namespace common {
 
 namespace {
 
-int last_failure = 0;
+// Any thread may note a failure.
+std::atomic<int> last_failure{0};
 
 }  // namespace
 
@@ -18,11 +20,13 @@ void note_failure() {
 }
 
 std::string failure_reason() {
-  return last_failure == 0 ? std::string() : std::string(std::strerror(last_failure));
+  int failure = last_failure;
+  return failure == 0 ? std::string() : std::string(std::strerror(failure));
 }
 
 bool failure_was_refused_folder() {
-  return last_failure == EACCES || last_failure == EPERM || last_failure == EROFS;
+  int failure = last_failure;
+  return failure == EACCES || failure == EPERM || failure == EROFS;
 }
 
 }  // namespace common
