@@ -34,6 +34,9 @@ constexpr const char* kUsage =
     "  PAGEFETCH_MAX_RESPONSE_BYTES  the largest answer received, in bytes\n"
     "  SSL_CERT_FILE, SSL_CERT_DIR   CA certificates for https (else the system's)\n"
     "\n"
+    "Console: the texts of pagefetch are ASCII, and URLs and answers are shown as\n"
+    "they come, in every locale; files are written byte for byte.\n"
+    "\n"
     "Exit code 0 after a completed run, 1 after a missing host, a file that could\n"
     "not be written or a network failure.\n"
     "Manual: man pagefetch (in the sources man/pagefetch.1)\n";
