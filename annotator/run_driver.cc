@@ -55,8 +55,9 @@ void print_with_page_name(const std::string& before, const RunValues& run,
 bool work_copy_has_content(const RunValues& run) {
   common::open_file("sizetags.dat", OpenMode::read_write, kPageFile);
   bool has_content = common::file_length(kPageFile) > 0;
-  if (!has_content)
+  if (!has_content) {
     print_with_page_name("Datei " + run.quote, run, run.quote + " existiert nicht.");
+  }
   common::close_file(kPageFile);
   return has_content;
 }
