@@ -39,13 +39,34 @@ ProgressSnapshot MeasureProgress::snapshot(Clock::time_point now) const {
   return snapshot;
 }
 
+namespace {
+
+// A request form holds UTF-8 and the page's bytes side by side, and may hold
+// control bytes: escaped as pagefetch sends them, it is the same URL, shows
+// alike on every console and cannot move the cursor.
+std::string escaped_for_status(const std::string& target) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (char c : target) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte > 32 && byte < 127) {
+      shown.push_back(c);
+    } else {
+      shown += {'%', kHex[byte >> 4], kHex[byte & 15]};
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
 std::string progress_text(const ProgressSnapshot& snapshot) {
   std::string text = "[" + std::to_string(snapshot.measured) + "/" +
                      std::to_string(snapshot.links) + " gemessen, " +
                      std::to_string(snapshot.running) +
                      (snapshot.running == 1 ? " l\xe4uft" : " laufen");
   if (!snapshot.longest_target.empty()) {
-    text += ", wartet auf " + snapshot.longest_target + " seit " +
+    text += ", wartet auf " + escaped_for_status(snapshot.longest_target) + " seit " +
             std::to_string(static_cast<int64_t>(snapshot.longest_seconds)) + " s";
   }
   return text + "]";

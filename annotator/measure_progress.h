@@ -48,7 +48,8 @@ constexpr std::chrono::milliseconds kStatusInterval{250};
 /// Draws the status line of `progress` now, on a terminal only.
 void show_progress(const MeasureProgress& progress);
 
-/// "[37/500 gemessen, 6 laufen, wartet auf URL seit 8 s]", in Latin-1.
+/// "[37/500 gemessen, 6 laufen, wartet auf URL seit 8 s]", in Latin-1; the
+/// URL's bytes past ASCII, blanks and control bytes written as %XX.
 std::string progress_text(const ProgressSnapshot& snapshot);
 
 }  // namespace annotator

@@ -26,6 +26,11 @@ TEST(MeasureProgress, NamesTheLinkRunningLongestAndCountsTheFinished) {
 
   progress.finished(2);
   EXPECT_EQ(progress_text(progress.snapshot(start)), "[3/4 gemessen, 0 laufen]");
+
+  // Bytes past ASCII and control bytes show escaped, never raw.
+  progress.started(3, "http://h/gr\xc3\xb6 \x1b[2J", start);
+  EXPECT_EQ(progress_text(progress.snapshot(start)),
+            "[3/4 gemessen, 1 l\xe4uft, wartet auf http://h/gr%C3%B6%20%1B[2J seit 0 s]");
 }
 
 }  // namespace
