@@ -206,8 +206,8 @@ enum class Place { unknown, in_tag, between_tags };
 
 }  // namespace
 
-bool find_absolute_target(std::string_view line, std::string_view* target) {
-  Place place = Place::unknown;
+bool find_absolute_target(std::string_view line, bool in_tag, std::string_view* target) {
+  Place place = in_tag ? Place::in_tag : Place::unknown;
   size_t at = 0;
   while (at < line.size()) {
     char c = line[at];
