@@ -2,8 +2,8 @@
 #include "annotator/page_links.h"
 
 #include "annotator/link_target.h"
-#include "annotator/placeholder_discovery.h"
 #include "common/text_search.h"
+#include "platform/process.h"
 
 namespace annotator {
 
@@ -36,6 +36,14 @@ LineStart line_start(const TagScanner& scanner, std::string_view line) {
   return {line.size(), false, true};
 }
 
+// The line of the "<mb>" pair: it shows no placeholder in the published
+// page's sense, and may be as long as the placeholder.
+bool defines_placeholder(std::string_view line) {
+  size_t open = common::find_ignoring_case(line, "<mb>");
+  return open != common::kNotFound &&
+         common::find_ignoring_case(line.substr(open + 4), "</mb>") != common::kNotFound;
+}
+
 }  // namespace
 
 bool PageLinks::find_own_link(std::string_view line, std::string_view* target) const {
@@ -48,11 +56,11 @@ bool PageLinks::find_own_link(std::string_view line, std::string_view* target) c
 void PageLinks::read_with_link(std::string_view line, std::string_view target) {
   size_t at = static_cast<size_t>(target.data() - line.data());
   scanner_.read(line.substr(0, at));
-  last_.target.assign(target);
+  last_.kept = target.size() <= platform::kLongestArgument;
+  last_.target.assign(last_.kept ? target : std::string_view());
   last_.anchor = scanner_.anchor_tag();
   last_.in_row = scanner_.row_open();
   last_.row_tags = scanner_.row_tags();
-  any_link_ = true;
   scanner_.read(line.substr(at));
   scanner_.read('\n');
 }
@@ -60,11 +68,11 @@ void PageLinks::read_with_link(std::string_view line, std::string_view target) {
 // Reads a placeholder line without a link of its own; true when it belongs
 // with the last link. `hit` is where its placeholder stands.
 bool PageLinks::read_with_placeholder(std::string_view line, size_t hit) {
-  uint64_t anchor = any_link_ ? last_.anchor : 0;
+  uint64_t anchor = last_.kept ? last_.anchor : 0;
   bool same_anchor =
       anchor != 0 && (scanner_.anchor_tag() == anchor || scanner_.open_anchor() == anchor);
   scanner_.read(line.substr(0, hit));
-  bool same_row = any_link_ && last_.in_row && scanner_.row_tags() == last_.row_tags;
+  bool same_row = last_.kept && last_.in_row && scanner_.row_tags() == last_.row_tags;
   scanner_.read(line.substr(hit));
   scanner_.read('\n');
   return same_anchor || same_row;
@@ -76,8 +84,7 @@ LineLink PageLinks::take_line(std::string_view line, std::string_view* target) {
     read_with_link(line, *target);
     return hit == common::kNotFound ? LineLink::none : LineLink::own;
   }
-  std::string defined;
-  if (hit == common::kNotFound || placeholder_in_line(line, &defined)) {
+  if (hit == common::kNotFound || defines_placeholder(line)) {
     scanner_.read(line);
     scanner_.read('\n');
     return LineLink::none;

@@ -26,7 +26,8 @@ enum class LineLink {
 /// editors wrap long tags and give a download's size a cell of its own.
 class PageLinks {
  public:
-  explicit PageLinks(std::string placeholder) : placeholder_(std::move(placeholder)) {}
+  /// `placeholder` must outlast the reader: a huge one is not copied.
+  explicit PageLinks(std::string_view placeholder) : placeholder_(placeholder) {}
 
   /// The next line, without its line end. `target` shows the link target
   /// of `own` and `carried`, valid until the next call.
@@ -38,6 +39,7 @@ class PageLinks {
  private:
   struct Link {
     std::string target;
+    bool kept = false;    // no copy is kept of a target too long to be fetched
     uint64_t anchor = 0;  // the <a> tag it stands in, 0 for none
     bool in_row = false;
     uint64_t row_tags = 0;  // the scanner's count of row tags at the link
@@ -47,10 +49,9 @@ class PageLinks {
   void read_with_link(std::string_view line, std::string_view target);
   bool read_with_placeholder(std::string_view line, size_t hit);
 
-  std::string placeholder_;
+  std::string_view placeholder_;
   TagScanner scanner_;
   Link last_;
-  bool any_link_ = false;
 };
 
 }  // namespace annotator
