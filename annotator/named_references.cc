@@ -19,14 +19,14 @@ const NamedReference* find_name(std::string_view name) {
   const NamedReference* end = kNamedReferences + kNamedReferenceCount;
   const NamedReference* found = std::lower_bound(
       kNamedReferences, end, name,
-      [](const NamedReference& entry, std::string_view key) { return entry.name < key; });
-  return found != end && found->name == name ? found : nullptr;
+      [](const NamedReference& entry, std::string_view key) { return name_of(entry) < key; });
+  return found != end && name_of(*found) == name ? found : nullptr;
 }
 
 size_t append(const NamedReference& entry, std::u32string* codes) {
   *codes += entry.first;
   if (entry.second != 0) *codes += entry.second;
-  return entry.name.size();
+  return entry.length;
 }
 
 }  // namespace

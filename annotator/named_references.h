@@ -3,22 +3,29 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace annotator {
 
 /// One name of the standard's table ("ouml;", or "ouml" for a legacy name
-/// that may stand without its ";") and the one or two characters it stands
-/// for (`second` 0 for one).
+/// that may stand without its ";"), as its place in kNamedReferenceNames,
+/// and the one or two characters it stands for (`second` 0 for one).
 struct NamedReference {
-  std::string_view name;
+  uint16_t offset;
+  uint8_t length;
   char32_t first, second;
 };
 
-/// The generated table, sorted by name.
+/// The generated table, sorted by name, and its names.
+extern const char kNamedReferenceNames[];
 extern const NamedReference kNamedReferences[];
 extern const size_t kNamedReferenceCount;
+
+inline std::string_view name_of(const NamedReference& entry) {
+  return std::string_view(kNamedReferenceNames + entry.offset, entry.length);
+}
 
 /// The length of the named reference that `text` (what follows an "&")
 /// starts with, its characters appended to `codes`; 0, with nothing

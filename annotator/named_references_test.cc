@@ -44,7 +44,7 @@ TEST(NamedReference, LongestNameAndLegacyNamesWithoutSemicolon) {
 TEST(NamedReference, TableIsSortedForTheSearch) {
   const NamedReference* end = kNamedReferences + kNamedReferenceCount;
   EXPECT_TRUE(std::is_sorted(kNamedReferences, end,
-                             [](const auto& a, const auto& b) { return a.name < b.name; }));
+                             [](const auto& a, const auto& b) { return name_of(a) < name_of(b); }));
 }
 
 }  // namespace

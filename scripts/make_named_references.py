@@ -17,11 +17,13 @@ TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "annotato
 
 
 def table_text():
-    rows = []
+    names, rows, offset = [], [], 0
     for name in sorted(html.entities.html5):
         codes = [ord(c) for c in html.entities.html5[name]]
         second = codes[1] if len(codes) > 1 else 0
-        rows.append(f'    {{"{name}", 0x{codes[0]:X}, 0x{second:X}}},\n')
+        names.append(f'    "{name}"\n')
+        rows.append(f"    {{{offset}, {len(name)}, 0x{codes[0]:X}, 0x{second:X}}},\n")
+        offset += len(name)
     return (
         "// named_references_table -- the HTML standard's named character\n"
         "// references. Made by scripts/make_named_references.py; do not edit.\n"
@@ -29,6 +31,11 @@ def table_text():
         '#include "annotator/named_references.h"\n'
         "\n"
         "namespace annotator {\n"
+        "\n"
+        "// All names back to back, so the table holds no pointers to relocate.\n"
+        "const char kNamedReferenceNames[] =\n"
+        + "".join(names) +
+        "    ;\n"
         "\n"
         "const NamedReference kNamedReferences[] = {\n"
         + "".join(rows) +
