@@ -294,7 +294,8 @@ Measurement MeasureAhead::measure_in_turn(ProbeKind kind, std::string_view reque
 }
 
 // A link the reader ahead found on a line that the annotating pass did not
-// take as a link line (a clipped line read otherwise) is not waited for.
+// take as a link line, or took for another link (a clipped line read
+// otherwise), is not waited for.
 void MeasureAhead::drop_passed(int64_t line_number) {
   while (!pending_.empty() && pending_.front().line_number < line_number) {
     std::shared_ptr<Job> job = pending_.front().job;
@@ -310,6 +311,11 @@ Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
                                   std::string_view request_target) {
   read_ahead();
   drop_passed(line_number);
+  // The reader ahead may have taken another link for this line.
+  if (!pending_.empty() && pending_.front().line_number == line_number &&
+      pending_.front().job->key != key_of(kind, request_target)) {
+    drop_passed(line_number + 1);
+  }
   if (pending_.empty() || pending_.front().line_number != line_number || threads_.empty()) {
     return measure_in_turn(kind, request_target);
   }
