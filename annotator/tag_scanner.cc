@@ -28,8 +28,23 @@ uint64_t TagScanner::anchor_tag() const {
   return in_tag && !end_tag_ && name_ == "a" ? tag_ : 0;
 }
 
+// Text, quoted values and the rest of a bogus comment change nothing until
+// their one ending byte, so the scan goes from one such byte to the next:
+// a page is mostly text.
 void TagScanner::read(std::string_view bytes) {
-  for (char c : bytes) read(c);
+  size_t at = 0;
+  while (at < bytes.size()) {
+    char ending = place_ == Place::text                            ? '<'
+                  : place_ == Place::quoted                        ? quote_
+                  : place_ == Place::bogus                         ? '>'
+                  : place_ == Place::raw_text && raw_matched_ == 0 ? '<'
+                                                                   : 0;
+    if (ending != 0) {
+      at = bytes.find(ending, at);
+      if (at == std::string_view::npos) return;
+    }
+    read(bytes[at++]);
+  }
 }
 
 void TagScanner::begin_tag(char c, bool end_tag) {
