@@ -5,7 +5,8 @@
 // answer gives the size instead (its length when a 2xx answer states one,
 // else the body bytes received, never the header's), marked in the log: "*"
 // when the HEAD header said 200 OK, "#" otherwise. A failure status is never
-// taken for a size.
+// taken for a size. A redirection to an ftp:// target, which pagefetch does
+// not follow, is measured by the FTP probe.
 #include "annotator/http_probe.h"
 
 #include <memory>

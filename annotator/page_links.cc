@@ -11,9 +11,10 @@ namespace {
 
 constexpr size_t kNone = std::string_view::npos;
 
-// Where today's reading of a line starts: past a value carried over from
-// earlier lines; inside a tag when the scan stands in one. `whole` when the
-// value goes on past the line's end.
+// Where the reading of a line's own link starts: past a value carried over
+// from earlier lines; inside a tag when the scan stands in one. `whole` when
+// the value goes on past the line's end. Text, comments and scripts are
+// read as a line was always read, from its first "<" or ">".
 struct LineStart {
   size_t skip = 0;
   bool in_tag = false;
