@@ -11,12 +11,55 @@
 
 namespace annotator {
 
+namespace {
+
+// Only these users log in as no one in particular: a page must not have the
+// annotator log in with someone's account.
+void take_anonymous_user(FtpLink* link) {
+  size_t at = link->host.rfind('@');
+  if (at == std::string::npos) return;
+  std::string user_part = link->host.substr(0, at);
+  size_t colon = user_part.find(':');
+  std::string user = ftp::decoded_url_path(user_part.substr(0, colon));
+  std::string lower = common::lower_cased(user);
+  if (lower != "anonymous" && lower != "ftp") return;
+  std::string password;
+  if (colon != std::string::npos) password = ftp::decoded_url_path(user_part.substr(colon + 1));
+  // A line end in it would add a line of its own to the script.
+  for (char c : password) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return;
+  }
+  link->user = user;
+  link->password = password;
+  link->host = link->host.substr(at + 1);
+}
+
+// ";type=a", ";type=i" or ";type=d" at the end of the path: how to fetch,
+// not what.
+void take_typecode(FtpLink* link) {
+  constexpr size_t kLength = 7;  // ";type=x"
+  if (link->path.size() < kLength) return;
+  std::string tail = common::lower_cased(link->path.substr(link->path.size() - kLength));
+  if (tail.compare(0, 6, ";type=") != 0 || std::string("aid").find(tail[6]) == std::string::npos)
+    return;
+  link->path.resize(link->path.size() - kLength);
+  link->file_name.resize(link->file_name.size() - kLength);
+  if (tail[6] == 'd' && (link->path.empty() || link->path.back() != '/')) {
+    link->path += '/';
+    link->file_name.clear();
+  }
+}
+
+}  // namespace
+
 FtpLink split_ftp_link(const std::string& link_target) {
   FtpLink link;
   std::string rest = common::part(link_target, common::position_of(1, link_target, "://") + 3);
   link.host = common::left_part(rest, common::position_of(1, rest + "/", "/") - 1);
   link.path = common::part(rest, common::length(link.host) + 1);
   link.file_name = link_target.substr(link_target.rfind('/') + 1);
+  take_anonymous_user(&link);
+  take_typecode(&link);
   link.listed_path = ftp::decoded_url_path(link.path);
   link.listed_name = ftp::decoded_url_path(link.file_name);
   return link;
@@ -50,6 +93,8 @@ FtpLink followed_link(const FtpLink& link, const std::string& target) {
   std::string folder = link.listed_path.substr(0, link.listed_path.rfind('/') + 1);
   FtpLink followed;
   followed.host = link.host;
+  followed.user = link.user;
+  followed.password = link.password;
   followed.listed_path = without_dot_segments(target.rfind('/', 0) == 0 ? target : folder + target);
   followed.listed_name = followed.listed_path.substr(followed.listed_path.rfind('/') + 1);
   followed.path = ftp::encoded_url_path(followed.listed_path);
@@ -113,7 +158,9 @@ bool ftp_server(const std::string& host_text, std::string* host, uint16_t* port)
 }
 
 std::vector<std::string> script_lines(const FtpLink& link, const std::string& password) {
-  return {"anonymous", password, ftp::kListingEcho + ("\"" + link.path + "\""), "quit"};
+  return {link.user.empty() ? "anonymous" : link.user,
+          link.password.empty() ? password : link.password,
+          ftp::kListingEcho + ("\"" + link.path + "\""), "quit"};
 }
 
 }  // namespace annotator

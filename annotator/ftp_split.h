@@ -16,9 +16,16 @@ struct FtpLink {
   // names a listing line is matched against.
   std::string listed_path;
   std::string listed_name;
+  // The anonymous user the link names ("anonymous" or "ftp") and its
+  // password; both empty for the usual anonymous login.
+  std::string user;
+  std::string password;
 };
 
-/// Splits a link target that holds "://".
+/// Splits a link target that holds "://". An anonymous user part
+/// ("anonymous@", "ftp:secret@") is taken off the host; any other stays, so
+/// the host is refused. A typecode at the path's end (";type=a", "i" or
+/// "d") is no part of the name; "d" asks for the folder's listing.
 FtpLink split_ftp_link(const std::string& link_target);
 
 /// The link that a symbolic link's `target` (from the listing line of
@@ -37,7 +44,8 @@ bool host_is_acceptable(const std::string& host);
 /// text, a user part included.
 bool ftp_server(const std::string& host_text, std::string* host, uint16_t* port);
 
-/// The four script lines: user, password, the listing command, quit.
+/// The four script lines: user, password, the listing command, quit. The
+/// link's own user and password stand in for "anonymous" and `password`.
 std::vector<std::string> script_lines(const FtpLink& link, const std::string& password);
 
 }  // namespace annotator

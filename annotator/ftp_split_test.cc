@@ -28,6 +28,39 @@ TEST(SplitFtpLink, HostPathAndFileName) {
   }
 }
 
+// The anonymous users log in as written; any other user part stays on the
+// host, which is then refused. A typecode is no part of the name.
+TEST(SplitFtpLink, AnonymousUsersAndTypecodes) {
+  struct Case {
+    std::string target, host, path, file_name, user, password;
+  } cases[] = {
+      {"ftp://anonymous@h/f.zip", "h", "/f.zip", "f.zip", "anonymous", ""},
+      {"ftp://ftp:me%40x.example@h/f.zip", "h", "/f.zip", "f.zip", "ftp", "me@x.example"},
+      {"ftp://Anonymous:@h:2121/f.zip", "h:2121", "/f.zip", "f.zip", "Anonymous", ""},
+      {"ftp://joe:pw@h/f.zip", "joe:pw@h", "/f.zip", "f.zip", "", ""},
+      {"ftp://anonymousx@h/f.zip", "anonymousx@h", "/f.zip", "f.zip", "", ""},
+      {"ftp://ftp:a%0D%0APASS@h/f.zip", "ftp:a%0D%0APASS@h", "/f.zip", "f.zip", "", ""},
+      {"ftp://h/f.zip;type=i", "h", "/f.zip", "f.zip", "", ""},
+      {"ftp://h/pub/readme;TYPE=A", "h", "/pub/readme", "readme", "", ""},
+      {"ftp://h/pub;type=d", "h", "/pub/", "", "", ""},
+      {"ftp://h/pub/;type=d", "h", "/pub/", "", "", ""},
+      {"ftp://h/f.zip;type=x", "h", "/f.zip;type=x", "f.zip;type=x", "", ""},
+      {"ftp://h/f.zip;type=i/g", "h", "/f.zip;type=i/g", "g", "", ""},
+  };
+  for (const Case& c : cases) {
+    FtpLink link = split_ftp_link(c.target);
+    EXPECT_EQ(link.host, c.host) << c.target;
+    EXPECT_EQ(link.path, c.path) << c.target;
+    EXPECT_EQ(link.file_name, c.file_name) << c.target;
+    EXPECT_EQ(link.user, c.user) << c.target;
+    EXPECT_EQ(link.password, c.password) << c.target;
+  }
+  EXPECT_EQ(split_ftp_link("ftp://h/f.zip;type=i").listed_path, "/f.zip");
+  EXPECT_EQ(script_lines(split_ftp_link("ftp://ftp:me@h/f.zip"), "p"),
+            (std::vector<std::string>{"ftp", "me", "dir \"/f.zip\"", "quit"}));
+  EXPECT_EQ(script_lines(split_ftp_link("ftp://anonymous@h/f.zip"), "p")[1], "p");
+}
+
 TEST(HostIsAcceptable, OnlyLettersDigitsDotsHyphensAndUnderscores) {
   EXPECT_TRUE(host_is_acceptable("Ftp-1.host_a.EXAMPLE"));
   EXPECT_TRUE(host_is_acceptable("127.0.0.2"));

@@ -5,7 +5,8 @@
 // answer gives the size instead (its length when a 2xx answer states one,
 // else the body bytes received, never the header's), marked in the log: "*"
 // when the HEAD header said 200 OK, "#" otherwise. A failure status is never
-// taken for a size.
+// taken for a size. A redirection to an ftp:// target, which pagefetch does
+// not follow, is measured by the FTP probe.
 #include "annotator/http_probe.h"
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "annotator/fetch_argument.h"
+#include "annotator/ftp_probe.h"
 #include "annotator/http_response.h"
 #include "common/exchange_files.h"
 #include "common/file_lines.h"
@@ -97,6 +99,42 @@ std::optional<Measurement> unstartable(Probe& probe) {
   return std::nullopt;
 }
 
+// The ftp:// target a redirection's stored answer names in its header, or
+// nothing: download mirrors send a page's http link on to an FTP server,
+// which pagefetch does not follow.
+std::string ftp_location(platform::Folder& folder) {
+  std::unique_ptr<platform::FolderReader> response = folder.open_for_reading(kResponseFileName);
+  if (!response) return "";
+  common::FileLines lines(*response);
+  std::string line, location;
+  lines.read_line(&line, kNoticeLineLimit);  // the status line
+  while (!lines.at_end()) {
+    lines.read_line(&line, kNoticeLineLimit);
+    if (line.empty()) break;
+    if (common::lower_cased(common::left_part(line, 9)) != "location:") continue;
+    size_t start = line.find_first_not_of(" \t", 9);
+    size_t end = line.find_last_not_of(" \t");
+    location = start == std::string::npos ? "" : line.substr(start, end + 1 - start);
+  }
+  if (common::lower_cased(location.substr(0, 6)) != "ftp://") return "";
+  return location.substr(0, location.find('#'));
+}
+
+bool sends_elsewhere(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// A redirection to ftp:// is measured by the FTP probe, as if the page had
+// linked there; the log notes where the size came from.
+std::optional<Measurement> measure_ftp_redirection(Probe& probe) {
+  if (!sends_elsewhere(probe.status)) return std::nullopt;
+  std::string location = ftp_location(probe.folder);
+  if (location.empty()) return std::nullopt;
+  Measurement measurement = measure_ftp(location, probe.folder, probe.runner);
+  measurement.redirections.push_back(" " + location);
+  return measurement;
+}
+
 // The header run; a record when it ended the probe.
 std::optional<Measurement> run_header_request(Probe& probe) {
   probe.folder.remove(kFirstResponseFileName);
@@ -109,7 +147,10 @@ std::optional<Measurement> run_header_request(Probe& probe) {
   HeaderFacts facts = read_header_facts(*response, probe.size);
   probe.size = facts.size;
   probe.verdict = facts.verdict;
-  if (is_redirection_status(probe.status)) return answered_failure(probe, Outcome::failure_status);
+  if (is_redirection_status(probe.status)) {
+    if (std::optional<Measurement> ftp = measure_ftp_redirection(probe)) return ftp;
+    return answered_failure(probe, Outcome::failure_status);
+  }
   // Servers that refuse HEAD still serve GET; the error page's length is no size.
   bool not_found = probe.status == 404 && probe.verdict == kNotFound;
   if (is_failure_status(probe.status) && !not_found) probe.size = -1;

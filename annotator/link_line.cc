@@ -73,24 +73,26 @@ std::optional<std::string> measure_link(std::string_view link_target, int64_t li
 
 }  // namespace
 
-bool find_link_of_line(const std::string& line, const RunValues& run,
-                       std::string_view* link_target) {
-  return common::position_of_ignoring_case(1, line, run.placeholder) > 0 &&
-         find_absolute_target(line, link_target);
-}
-
 std::string process_line(std::string current_line, int64_t line_number, const RunValues& run,
-                         Measurer& measurer, LineOutcome* outcome) {
+                         PageLinks& links, Measurer& measurer, LineOutcome* outcome) {
   LineOutcome ignored;
   if (outcome == nullptr) outcome = &ignored;
   *outcome = LineOutcome::no_link;
   std::string_view link_target;
-  if (!find_link_of_line(current_line, run, &link_target)) return current_line;
+  LineLink link = links.take_line(current_line, &link_target);
+  if (link == LineLink::unlinked) *outcome = LineOutcome::unlinked;
+  if (link != LineLink::own && link != LineLink::carried) return current_line;
   std::optional<std::string> measured =
       measure_link(link_target, line_number, current_line, run, measurer);
   *outcome = measured ? LineOutcome::sized : LineOutcome::placeholder_kept;
   if (measured) return std::move(*measured);
   return current_line;
+}
+
+std::string process_line(std::string current_line, int64_t line_number, const RunValues& run,
+                         Measurer& measurer, LineOutcome* outcome) {
+  PageLinks links(run.placeholder);
+  return process_line(std::move(current_line), line_number, run, links, measurer, outcome);
 }
 
 }  // namespace annotator

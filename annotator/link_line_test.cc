@@ -81,7 +81,11 @@ TEST_F(ProcessLine, LinesThatAreNotLinkLinesStaySilent) {
   };
   for (const char* line : lines) {
     EXPECT_EQ(process(line), line);
-    EXPECT_EQ(outcome_, LineOutcome::no_link) << line;
+    // A placeholder without a link shows in the page: the run counts it.
+    LineOutcome outcome = std::string(line).find("MB?") == std::string::npos
+                              ? LineOutcome::no_link
+                              : LineOutcome::unlinked;
+    EXPECT_EQ(outcome_, outcome) << line;
     EXPECT_EQ(console_, "") << line;
     EXPECT_EQ(log_, "") << line;
   }

@@ -2,8 +2,11 @@
 // as it is requested.
 #include "annotator/link_target.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+
+#include "annotator/named_references.h"
 
 namespace annotator {
 
@@ -81,19 +84,10 @@ size_t numeric_reference(std::string_view text, uint32_t* code) {
   return at + 1;
 }
 
-// The length of the reference at the start of `text`, its characters
-// appended to `codes`; 0 when `text` starts with no reference.
+// The length of the reference at the start of `text` (at its "&"), its
+// characters appended to `codes`; 0 when `text` starts with no reference.
 size_t reference(std::string_view text, std::u32string* codes) {
-  static const struct {
-    std::string_view name;
-    char32_t code;
-  } kNamed[] = {{"&amp;", '&'}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&apos;", '\''}};
-  for (const auto& named : kNamed) {
-    if (text.substr(0, named.name.size()) == named.name) {
-      *codes += named.code;
-      return named.name.size();
-    }
-  }
+  if (size_t named = named_reference(text.substr(1), codes)) return named + 1;
   uint32_t code = 0;
   size_t length = numeric_reference(text, &code);
   // What a browser makes of a reference to no character.
@@ -154,14 +148,66 @@ std::string request_bytes(const std::u32string& codes, PageEncoding encoding) {
   return out;
 }
 
+// [begin, end) of the host in `url`: after "://" and any user part, up to
+// the port, path, query or fragment. Empty when there is none.
+void host_span(std::string_view url, size_t* begin, size_t* end) {
+  size_t start = url.find("://");
+  *begin = *end = 0;
+  if (start == kNone) return;
+  start += 3;
+  size_t authority_end = std::min(url.find_first_of("/?#", start), url.size());
+  size_t at = url.rfind('@', authority_end);
+  if (at != kNone && at >= start) start = at + 1;
+  size_t port = url.find(':', start);
+  // An IPv6 literal holds colons and no escapes.
+  if (start < authority_end && url[start] == '[') return;
+  *begin = start;
+  *end = port != kNone && port < authority_end ? port : authority_end;
+}
+
+bool host_has_escape(std::string_view url) {
+  size_t begin, end;
+  host_span(url, &begin, &end);
+  return url.substr(begin, end - begin).find('%') != kNone;
+}
+
+// Bytes that no host may hold, escaped or not; such a host stays as written
+// and fails as it did.
+bool forbidden_in_host(unsigned char byte) {
+  return byte <= 0x20 || byte == 0x7F ||
+         std::string_view("#%/:<>?@[\\]^|").find(static_cast<char>(byte)) != kNone;
+}
+
+// A host with %-escapes is decoded before its ASCII form is made, as
+// browsers do: "b%C3%BCcher.example" is "bücher.example".
+void decode_host_escapes(std::string* url) {
+  size_t begin, end;
+  host_span(*url, &begin, &end);
+  std::string host;
+  for (size_t i = begin; i < end; ++i) {
+    int high = i + 2 < end ? digit_value((*url)[i + 1], true) : -1;
+    int low = i + 2 < end ? digit_value((*url)[i + 2], true) : -1;
+    if ((*url)[i] != '%' || high < 0 || low < 0) {
+      host += (*url)[i];
+      continue;
+    }
+    unsigned char byte = static_cast<unsigned char>(high * 16 + low);
+    if (forbidden_in_host(byte)) return;
+    host += static_cast<char>(byte);
+    i += 2;
+  }
+  if (!is_valid_utf8(host)) return;
+  url->replace(begin, end - begin, host);
+}
+
 // Where the scan is: a line may start in the middle of a tag begun on an
 // earlier line, so until its first "<" or ">" it could be either.
 enum class Place { unknown, in_tag, between_tags };
 
 }  // namespace
 
-bool find_absolute_target(std::string_view line, std::string_view* target) {
-  Place place = Place::unknown;
+bool find_absolute_target(std::string_view line, bool in_tag, std::string_view* target) {
+  Place place = in_tag ? Place::in_tag : Place::unknown;
   size_t at = 0;
   while (at < line.size()) {
     char c = line[at];
@@ -197,12 +243,14 @@ bool find_absolute_target(std::string_view line, std::string_view* target) {
 
 std::string_view request_form(std::string_view target, PageEncoding page_encoding,
                               std::string* storage) {
-  if (target.find('&') == kNone && all_ascii(target)) return target.substr(0, target.find('#'));
+  if (target.find('&') == kNone && all_ascii(target) && !host_has_escape(target))
+    return target.substr(0, target.find('#'));
   PageEncoding encoding = page_encoding;
   if (encoding == PageEncoding::undeclared) {
     encoding = is_valid_utf8(target) ? PageEncoding::utf8 : PageEncoding::windows_1252;
   }
   *storage = request_bytes(decoded_characters(target, encoding), encoding);
+  decode_host_escapes(storage);
   return *storage;
 }
 

@@ -15,7 +15,12 @@ namespace annotator {
 /// "="; the value is in double quotes, in single quotes, or unquoted up to a
 /// blank, tab or ">"; blanks and tabs at its ends do not count. False when no
 /// such target comes before the first value that does not end on the line.
-bool find_absolute_target(std::string_view line, std::string_view* target);
+/// `in_tag` when the line starts inside a tag begun on an earlier line;
+/// else, up to its first "<" or ">", the line may be either.
+bool find_absolute_target(std::string_view line, bool in_tag, std::string_view* target);
+inline bool find_absolute_target(std::string_view line, std::string_view* target) {
+  return find_absolute_target(line, false, target);
+}
 
 /// What is requested for `target`, as a browser asks for it: the character
 /// references &amp; &quot; &lt; &gt; &apos; &#NN; &#xHH; decoded, the

@@ -63,9 +63,18 @@ TEST(RequestForm, ReferencesDecodedAndFragmentDropped) {
       {"http://h/a&#32;b&#x41;&#X4a;&#0065;", "http://h/a bAJA"},
       {"http://h/&#228;&#x20AC;&#x1F600;", "http://h/\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80"},
       {"http://h/&#0;&#xD800;&#99999999999;", "http://h/\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-      // Not references: kept as written.
-      {"http://h/a&b=c&amp", "http://h/a&b=c&amp"},
-      {"http://h/&AMP;&ampx&lang=x", "http://h/&AMP;&ampx&lang=x"},
+      // Every name of the standard's table, the legacy ones also without ";"
+      // where it ends the name; the longest name wins.
+      {"http://h/l&ouml;sung&szlig;&Auml;&uuml", "http://h/l\xC3\xB6sung\xC3\x9F\xC3\x84\xC3\xBC"},
+      {"http://h/&euro;&NotEqualTilde;&notin;",
+       "http://h/\xE2\x82\xAC\xE2\x89\x82\xCC\xB8\xE2\x88\x89"},
+      {"http://h/a&b=c&amp", "http://h/a&b=c&"},
+      {"http://h/&AMP;&ouml.zip&copy/", "http://h/&\xC3\xB6.zip\xC2\xA9/"},
+      // Not references: no such name, a legacy name before "=" or a letter or
+      // digit, a name of the table that needs its ";".
+      {"http://h/&ampx&lang=x&ouml=1&oumlx&ouml1&nbspx&bogus;&;",
+       "http://h/&ampx&lang=x&ouml=1&oumlx&ouml1&nbspx&bogus;&;"},
+      {"http://h/&notit;&Ouml&ouml;", "http://h/&notit;\xC3\x96\xC3\xB6"},
       // An unfinished numeric reference leaves a "#", which starts the fragment.
       {"http://h/a&#12&b", "http://h/a&"},
       // The fragment is what a decoded "#" starts too.
@@ -130,6 +139,26 @@ TEST(RequestForm, BytesReadInThePagesEncoding) {
        "cher.example/",
        "http://b\xC3\xBC"
        "cher.example/"},
+      // a named reference is decoded as a numeric one: the path in UTF-8, the
+      // query in the page's encoding
+      {E::windows_1252, "http://h/Preisliste%20M&auml;rz.pdf?m=M&auml;rz",
+       "http://h/Preisliste%20M\xC3\xA4rz.pdf?m=M\xE4rz"},
+      {E::iso_8859_15, "http://h/s?q=&euro;&hearts;", "http://h/s?q=\xA4%26%239829%3B"},
+      {E::utf8, "http://b&uuml;cher.example/",
+       "http://b\xC3\xBC"
+       "cher.example/"},
+      // an escaped host is decoded for its ASCII form; one that would hold a
+      // character no host may hold stays as written
+      {E::undeclared, "http://b%C3%BCcher.example/a%20b",
+       "http://b\xC3\xBC"
+       "cher.example/a%20b"},
+      {E::undeclared, "ftp://anonymous@b%c3%bccher.example:21/f",
+       "ftp://anonymous@b\xC3\xBC"
+       "cher.example:21/f"},
+      {E::undeclared, "http://h%2Fx.example/", "http://h%2Fx.example/"},
+      {E::undeclared, "http://h%40x.example/", "http://h%40x.example/"},
+      {E::undeclared, "http://b%FCcher.example/", "http://b%FCcher.example/"},
+      {E::undeclared, "http://h/100%25", "http://h/100%25"},
       // ftp links have no query: all of it is path
       {E::windows_1252, "ftp://h/a?\xF6.zip", "ftp://h/a?\xC3\xB6.zip"},
       {E::windows_1252, "FTP://h/a?\xF6.zip", "FTP://h/a?\xC3\xB6.zip"},

@@ -79,7 +79,8 @@ MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
     : run_(run),
       most_at_once_(most_at_once),
       most_per_host_(most_at_once < kMostPerHost ? most_at_once : kMostPerHost),
-      fetcher_(common::program_location("pagefetch")) {
+      fetcher_(common::program_location("pagefetch")),
+      ahead_links_(run.placeholder) {
   ahead_open_ = common::open_file("unix2dos.out", common::OpenMode::input, kAheadFile);
   read_ahead();
 }
@@ -111,9 +112,12 @@ void MeasureAhead::read_ahead() {
     }
     common::read_line(kAheadFile, &ahead_buffer_, kAheadLineLimit);
     ++ahead_line_;
-    if (ahead_buffer_.size() >= kAheadLineLimit) continue;
+    // A line clipped here is read whole in its turn; should the readings
+    // part, the annotating pass measures its links in their turn.
     std::string_view link_target;
-    if (!find_link_of_line(ahead_buffer_, run_, &link_target)) continue;
+    LineLink link = ahead_links_.take_line(ahead_buffer_, &link_target);
+    if (ahead_buffer_.size() >= kAheadLineLimit) continue;
+    if (link != LineLink::own && link != LineLink::carried) continue;
     std::optional<ProbeKind> kind = probe_kind_of(link_target);
     if (!kind) continue;
     std::string storage;
@@ -304,9 +308,29 @@ void MeasureAhead::wait_for(const Job& job, std::unique_lock<std::mutex>& lock) 
   }
 }
 
+// A link the reader ahead found on a line that the annotating pass did not
+// take as a link line, or took for another link (a clipped line read
+// otherwise), is not waited for.
+void MeasureAhead::drop_passed(int64_t line_number) {
+  while (!pending_.empty() && pending_.front().line_number < line_number) {
+    std::shared_ptr<Job> job = pending_.front().job;
+    pending_.pop_front();
+    ahead_bytes_ -= kPendingCost;
+    if (--job->references > 0) continue;
+    by_request_.erase(job->key);
+    ahead_bytes_ -= 2 * job->key.size();
+  }
+}
+
 Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
                                   std::string_view request_target) {
   read_ahead();
+  drop_passed(line_number);
+  // The reader ahead may have taken another link for this line.
+  if (!pending_.empty() && pending_.front().line_number == line_number &&
+      pending_.front().job->key != key_of(kind, request_target)) {
+    drop_passed(line_number + 1);
+  }
   if (pending_.empty() || pending_.front().line_number != line_number || threads_.empty()) {
     return measure_in_turn(kind, request_target);
   }

@@ -25,6 +25,7 @@
 
 #include "annotator/measure_progress.h"
 #include "annotator/measurer.h"
+#include "annotator/page_links.h"
 #include "annotator/run_values.h"
 
 namespace annotator {
@@ -55,6 +56,7 @@ class MeasureAhead : public Measurer {
   void read_ahead();
   void add_link(int64_t line_number, ProbeKind kind, std::string_view request_target);
   void mark_last_links();
+  void drop_passed(int64_t line_number);
   void start_threads();
   void work();
   std::shared_ptr<Job> next_job(std::unique_lock<std::mutex>& lock);
@@ -76,6 +78,7 @@ class MeasureAhead : public Measurer {
   int64_t ahead_line_ = 0;
   size_t ahead_bytes_ = 0;
   std::string ahead_buffer_;
+  PageLinks ahead_links_;
   std::deque<Pending> pending_;
   std::map<std::string, std::shared_ptr<Job>> by_request_;
   // The last job reported of each kind (http, ftp), its folder kept.

@@ -216,13 +216,18 @@ PageEncoding declared_encoding(std::string_view page_start) {
   return PageEncoding::undeclared;
 }
 
+PageEncoding encoding_of_page_start(std::string_view page_start) {
+  if (page_start.substr(0, 3) == "\xEF\xBB\xBF") return PageEncoding::utf8;
+  return declared_encoding(page_start);
+}
+
 PageEncoding page_encoding_of(const std::string& page_file) {
   // Bytes are read in read-write mode; the run has made the file by then.
   if (!common::open_file(page_file, common::OpenMode::read_write, kScanFile))
     return PageEncoding::undeclared;
   std::string start = common::binary_read(kScanFile, 1, kPrescanBytes);
   common::close_file(kScanFile);
-  return declared_encoding(start);
+  return encoding_of_page_start(start);
 }
 
 bool is_valid_utf8(std::string_view text) {

@@ -24,6 +24,11 @@ PageEncoding encoding_of_label(std::string_view label);
 /// wins); `undeclared` when they declare none.
 PageEncoding declared_encoding(std::string_view page_start);
 
+/// The encoding of a page that starts with `page_start`: UTF-8 after a
+/// UTF-8 byte order mark, whatever a <meta> says, as browsers sniff it;
+/// else what its start declares.
+PageEncoding encoding_of_page_start(std::string_view page_start);
+
 /// The encoding of the page stored in `page_file`, read from its start.
 PageEncoding page_encoding_of(const std::string& page_file);
 

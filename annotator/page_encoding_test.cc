@@ -47,6 +47,15 @@ TEST(DeclaredEncoding, TheHtmlPrescan) {
     EXPECT_EQ(declared_encoding(c.page), c.encoding) << c.page.substr(0, 80);
 }
 
+TEST(EncodingOfPageStart, AByteOrderMarkDecides) {
+  EXPECT_EQ(encoding_of_page_start("\xEF\xBB\xBF<meta charset=iso-8859-1>"), E::utf8);
+  EXPECT_EQ(encoding_of_page_start("\xEF\xBB\xBF<p>"), E::utf8);
+  // not at the very start, or cut short: the declaration counts
+  EXPECT_EQ(encoding_of_page_start(" \xEF\xBB\xBF<meta charset=iso-8859-1>"), E::windows_1252);
+  EXPECT_EQ(encoding_of_page_start("\xEF\xBB<meta charset=iso-8859-1>"), E::windows_1252);
+  EXPECT_EQ(encoding_of_page_start("<meta charset=iso-8859-15>"), E::iso_8859_15);
+}
+
 TEST(Utf8, WellFormedOnly) {
   struct Case {
     std::string text;

@@ -157,17 +157,19 @@ std::string annotate_lines(const RunValues& run, std::string& line, PassCount* c
   common::print_line(kLogFile, "=====");
   common::print_line(kLogFile, "Datei: " + run.page_name);
   std::unique_ptr<Measurer> measurer = measurer_for(run);
+  PageLinks links(run.placeholder);
   std::string_view plain;
   while (!common::at_end(kPageFile)) {
     // Lines without the placeholder come out as they go in, so they go over
     // in bulk, as line reading and print_line would have given them.
     if (int64_t plain_count = common::take_plain_lines(kPageFile, run.placeholder, &plain)) {
+      links.pass_lines(plain);
       common::print_plain_lines(kOutputFile, plain);
       count->lines += plain_count;
     } else {
       common::read_line(kPageFile, &line);
       LineOutcome outcome;
-      line = process_line(std::move(line), ++count->lines, run, *measurer, &outcome);
+      line = process_line(std::move(line), ++count->lines, run, links, *measurer, &outcome);
       count->links.add(outcome);
       common::print_line(kOutputFile, line);
     }

@@ -8,7 +8,8 @@
 namespace annotator {
 
 void LinkLineCount::add(LineOutcome outcome) {
-  if (outcome == LineOutcome::no_link) return;
+  if (outcome == LineOutcome::unlinked) ++unlinked;
+  if (outcome == LineOutcome::no_link || outcome == LineOutcome::unlinked) return;
   ++link_lines;
   if (outcome == LineOutcome::sized) ++sized;
 }
@@ -21,6 +22,13 @@ std::string tenths_text(double seconds) {
   return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
 }
 
+// Said only when there are any, so a page without such lines reads as before.
+std::string unlinked_text(int64_t unlinked) {
+  if (unlinked == 0) return "";
+  return ", " + std::to_string(unlinked) + " Platzhalterzeile" + (unlinked == 1 ? "" : "n") +
+         " ohne Link";
+}
+
 }  // namespace
 
 std::string summary_line(const LinkLineCount& count, double seconds) {
@@ -30,8 +38,8 @@ std::string summary_line(const LinkLineCount& count, double seconds) {
          (count.link_lines == 1 ? " Linkzeile: " : " Linkzeilen: ") + std::to_string(count.sized) +
          " mit Gr\xf6\xdf"
          "e, " +
-         std::to_string(kept) + (kept == 1 ? " zeigt" : " zeigen") + " noch den Platzhalter (" +
-         tenths_text(seconds) + " s).";
+         std::to_string(kept) + (kept == 1 ? " zeigt" : " zeigen") + " noch den Platzhalter" +
+         unlinked_text(count.unlinked) + " (" + tenths_text(seconds) + " s).";
 }
 
 std::string end_mark_line(int64_t lines_written) {

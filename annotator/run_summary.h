@@ -9,16 +9,20 @@
 
 namespace annotator {
 
-/// The link lines of a run, and how many of them got a size.
+/// The link lines of a run, how many of them got a size, and the
+/// placeholder lines left without a link.
 struct LinkLineCount {
   int64_t link_lines = 0;
   int64_t sized = 0;
+  int64_t unlinked = 0;
   void add(LineOutcome outcome);
 };
 
 /// "50 Linkzeilen: 35 mit Größe, 15 zeigen noch den Platzhalter (1,2 s)."
 /// in Latin-1, the run's time in tenths of a second with a decimal comma;
-/// one line is "1 Linkzeile", one placeholder left "1 zeigt".
+/// one line is "1 Linkzeile", one placeholder left "1 zeigt"; placeholder
+/// lines without a link, when there are any, before the time:
+/// "...Platzhalter, 2 Platzhalterzeilen ohne Link (1,2 s).".
 std::string summary_line(const LinkLineCount& count, double seconds);
 
 /// The line that says a byte 26 ended the page after `lines_written` lines.

@@ -42,6 +42,16 @@ TEST(SummaryLine, CountsLinkLinesAndWritesTenthsWithAComma) {
   EXPECT_EQ(summary_line(count, 1.24),
             "3 Linkzeilen: 2 mit Gr\xf6\xdf"
             "e, 1 zeigt noch den Platzhalter (1,2 s).");
+  // Placeholder lines without a link are no link lines, and said only when
+  // there are any.
+  count.add(LineOutcome::unlinked);
+  EXPECT_EQ(summary_line(count, 0),
+            "3 Linkzeilen: 2 mit Gr\xf6\xdf"
+            "e, 1 zeigt noch den Platzhalter, 1 Platzhalterzeile ohne Link (0,0 s).");
+  count.add(LineOutcome::unlinked);
+  EXPECT_EQ(summary_line(count, 0),
+            "3 Linkzeilen: 2 mit Gr\xf6\xdf"
+            "e, 1 zeigt noch den Platzhalter, 2 Platzhalterzeilen ohne Link (0,0 s).");
   struct Case {
     double seconds;
     const char* text;

@@ -71,12 +71,12 @@ class FtpFailuresTest(FtpServerTest):
 
     def test_a_host_with_a_user_part_is_not_handed_to_the_client(self):
         server = self.server("vsftpd", "ftp.example", {"f.zip": b"f" * 100})
-        result = self.annotate([server], [b"<a href=ftp://ftp@ftp.example:21/f.zip>MB?</a>"])
+        result = self.annotate([server], [b"<a href=ftp://joe@ftp.example:21/f.zip>MB?</a>"])
         self.assertEqual(mask_run_time(result.stdout),
-                         console("ftp://ftp@ftp.example:21/f.zip" + "Unkown host "))
+                         console("ftp://joe@ftp.example:21/f.zip" + "Unkown host "))
         self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
                          crlf("=====", "Datei: p.htm",
-                              "D T Unknown host ftp://ftp@ftp.example:21/f.zip"))
+                              "D T Unknown host ftp://joe@ftp.example:21/f.zip"))
         self.assertFalse(self.exists("SIZETAGS.TMP"))
 
 if __name__ == "__main__":

@@ -36,7 +36,8 @@ FTP_SERVERS = [
     {"kind": "scripted", "address": "127.0.0.4", "port": 2121, "behaviour": "normal"},
     {"kind": "scripted", "address": "127.0.0.5", "behaviour": "size_only"},
 ]
-FTP_FILES = {"127.0.0.2": {"pub/f.zip": 3000}, "127.0.0.3": {"pub/my file.zip": 2048}}
+FTP_FILES = {"127.0.0.2": {"pub/f.zip": 3000, "pub/gr\u00f6\u00dfe.zip": 3100},
+             "127.0.0.3": {"pub/my file.zip": 2048}}
 # Held open far past the run's idle limit: only the stated length ends it early.
 IDLE_LIMIT_MS = 30000
 KEPT_OPEN_SECONDS = 60
@@ -59,6 +60,15 @@ def failed(console_text, log_field):
     return console_text.encode(), log_field.encode(), None, ""
 
 
+class Page:
+    """A link line other than the usual one: `lines` (bytes, "{}" for the
+    target) with the placeholder on the last; the console and the log show
+    `target`."""
+
+    def __init__(self, target, *lines):
+        self.target, self.lines = target, [line.replace(b"{}", target) for line in lines]
+
+
 def http_date(seconds_from_now):
     return email.utils.formatdate(time.time() + seconds_from_now, usegmt=True)
 
@@ -68,7 +78,10 @@ class GermanLinksTest(WorkDirTest):
     @classmethod
     def setUpClass(cls):
         cls.nginx = NginxServer(WWW, {"files/gr\u00f6\u00dfe.zip": b"u" * 4321,
-                                      "files/f.zip": b"f" * 7777})
+                                      "files/f.zip": b"f" * 7777,
+                                      "files/l\u00f6sung.zip": b"l" * 5555,
+                                      "files/Preisliste M\u00e4rz.pdf": b"p" * 6666,
+                                      "files/tool.zip": b"t" * 2500})
         cls.http = ScriptedHttpServer(cls.scripts()).start()
         cls.servers_dir = tempfile.mkdtemp(prefix="sizetags-german-")
         cls.ftp = []
@@ -132,15 +145,22 @@ class GermanLinksTest(WorkDirTest):
             "/busy-long": Reply(answer("HTTP/1.1 503 Service Unavailable", "Retry-After: 30")),
             "/moved": Reply(answer("HTTP/1.0 301 Moved Permanently",
                                    f"Location: http://{IDN_HOST}/files/f.zip")),
+            "/to-ftp": Reply(answer("HTTP/1.1 302 Found", "Location: ftp://vs.example/pub/f.zip",
+                                    "Content-Length: 0")),
+            "/to-ftp-missing": Reply(answer("HTTP/1.1 301 Moved Permanently",
+                                            "Location: FTP://vs.example/pub/none.zip")),
         }
 
     def run_page(self, head, target):
         """Runs sizetags on a page of `head`, the placeholder and one link
-        line; gives the console after the placeholder line, the log line, the
-        page's link line and the run's time."""
+        line (or the lines of a Page); gives the console after the
+        placeholder line, the log line, the page's link line and the run's
+        time."""
         self.clear()
-        line = b'<a href="' + target + b'">MB?</a>'
-        self.write("p.htm", head + b"\r\n<p><mb>MB?</mb></p>\r\n" + line + b"\r\n")
+        page = target if isinstance(target, Page) else Page(target, b'<a href="{}">MB?</a>')
+        line = page.lines[-1]
+        self.write("p.htm", head + b"\r\n<p><mb>MB?</mb></p>\r\n" + b"\r\n".join(page.lines) +
+                   b"\r\n")
         env = dict(os.environ, PAGEFETCH_IDLE_TIMEOUT_MS=str(IDLE_LIMIT_MS))
         start = time.monotonic()
         console = self.sizetags("p.htm", env=env, timeout=120).stdout
@@ -149,7 +169,7 @@ class GermanLinksTest(WorkDirTest):
         console, (links, _, _) = split_closing(self, console)
         self.assertEqual(links, 1)
         log = mask_stamps(self.read("SIZETAGS.LOG")).split(b"Datei: p.htm\r\n", 1)[1]
-        page_line = self.read("SIZETAGS.OUT").split(b"\r\n")[2]
+        page_line = self.read("SIZETAGS.OUT").split(b"\r\n")[1 + len(page.lines)]
         return console, log, page_line, seconds, line
 
     def requests_for(self, path):
@@ -158,6 +178,10 @@ class GermanLinksTest(WorkDirTest):
     def test_links_of_german_pages(self):
         http = f"http://127.0.0.1:{self.http.port}"
         redirect = f" 1. redirection, new start with: http://{IDN_HOST}/files/f.zip\r\n".encode()
+
+        def to_ftp(location):
+            return (f" 1. redirection, new start with: {location}\r\n"
+                    "Redirection to no http or https URL.\r\n").encode()
         # label, page start, link target, (console after the target, log field, page
         # text or None, log marker), whether the transcript holds a SIZE exchange
         # (None: not looked at)
@@ -214,10 +238,60 @@ class GermanLinksTest(WorkDirTest):
              measured(8000, "8.000 Bytes"), None),
             ("503, a wait too long to make", b"", f"{http}/busy-long".encode(),
              failed(" Error 503", "    Error 503 "), None),
+            # Named references, as editors write umlauts in attributes.
+            ("a named reference, UTF-8 page", UTF8_META,
+             b"http://www.test.example/files/l&ouml;sung.zip", measured(5555, "5.555 Bytes"), None),
+            ("named references, Latin-1 page", LATIN1_META,
+             b"http://www.test.example/files/gr&ouml;&szlig;e.zip", measured(4321, "4.321 Bytes"),
+             None),
+            ("a legacy reference without its semicolon", LATIN1_META,
+             b"http://www.test.example/files/gr&ouml&szlig;e.zip", measured(4321, "4.321 Bytes"),
+             None),
+            ("a legacy name before a letter is text", b"",
+             b"http://www.test.example/files/l&oumlsung.zip", failed(" not existent", "    Error 404 "),
+             None),
+            ("an escape and a reference", LATIN1_META,
+             b"http://www.test.example/files/Preisliste%20M&auml;rz.pdf",
+             measured(6666, "6.666 Bytes"), None),
+            ("a host name with a reference", b"", b"http://b&uuml;cher.example/files/f.zip",
+             measured(7777, "7.777 Bytes"), None),
+            ("named references in an ftp path", LATIN1_META,
+             b"ftp://vs.example/pub/gr&ouml;&szlig;e.zip", measured(3100, "3.100 Bytes"), None),
+            ("a byte order mark outweighs a Latin-1 meta", b"\xef\xbb\xbf" + LATIN1_META,
+             b"http://www.test.example/files/" + UTF8_NAME, measured(4321, "4.321 Bytes"), None),
+            ("an escaped host name", b"", b"http://b%C3%BCcher.example/files/f.zip",
+             measured(7777, "7.777 Bytes"), None),
+            ("an ftp typecode", b"", b"ftp://vs.example/pub/f.zip;type=i",
+             measured(3000, "3.000 Bytes"), None),
+            ("the anonymous user", b"", b"ftp://anonymous@vs.example/pub/f.zip",
+             measured(3000, "3.000 Bytes"), None),
+            ("the ftp user with a password", b"", b"ftp://ftp:me%40mail.example@vs.example/pub/f.zip",
+             measured(3000, "3.000 Bytes"), None),
+            ("any other user stays refused", b"", b"ftp://joe:secret@vs.example/pub/f.zip",
+             failed("Unkown host ", " Unknown host "), None),
+            # pagefetch says it does not follow; the FTP probe measures.
+            ("an http link redirected to ftp", b"", f"{http}/to-ftp".encode(),
+             (to_ftp("ftp://vs.example/pub/f.zip") + b" 3000 3.000 Bytes", b"         3000 ",
+              b"3.000 Bytes", ""), False),
+            ("an http link redirected to a missing ftp file", b"",
+             f"{http}/to-ftp-missing".encode(),
+             (to_ftp("FTP://vs.example/pub/none.zip") + b"No access ", b"    no access ", None,
+              ""), None),
+            # The link of a wrapped tag, of an <a> element and of a table row.
+            ("a wrapped <a> tag", b"",
+             Page(b"http://www.test.example/files/tool.zip", b'<a href="{}"',
+                  b'   target="_blank">Tool</a> MB?'), measured(2500, "2.500 Bytes"), None),
+            ("the size in a cell of its own", b"",
+             Page(b"http://www.test.example/files/tool.zip", b'<TR><td><a href="{}">Tool</a></td>',
+                  b"    <td>MB?</td></Tr>"), measured(2500, "2.500 Bytes"), None),
+            ("a value in quotes carried over from the line before", b"",
+             Page(b"http://www.test.example/files/f.zip", b'<a title="a',
+                  b'b > c" href="{}">x</a> MB?'), measured(7777, "7.777 Bytes"), None),
         ]
         for label, head, target, expected, size_asked in cases:
             with self.subTest(label):
                 console, log, page_line, seconds, line = self.run_page(head, target)
+                target = target.target if isinstance(target, Page) else target
                 console_rest, log_field, text, marker = expected
                 self.assertEqual(console, target + console_rest + b"\r\n")
                 logged = f" ({marker}{text.decode()}{marker})".encode() if text else b""
@@ -226,6 +300,9 @@ class GermanLinksTest(WorkDirTest):
                 if size_asked is not None:
                     transcript = self.read("SIZETAGS.TMP")
                     self.assertEqual(b"\r\nsize " in transcript, size_asked, transcript)
+                if label == "an http link redirected to ftp":
+                    self.assertEqual(log.split(b"\r\n")[1], b" " * 20 +
+                                     b"Redirection! ftp://vs.example/pub/f.zip")
                 if label.startswith("connection kept open"):
                     self.assertLess(seconds, IDLE_LIMIT_MS / 1000 / 3)
         # The busy servers were asked twice, once after the wait; the long

@@ -70,10 +70,13 @@ class RunSummaryTest(PagefetchTest):
                 count_line = self.closing_lines(console)[1] + b"\r\n"
                 match = SUMMARY.fullmatch(count_line)
                 self.assertIsNotNone(match, count_line)
+                # The relative link and the mail address leave two
+                # placeholder lines without a link.
                 self.assertEqual(count_line[:count_line.index(b"(")],
                                  b"5 Linkzeilen: 2 mit Gr\xf6\xdfe, "
-                                 b"3 zeigen noch den Platzhalter ")
-                shown = int(match[4]) + int(match[5]) / 10
+                                 b"3 zeigen noch den Platzhalter, "
+                                 b"2 Platzhalterzeilen ohne Link ")
+                shown = int(match["seconds"]) + int(match["tenths"]) / 10
                 self.assertGreaterEqual(shown, 0.3)
                 self.assertLessEqual(shown, seconds + 0.05)
                 self.assertEqual(out.count(b"[size]"), 5)  # the first line's and four others
@@ -88,7 +91,8 @@ class RunSummaryTest(PagefetchTest):
             with self.subTest(parallel=parallel):
                 self.assertRegex(self.closing_lines(console)[1],
                                  rb"^0 Linkzeilen: 0 mit Gr\xf6\xdfe, "
-                                 rb"0 zeigen noch den Platzhalter \(\d+,\d s\)\.$")
+                                 rb"0 zeigen noch den Platzhalter, "
+                                 rb"1 Platzhalterzeile ohne Link \(\d+,\d s\)\.$")
 
     def test_byte_26_that_cuts_the_page_is_told(self):
         cases = [  # page, the line the console names, link lines counted
@@ -137,7 +141,7 @@ class RunSummaryTest(PagefetchTest):
         match = SUMMARY.search(console + rest)
         self.assertIsNotNone(match, rest)
         self.assertEqual(match[1], b"1")
-        self.assertLess(int(match[4]) + int(match[5]) / 10, held - 0.5)
+        self.assertLess(int(match["seconds"]) + int(match["tenths"]) / 10, held - 0.5)
 
 
 if __name__ == "__main__":

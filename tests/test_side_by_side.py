@@ -107,6 +107,28 @@ class SideBySideTest(PagefetchTest):
         self.assertIn(b"(*24 Bytes*)", files_n["SIZETAGS.LOG"])
         self.assertFalse([name for name in files_n if name.startswith(".")])
 
+    def test_a_line_too_long_to_read_ahead_leaves_no_wrong_size(self):
+        """The reader ahead keeps only the ends of a line past 1 MiB, so it may
+        read the next line's tag state otherwise: here it takes f for the
+        line whose link is g, and a link for a line that has none."""
+        server = self.serve({
+            "/f": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 1000")),
+            "/g": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 2000")),
+            "/h": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 3000")),
+        })
+        base = f"http://127.0.0.1:{server.port}"
+        # Whole, its title ends in the middle and the line ends in a tag; cut
+        # to its ends, the title runs on into the next line.
+        long_line = '<p title="' + "x" * 1100000 + '"' + "y" * 300000 + " z"
+        page = [long_line, f'b > c" href="{base}/f"> <a href="{base}/g">MB?</a>',
+                long_line, f'b > c" href="{base}/f">MB?', f'<a href="{base}/h">MB?</a>']
+        (console_1, files_1), (console_n, files_n) = self.both_modes(page)
+        self.assertEqual((console_n, files_n), (console_1, files_1))
+        out = files_n["SIZETAGS.OUT"].split(b"\r\n")
+        self.assertTrue(out[2].endswith(b">2.000 Bytes</a>"), out[2])
+        self.assertEqual(out[4], page[3].encode())
+        self.assertTrue(out[5].endswith(b">3.000 Bytes</a>"), out[5])
+
     def test_a_repeated_link_is_measured_once(self):
         server = self.serve({"/f": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 1000"))})
         page = [f'<a href="http://127.0.0.1:{server.port}/f">MB?</a>'] * 5
