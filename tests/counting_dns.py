@@ -1,0 +1,113 @@
+"""counting_dns -- a DNS server that answers from a table and counts queries.
+
+For tests inside the private namespace of netns/run_in_netns: the
+namespace's /etc/resolv.conf is pointed, for one test, at a UDP socket on
+127.0.0.1 that answers A queries from a table, AAAA queries for a known name
+with no address, and anything else with "no such name".
+"""
+
+import collections
+import os
+import socket
+import struct
+import subprocess
+import tempfile
+import threading
+import time
+
+# Bounds of the serving loop: it never runs past these however a test ends.
+MOST_QUERIES = 100_000
+MOST_SECONDS = 600
+
+
+def question_of(packet):
+    """(name, type, end of the question) of a query; None for a malformed one."""
+    labels, at = [], 12
+    while at < len(packet) and len(labels) < 128:
+        size = packet[at]
+        if size == 0:
+            if at + 5 > len(packet):
+                return None
+            qtype = struct.unpack("!H", packet[at + 1:at + 3])[0]
+            return ".".join(labels).lower(), qtype, at + 5
+        labels.append(packet[at + 1:at + 1 + size].decode("ascii", "replace"))
+        at += 1 + size
+    return None
+
+
+def answer_to(packet, table):
+    question = question_of(packet)
+    if len(packet) < 12 or question is None:
+        return None, None
+    name, qtype, end = question
+    known = name in table
+    flags = 0x8180 if known else 0x8183  # a response, recursion; NXDOMAIN when unknown
+    records = [table[name]] if known and qtype == 1 else []
+    head = packet[:2] + struct.pack("!HHHHH", flags, 1, len(records), 0, 0)
+    body = packet[12:end]
+    for address in records:
+        body += struct.pack("!HHHIH", 0xC00C, 1, 1, 60, 4) + socket.inet_aton(address)
+    return head + body, (name, qtype)
+
+
+class CountingDns:
+    """Serves `table` (name -> IPv4 address) until stopped; `queries` counts
+    (name, type) pairs, 1 for A and 28 for AAAA."""
+
+    def __init__(self, table):
+        self.table = {name.lower(): address for name, address in table.items()}
+        self.queries = collections.Counter()
+        self.lock = threading.Lock()
+        self.socket = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.socket.bind(("127.0.0.1", 53))
+        self.socket.settimeout(0.2)
+        self.stopping = False
+        self.thread = threading.Thread(target=self._serve, daemon=True)
+        self.thread.start()
+
+    def _serve(self):
+        ends = time.monotonic() + MOST_SECONDS
+        for _ in range(MOST_QUERIES):
+            if self.stopping or time.monotonic() > ends:
+                return
+            try:
+                packet, peer = self.socket.recvfrom(4096)
+            except socket.timeout:
+                continue
+            except OSError:
+                return
+            reply, question = answer_to(packet, self.table)
+            if reply is None:
+                continue
+            with self.lock:
+                self.queries[question] += 1
+            self.socket.sendto(reply, peer)
+
+    def count(self, name, qtype=1):
+        with self.lock:
+            return self.queries[(name.lower(), qtype)]
+
+    def reset(self):
+        with self.lock:
+            self.queries.clear()
+
+    def stop(self):
+        self.stopping = True
+        self.thread.join(timeout=5)
+        self.socket.close()
+
+
+def start_counting_dns(test, table):
+    """Points name resolution at a counting server until `test` ends."""
+    with open("/etc/hosts") as hosts:
+        if "six.test.example" not in hosts.read():
+            test.fail("run this test through netns/run_in_netns with netns/limits.hosts")
+    dns = CountingDns(table)
+    test.addCleanup(dns.stop)
+    conf = tempfile.NamedTemporaryFile("w", suffix=".conf", delete=False)
+    conf.write("nameserver 127.0.0.1\noptions timeout:5 attempts:1\n")
+    conf.close()
+    test.addCleanup(os.remove, conf.name)
+    subprocess.run(["mount", "--bind", conf.name, "/etc/resolv.conf"], check=True, timeout=10)
+    test.addCleanup(subprocess.run, ["umount", "/etc/resolv.conf"], check=True, timeout=10)
+    return dns

@@ -1,0 +1,131 @@
+"""test_host_lookups -- a host of the page is looked up once a run and its
+addresses handed to the pagefetch runs for it, inside a private network
+namespace (netns/limits.hosts) whose name server counts the queries; the
+console, the page, the log and the files stay those of a run where every
+pagefetch looks its host up again."""
+
+import os
+import shutil
+import subprocess
+
+from counting_dns import start_counting_dns
+from e2e_support import SIZETAGS, PAGEFETCH, crlf, mask_run_time, mask_stamps
+from pagefetch_support import PagefetchTest
+from scripted_http_server import Reply
+
+A_QUERY, AAAA_QUERY = 1, 28
+HOSTS = {"a.dns.test.example": "127.0.0.1", "b.dns.test.example": "127.0.0.1"}
+MISSING = "missing.dns.test.example"
+VARIABLE = "SIZETAGS_HOST_ADDRESSES"
+
+
+def ok(length):
+    return Reply(crlf("HTTP/1.0 200 OK", f"Content-Length: {length}", ""))
+
+
+def files_of(folder):
+    """Every file the run left, the log with its times masked."""
+    files = {}
+    for name in os.listdir(folder):
+        with open(os.path.join(folder, name), "rb") as f:
+            data = f.read()
+        files[name] = mask_stamps(data) if name == "SIZETAGS.LOG" else data
+    return files
+
+
+class SizetagsLookupTest(PagefetchTest):
+
+    def setUp(self):
+        super().setUp()
+        self.dns = start_counting_dns(self, HOSTS)
+
+    def sizetags_without_handing(self):
+        """A copy of sizetags whose pagefetch beside it is a wrapper that
+        drops the handed addresses, so every run looks its host up."""
+        folder = self.path("plain-programs")
+        os.makedirs(folder)
+        shutil.copy2(SIZETAGS, os.path.join(folder, "sizetags"))
+        wrapper = os.path.join(folder, "pagefetch")
+        with open(wrapper, "w") as f:
+            f.write(f'#!/bin/sh\nunset {VARIABLE}\nexec "{PAGEFETCH}" "$@"\n')
+        os.chmod(wrapper, 0o755)
+        return os.path.join(folder, "sizetags")
+
+    def run_sizetags(self, program, folder, page):
+        os.makedirs(folder)
+        with open(os.path.join(folder, "p.htm"), "wb") as f:
+            f.write(crlf("<p><mb>MB?</mb></p>", *page))
+        self.dns.reset()
+        result = subprocess.run([program, "p.htm"], cwd=folder, stdin=subprocess.DEVNULL,
+                                capture_output=True, timeout=120)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        counts = {name: (self.dns.count(name, A_QUERY), self.dns.count(name, AAAA_QUERY))
+                  for name in (*HOSTS, MISSING)}
+        return mask_run_time(result.stdout), files_of(folder), counts
+
+    def test_one_query_set_a_host_and_the_run_unchanged(self):
+        server = self.serve({})
+        port = server.port
+        script = {f"/a{i}": ok(1000 + i) for i in range(5)}
+        script.update({f"/b{i}": ok(2000 + i) for i in range(3)})
+        # A redirection elsewhere is looked up by pagefetch, as ever.
+        script["/moved"] = Reply(crlf("HTTP/1.0 302 Found",
+                                      f"Location: http://b.dns.test.example:{port}/b0", ""))
+        for key, reply in script.items():
+            server.set_reply(key, reply)
+        a, b = f"http://a.dns.test.example:{port}", f"http://b.dns.test.example:{port}"
+        links = [f"{a}/a{i}" for i in range(5)] + [f"{b}/b{i}" for i in range(3)]
+        links += [f"{a}/moved", f"http://{MISSING}:{port}/x", f"http://{MISSING}:{port}/y"]
+        page = [f'<a href="{link}">MB?</a>' for link in links]
+
+        handed = self.run_sizetags(SIZETAGS, self.path("handed"), page)
+        plain = self.run_sizetags(self.sizetags_without_handing(), self.path("plain"), page)
+
+        self.assertEqual(handed[0], plain[0])  # the console
+        self.assertEqual(handed[1], plain[1])  # page, log, copy and result files
+        self.assertIn(b"1.004 Bytes", handed[1]["SIZETAGS.OUT"])
+        # One query set a host, plus b's for the redirection; the name that
+        # does not resolve is asked again by each of its links, as ever.
+        self.assertEqual(handed[2], {"a.dns.test.example": (1, 1), "b.dns.test.example": (2, 2),
+                                     MISSING: (3, 3)})
+        # Without the handoff every pagefetch run asks (sizetags asked once too).
+        self.assertEqual(plain[2], {"a.dns.test.example": (7, 7), "b.dns.test.example": (5, 5),
+                                    MISSING: (3, 3)})
+
+
+class PagefetchHandedAddressesTest(PagefetchTest):
+    """pagefetch run from this test, which names itself as the parent."""
+
+    def setUp(self):
+        super().setUp()
+        self.dns = start_counting_dns(self, HOSTS)
+        self.server = self.serve({"/f": ok(3)})
+
+    def loud_run(self, url, env):
+        self.clear()
+        self.dns.reset()
+        result = self.pagefetch("-head", url, env=env)
+        return result.returncode, result.stdout, self.dns.count("a.dns.test.example")
+
+    def test_handed_addresses_are_used_for_exactly_their_host(self):
+        url = f"http://a.dns.test.example:{self.server.port}/f"
+        parent = str(os.getpid())
+        looked_up = self.loud_run(url, {})
+        self.assertEqual(looked_up[0], 0)
+        self.assertIn(b"IP:  16777343\r\n", looked_up[1])
+        self.assertEqual(looked_up[2], 1)
+        cases = [
+            # environment, queries for a.dns.test.example
+            ({VARIABLE: "a.dns.test.example 127.0.0.1", "SIZETAGS_PARENT_PID": parent}, 0),
+            # run by hand: the variable is not ours
+            ({VARIABLE: "a.dns.test.example 127.0.0.1"}, 1),
+            ({VARIABLE: "a.dns.test.example 127.0.0.1", "SIZETAGS_PARENT_PID": "x"}, 1),
+            # another host, another spelling, a malformed value
+            ({VARIABLE: "b.dns.test.example 127.0.0.1", "SIZETAGS_PARENT_PID": parent}, 1),
+            ({VARIABLE: "A.dns.test.example 127.0.0.1", "SIZETAGS_PARENT_PID": parent}, 1),
+            ({VARIABLE: "a.dns.test.example 127.0.0.01", "SIZETAGS_PARENT_PID": parent}, 1),
+            ({VARIABLE: "a.dns.test.example", "SIZETAGS_PARENT_PID": parent}, 1),
+        ]
+        for env, queries in cases:
+            with self.subTest(env=env):
+                self.assertEqual(self.loud_run(url, env), (0, looked_up[1], queries))
