@@ -9,9 +9,9 @@ import shutil
 import subprocess
 
 from counting_dns import start_counting_dns
-from e2e_support import SIZETAGS, PAGEFETCH, crlf, mask_run_time, mask_stamps
+from e2e_support import ONE_AT_A_TIME, SIZETAGS, PAGEFETCH, crlf, mask_run_time, mask_stamps
 from pagefetch_support import PagefetchTest
-from scripted_http_server import Reply
+from scripted_http_server import Reply, ScriptedHttpServer
 
 A_QUERY, AAAA_QUERY = 1, 28
 HOSTS = {"a.dns.test.example": "127.0.0.1", "b.dns.test.example": "127.0.0.1"}
@@ -91,6 +91,20 @@ class SizetagsLookupTest(PagefetchTest):
         # Without the handoff every pagefetch run asks (sizetags asked once too).
         self.assertEqual(plain[2], {"a.dns.test.example": (7, 7), "b.dns.test.example": (5, 5),
                                     MISSING: (3, 3)})
+
+    def test_spellings_of_one_host_share_its_six_at_once(self):
+        # No length of 0: that one the download run would check.
+        # The namespace's own port 80, so the default port can go unwritten.
+        server = ScriptedHttpServer({f"/f{i}": Reply(crlf("HTTP/1.0 200 OK",
+                                                          f"Content-Length: {i + 1}", ""),
+                                                     stall=0.3)
+                                     for i in range(14)}, port=80).start()
+        self.addCleanup(server.stop)
+        spellings = ["a.dns.test.example", "A.DNS.Test.Example:80", "a.dns.test.example:080"]
+        page = [f'<a href="http://{spellings[i % 3]}/f{i}">MB?</a>' for i in range(14)]
+        self.run_sizetags(SIZETAGS, self.path("run"), page)
+        self.assertEqual(len(server.requests), 14)
+        self.assertLessEqual(server.most_connections_at_once, 1 if ONE_AT_A_TIME else 6)
 
 
 class PagefetchHandedAddressesTest(PagefetchTest):
