@@ -8,6 +8,7 @@
 #include "annotator/aside_runner.h"
 #include "annotator/file_numbers.h"
 #include "annotator/ftp_probe.h"
+#include "annotator/host_identity.h"
 #include "annotator/http_probe.h"
 #include "annotator/link_line.h"
 #include "annotator/link_target.h"
@@ -37,13 +38,6 @@ constexpr size_t kPendingCost = 64;  // bytes a link line costs beside its targe
 constexpr size_t kAheadLineLimit = 1024 * 1024;
 // What the fetcher prints in quiet mode is a few lines; more is not replayed.
 constexpr size_t kConsoleLimit = 1024 * 1024;
-
-std::string host_of(std::string_view request_target) {
-  size_t start = request_target.find("://");
-  start = start == std::string_view::npos ? 0 : start + 3;
-  size_t end = request_target.find_first_of("/?#", start);
-  return common::lower_cased(std::string(request_target.substr(start, end - start)));
-}
 
 std::string key_of(ProbeKind kind, std::string_view request_target) {
   return (kind == ProbeKind::http ? "h " : "f ") + std::string(request_target);
@@ -131,7 +125,7 @@ void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_vie
     job = std::make_shared<Job>();
     job->kind = kind;
     job->request_target = std::string(request_target);
-    job->host = host_of(request_target);
+    job->host = host_identity(request_target);
     job->key = key;
     ahead_bytes_ += 2 * key.size();
     std::lock_guard<std::mutex> lock(mutex_);
