@@ -27,8 +27,6 @@ namespace {
 
 constexpr int kDefaultAtOnce = 64;
 constexpr int kMostAtOnce = 256;
-// As browsers limit themselves, so no server sees more from one page.
-constexpr int kMostPerHost = 6;
 // Link targets held ahead of the annotating pass: the whole page as a rule,
 // and still bounded for a page of endless targets.
 constexpr size_t kAheadBudget = 64 * 1024 * 1024;
@@ -70,8 +68,9 @@ struct MeasureAhead::Job {
 
 MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
     : run_(run),
+      pool_size_(pool_size_from_environment()),
       most_at_once_(most_at_once),
-      most_per_host_(most_at_once < kMostPerHost ? most_at_once : kMostPerHost),
+      most_per_host_(std::min(most_at_once, pool_size_.per_host)),
       fetcher_(common::program_location("pagefetch")) {
   ahead_open_ = common::open_file("unix2dos.out", common::OpenMode::input, kAheadFile);
   read_ahead();
@@ -131,6 +130,7 @@ void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_vie
     std::lock_guard<std::mutex> lock(mutex_);
     job->order = jobs_made_;
     hosts_[job->host].waiting.push_back(job);
+    if (hosts_seen_.size() < kMostAtOnce) hosts_seen_.insert(job->host);
     if (kind == ProbeKind::http) ++unfinished_http_;
     ++jobs_made_;
   }
@@ -153,9 +153,11 @@ void MeasureAhead::mark_last_links() {
 }
 
 // Where the system gives fewer threads (a process limit), fewer measure;
-// with none at all, every link is measured in its turn.
+// with none at all, every link is measured in its turn. Unless the total is
+// set, the pool grows as the reader ahead meets more hosts.
 void MeasureAhead::start_threads() {
-  size_t wanted = std::min<size_t>(static_cast<size_t>(most_at_once_), jobs_made_);
+  int most = pool_size_.total_set ? most_at_once_ : pool_size_.most_with(hosts_seen_.size());
+  size_t wanted = std::min<size_t>(static_cast<size_t>(most), jobs_made_);
   while (threads_.size() < wanted && !no_more_threads_) {
     try {
       threads_.emplace_back([this] {

@@ -15,6 +15,7 @@ from scripted_http_server import Reply, ScriptedHttpServer
 
 A_QUERY, AAAA_QUERY = 1, 28
 HOSTS = {"a.dns.test.example": "127.0.0.1", "b.dns.test.example": "127.0.0.1"}
+MANY_HOSTS = {f"h{i}.dns.test.example": "127.0.0.1" for i in range(20)}
 MISSING = "missing.dns.test.example"
 VARIABLE = "SIZETAGS_HOST_ADDRESSES"
 
@@ -37,7 +38,7 @@ class SizetagsLookupTest(PagefetchTest):
 
     def setUp(self):
         super().setUp()
-        self.dns = start_counting_dns(self, HOSTS)
+        self.dns = start_counting_dns(self, {**HOSTS, **MANY_HOSTS})
 
     def sizetags_without_handing(self):
         """A copy of sizetags whose pagefetch beside it is a wrapper that
@@ -51,13 +52,15 @@ class SizetagsLookupTest(PagefetchTest):
         os.chmod(wrapper, 0o755)
         return os.path.join(folder, "sizetags")
 
-    def run_sizetags(self, program, folder, page):
+    def run_sizetags(self, program, folder, page, env=None):
         os.makedirs(folder)
         with open(os.path.join(folder, "p.htm"), "wb") as f:
             f.write(crlf("<p><mb>MB?</mb></p>", *page))
         self.dns.reset()
+        merged = dict(os.environ, **(env or {}))
+        merged = {name: value for name, value in merged.items() if value is not None}
         result = subprocess.run([program, "p.htm"], cwd=folder, stdin=subprocess.DEVNULL,
-                                capture_output=True, timeout=120)
+                                capture_output=True, timeout=120, env=merged)
         self.assertEqual((result.returncode, result.stderr), (0, b""))
         counts = {name: (self.dns.count(name, A_QUERY), self.dns.count(name, AAAA_QUERY))
                   for name in (*HOSTS, MISSING)}
@@ -105,6 +108,33 @@ class SizetagsLookupTest(PagefetchTest):
         self.run_sizetags(SIZETAGS, self.path("run"), page)
         self.assertEqual(len(server.requests), 14)
         self.assertLessEqual(server.most_connections_at_once, 1 if ONE_AT_A_TIME else 6)
+
+    def stalled_links(self, hosts, links_a_host, stall):
+        server = self.serve({f"/f{i}": Reply(crlf("HTTP/1.0 200 OK", f"Content-Length: {i + 1}",
+                                                  ""), stall=stall)
+                             for i in range(links_a_host)})
+        page = [f'<a href="http://{host}:{server.port}/f{i}">MB?</a>'
+                for i in range(links_a_host) for host in hosts]
+        return server, page
+
+    def test_the_per_host_limit_is_a_setting(self):
+        server, page = self.stalled_links(["a.dns.test.example"], 24, 0.3)
+        self.run_sizetags(SIZETAGS, self.path("run"), page, {"SIZETAGS_PER_HOST": "10"})
+        self.assertEqual(len(server.requests), 24)
+        if ONE_AT_A_TIME:
+            self.assertEqual(server.most_connections_at_once, 1)
+        else:
+            self.assertLessEqual(server.most_connections_at_once, 10)
+            self.assertGreater(server.most_connections_at_once, 6)
+
+    def test_by_default_six_a_host_of_the_page_at_once(self):
+        # 20 hosts at 6 each: more than the least total of 64. The default
+        # is what this is about, in both runs of the suite.
+        server, page = self.stalled_links(MANY_HOSTS, 7, 1.0)
+        self.run_sizetags(SIZETAGS, self.path("run"), page, {"SIZETAGS_PARALLEL": None})
+        self.assertEqual(len(server.requests), 140)
+        self.assertLessEqual(server.most_connections_at_once, 120)
+        self.assertGreater(server.most_connections_at_once, 64)
 
 
 class PagefetchHandedAddressesTest(PagefetchTest):
