@@ -206,7 +206,9 @@ void MeasureAhead::work() {
       hosts_.erase(host);
     }
     if (job->kind == ProbeKind::http) --unfinished_http_;
-    work_ready_.notify_one();
+    // No other thread is woken for the room this job leaves: this one takes
+    // it next, and an idle thread woken for it would only find none and
+    // wait again (a wake-up, and a fight for the lock, every link).
     job_done_.notify_all();
   }
 }
