@@ -7,6 +7,7 @@ with no address, and anything else with "no such name".
 """
 
 import collections
+import heapq
 import os
 import socket
 import struct
@@ -52,24 +53,35 @@ def answer_to(packet, table):
 
 class CountingDns:
     """Serves `table` (name -> IPv4 address) until stopped; `queries` counts
-    (name, type) pairs, 1 for A and 28 for AAAA."""
+    (name, type) pairs, 1 for A and 28 for AAAA. Each answer leaves `delay`
+    seconds after its query, as from a name server that far away, without
+    holding up the queries that come meanwhile."""
 
-    def __init__(self, table):
+    def __init__(self, table, delay=0.0):
+        self.delay = delay
+        self.due = []  # (time, order, reply, peer), the answers not sent yet
         self.table = {name.lower(): address for name, address in table.items()}
         self.queries = collections.Counter()
         self.lock = threading.Lock()
         self.socket = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
         self.socket.bind(("127.0.0.1", 53))
-        self.socket.settimeout(0.2)
         self.stopping = False
         self.thread = threading.Thread(target=self._serve, daemon=True)
         self.thread.start()
 
+    def _send_due(self):
+        while self.due and self.due[0][0] <= time.monotonic():
+            _, _, reply, peer = heapq.heappop(self.due)
+            self.socket.sendto(reply, peer)
+
     def _serve(self):
         ends = time.monotonic() + MOST_SECONDS
-        for _ in range(MOST_QUERIES):
+        for order in range(MOST_QUERIES):
             if self.stopping or time.monotonic() > ends:
                 return
+            self._send_due()
+            wait = self.due[0][0] - time.monotonic() if self.due else 0.2
+            self.socket.settimeout(min(0.2, max(wait, 0.0001)))
             try:
                 packet, peer = self.socket.recvfrom(4096)
             except socket.timeout:
@@ -81,7 +93,11 @@ class CountingDns:
                 continue
             with self.lock:
                 self.queries[question] += 1
-            self.socket.sendto(reply, peer)
+            heapq.heappush(self.due, (time.monotonic() + self.delay, order, reply, peer))
+
+    def total(self):
+        with self.lock:
+            return sum(self.queries.values())
 
     def count(self, name, qtype=1):
         with self.lock:
@@ -97,6 +113,20 @@ class CountingDns:
         self.socket.close()
 
 
+def point_resolution_at_local_server():
+    """Mounts a resolv.conf naming 127.0.0.1; gives the function that undoes it.
+    Only inside a private namespace: the mount is the namespace's own."""
+    conf = tempfile.NamedTemporaryFile("w", suffix=".conf", delete=False)
+    conf.write("nameserver 127.0.0.1\noptions timeout:5 attempts:1\n")
+    conf.close()
+    subprocess.run(["mount", "--bind", conf.name, "/etc/resolv.conf"], check=True, timeout=10)
+
+    def undo():
+        subprocess.run(["umount", "/etc/resolv.conf"], check=True, timeout=10)
+        os.remove(conf.name)
+    return undo
+
+
 def start_counting_dns(test, table):
     """Points name resolution at a counting server until `test` ends."""
     with open("/etc/hosts") as hosts:
@@ -104,10 +134,5 @@ def start_counting_dns(test, table):
             test.fail("run this test through netns/run_in_netns with netns/limits.hosts")
     dns = CountingDns(table)
     test.addCleanup(dns.stop)
-    conf = tempfile.NamedTemporaryFile("w", suffix=".conf", delete=False)
-    conf.write("nameserver 127.0.0.1\noptions timeout:5 attempts:1\n")
-    conf.close()
-    test.addCleanup(os.remove, conf.name)
-    subprocess.run(["mount", "--bind", conf.name, "/etc/resolv.conf"], check=True, timeout=10)
-    test.addCleanup(subprocess.run, ["umount", "/etc/resolv.conf"], check=True, timeout=10)
+    test.addCleanup(point_resolution_at_local_server())
     return dns
