@@ -2,6 +2,7 @@
 // addresses handed to every pagefetch run for it.
 #include "annotator/host_lookups.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/environment_setting.h"
@@ -12,9 +13,12 @@ namespace annotator {
 
 namespace {
 
-// pagefetch's own limit for resolving and connecting, so that a slow name
-// server is waited for as long as pagefetch would wait for it.
+// pagefetch's own limit for resolving and connecting (its built-in value, or
+// the one the environment gives it too), but no more than two tries of the
+// system resolver: a name server that never answers then costs a host's
+// first links this much once, before each pagefetch run tries as ever.
 constexpr uint64_t kConnectTimeoutMs = 30000;
+constexpr uint64_t kLookupLimitMs = 10000;
 constexpr uint64_t kDayMs = 24 * 60 * 60 * 1000;
 
 bool is_port(std::string_view digits) {
@@ -36,7 +40,8 @@ std::string_view without_port(std::string_view host) {
 
 std::vector<platform::NetworkAddress> system_lookup(const std::string& name) {
   uint64_t limit =
-      platform::setting_from_environment("PAGEFETCH_CONNECT_TIMEOUT_MS", kConnectTimeoutMs, kDayMs);
+      std::min(kLookupLimitMs, platform::setting_from_environment("PAGEFETCH_CONNECT_TIMEOUT_MS",
+                                                                  kConnectTimeoutMs, kDayMs));
   return platform::resolve_host(
       name, std::chrono::steady_clock::now() + std::chrono::milliseconds(limit));
 }

@@ -41,6 +41,8 @@ def answer_to(packet, table):
     if len(packet) < 12 or question is None:
         return None, None
     name, qtype, end = question
+    if name in table and table[name] is None:
+        return None, (name, qtype)  # a name whose server never answers
     known = name in table
     flags = 0x8180 if known else 0x8183  # a response, recursion; NXDOMAIN when unknown
     records = [table[name]] if known and qtype == 1 else []
@@ -52,7 +54,8 @@ def answer_to(packet, table):
 
 
 class CountingDns:
-    """Serves `table` (name -> IPv4 address) until stopped; `queries` counts
+    """Serves `table` (name -> IPv4 address, or None for a name never
+    answered) until stopped; `queries` counts
     (name, type) pairs, 1 for A and 28 for AAAA. Each answer leaves `delay`
     seconds after its query, as from a name server that far away, without
     holding up the queries that come meanwhile."""
@@ -89,10 +92,12 @@ class CountingDns:
             except OSError:
                 return
             reply, question = answer_to(packet, self.table)
-            if reply is None:
+            if question is None:
                 continue
             with self.lock:
                 self.queries[question] += 1
+            if reply is None:
+                continue
             heapq.heappush(self.due, (time.monotonic() + self.delay, order, reply, peer))
 
     def total(self):

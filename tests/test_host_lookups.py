@@ -7,6 +7,7 @@ pagefetch looks its host up again."""
 import os
 import shutil
 import subprocess
+import time
 
 from counting_dns import start_counting_dns
 from e2e_support import ONE_AT_A_TIME, SIZETAGS, PAGEFETCH, crlf, mask_run_time, mask_stamps
@@ -17,6 +18,7 @@ A_QUERY, AAAA_QUERY = 1, 28
 HOSTS = {"a.dns.test.example": "127.0.0.1", "b.dns.test.example": "127.0.0.1"}
 MANY_HOSTS = {f"h{i}.dns.test.example": "127.0.0.1" for i in range(20)}
 MISSING = "missing.dns.test.example"
+SILENT = "silent.dns.test.example"
 VARIABLE = "SIZETAGS_HOST_ADDRESSES"
 
 
@@ -38,7 +40,7 @@ class SizetagsLookupTest(PagefetchTest):
 
     def setUp(self):
         super().setUp()
-        self.dns = start_counting_dns(self, {**HOSTS, **MANY_HOSTS})
+        self.dns = start_counting_dns(self, {**HOSTS, **MANY_HOSTS, SILENT: None})
 
     def sizetags_without_handing(self):
         """A copy of sizetags whose pagefetch beside it is a wrapper that
@@ -108,6 +110,22 @@ class SizetagsLookupTest(PagefetchTest):
         self.run_sizetags(SIZETAGS, self.path("run"), page)
         self.assertEqual(len(server.requests), 14)
         self.assertLessEqual(server.most_connections_at_once, 1 if ONE_AT_A_TIME else 6)
+
+    def test_a_silent_name_server_costs_one_lookup_limit_more_at_most(self):
+        page = [f'<a href="http://{SILENT}/f{i}">MB?</a>' for i in range(3)]
+        env = {"PAGEFETCH_CONNECT_TIMEOUT_MS": "1500"}
+        runs = {}
+        for name, program in (("handed", SIZETAGS), ("plain", self.sizetags_without_handing())):
+            started = time.monotonic()
+            console, files, _ = self.run_sizetags(program, self.path(name), page, env)
+            runs[name] = (console, files, time.monotonic() - started)
+        self.assertEqual(runs["handed"][:2], runs["plain"][:2])
+        self.assertEqual(runs["handed"][1]["SIZETAGS.LOG"].count(b"not existent"), 3)
+        print(f"\n  silent name server: {runs['handed'][2]:.2f} s", end=" ")
+        # Each run of pagefetch waits out its limit as ever (three at once
+        # side by side), and sizetags's own lookup adds that limit once.
+        as_ever = 1.5 * (3 if ONE_AT_A_TIME else 1)
+        self.assertLess(runs["handed"][2], as_ever + 1.5 + 1.5)
 
     def stalled_links(self, hosts, links_a_host, stall):
         server = self.serve({f"/f{i}": Reply(crlf("HTTP/1.0 200 OK", f"Content-Length: {i + 1}",
