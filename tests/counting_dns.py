@@ -122,7 +122,9 @@ def point_resolution_at_local_server():
     """Mounts a resolv.conf naming 127.0.0.1; gives the function that undoes it.
     Only inside a private namespace: the mount is the namespace's own."""
     conf = tempfile.NamedTemporaryFile("w", suffix=".conf", delete=False)
-    conf.write("nameserver 127.0.0.1\noptions timeout:5 attempts:1\n")
+    # A name never answered fails within 2 s, as a test may want it to end
+    # before a program's deadline.
+    conf.write("nameserver 127.0.0.1\noptions timeout:2 attempts:1\n")
     conf.close()
     subprocess.run(["mount", "--bind", conf.name, "/etc/resolv.conf"], check=True, timeout=10)
 

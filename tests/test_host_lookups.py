@@ -111,9 +111,12 @@ class SizetagsLookupTest(PagefetchTest):
         self.assertEqual(len(server.requests), 14)
         self.assertLessEqual(server.most_connections_at_once, 1 if ONE_AT_A_TIME else 6)
 
-    def test_a_silent_name_server_costs_one_lookup_limit_more_at_most(self):
+    def test_a_silent_name_server_costs_one_connect_limit_more_at_most(self):
         page = [f'<a href="http://{SILENT}/f{i}">MB?</a>' for i in range(3)]
-        env = {"PAGEFETCH_CONNECT_TIMEOUT_MS": "1500"}
+        # Longer than the resolver's own 2 s (counting_dns), so no lookup is
+        # left running behind a deadline, whatever waits for it at exit.
+        limit = 2.5
+        env = {"PAGEFETCH_CONNECT_TIMEOUT_MS": str(int(limit * 1000))}
         runs = {}
         for name, program in (("handed", SIZETAGS), ("plain", self.sizetags_without_handing())):
             started = time.monotonic()
@@ -121,11 +124,12 @@ class SizetagsLookupTest(PagefetchTest):
             runs[name] = (console, files, time.monotonic() - started)
         self.assertEqual(runs["handed"][:2], runs["plain"][:2])
         self.assertEqual(runs["handed"][1]["SIZETAGS.LOG"].count(b"not existent"), 3)
-        print(f"\n  silent name server: {runs['handed'][2]:.2f} s", end=" ")
+        print(f"\n  silent name server: {runs['handed'][2]:.2f} s, without handing "
+              f"{runs['plain'][2]:.2f} s", end=" ")
         # Each run of pagefetch waits out its limit as ever (three at once
         # side by side), and sizetags's own lookup adds that limit once.
-        as_ever = 1.5 * (3 if ONE_AT_A_TIME else 1)
-        self.assertLess(runs["handed"][2], as_ever + 1.5 + 1.5)
+        as_ever = limit * (3 if ONE_AT_A_TIME else 1)
+        self.assertLess(runs["handed"][2], as_ever + limit + 1.5)
 
     def stalled_links(self, hosts, links_a_host, stall):
         server = self.serve({f"/f{i}": Reply(crlf("HTTP/1.0 200 OK", f"Content-Length: {i + 1}",
