@@ -38,6 +38,14 @@ std::string_view without_port(std::string_view host) {
   return host.substr(0, colon);
 }
 
+// pagefetch looks up only names of printable ASCII.
+bool is_plain(std::string_view name) {
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) <= 32 || static_cast<unsigned char>(c) >= 127) return false;
+  }
+  return true;
+}
+
 std::vector<platform::NetworkAddress> system_lookup(const std::string& name) {
   uint64_t limit =
       std::min(kLookupLimitMs, platform::setting_from_environment("PAGEFETCH_CONNECT_TIMEOUT_MS",
@@ -58,7 +66,8 @@ std::string looked_up_name(std::string_view argument) {
   std::string_view name = without_port(host);
   std::string ascii =
       platform::ascii_host_name(std::string(name)) + std::string(host.substr(name.size()));
-  return std::string(without_port(ascii));
+  std::string looked_up(without_port(ascii));
+  return is_plain(looked_up) ? looked_up : "";
 }
 
 std::string HostLookups::entry_for(std::string_view argument) {

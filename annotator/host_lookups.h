@@ -18,9 +18,10 @@
 namespace annotator {
 
 /// The name pagefetch looks up for its argument `argument` (its "==="
-/// marker, if any, left out): the host of the URL (after the first "//", up to the next "/")
-/// without a valid port, in its ASCII form; empty for an address in brackets, which needs no
-/// lookup.
+/// marker, if any, left out): the host of the URL (after the first "//", up
+/// to the next "/") without a valid port, in its ASCII form. Empty for an
+/// address in brackets, which needs no lookup, and for a name not all of
+/// printable ASCII, which pagefetch never looks up.
 std::string looked_up_name(std::string_view argument);
 
 class HostLookups {

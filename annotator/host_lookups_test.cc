@@ -26,6 +26,10 @@ TEST(LookedUpName, IsTheNamePagefetchResolves) {
       {"===http://files.example", "files.example"},
       {"===files.example/a", "files.example"},  // no "//": the host starts the text
       {"===http://[::1]:8080/a", ""},
+      {"===http://b\xFC"
+       "cher.example/a",
+       ""},  // no ASCII form: pagefetch never looks it up
+      {"===http://a%20b.example/a", "a%20b.example"},
       {"===http://b\xC3\xBC"
        "cher.example:81/a",
        "xn--bcher-kva.example"},
