@@ -1,6 +1,7 @@
 // aside_runner -- how a probe measuring side by side starts its programs.
 #include "annotator/aside_runner.h"
 
+#include "annotator/host_lookups.h"
 #include "common/ftp_command.h"
 #include "platform/descriptor_file.h"
 #include "platform/process.h"
@@ -24,6 +25,7 @@ void AsideRunner::run_fetcher(platform::Folder& /*folder*/,
   place.folder_fd = folder_.descriptor();
   place.output_fd = console_fd_;
   place.null_input = true;
+  if (!arguments.empty()) place.extra_environment = run_host_lookups().entry_for(arguments.back());
   platform::run_program(fetcher_, arguments, place);
 }
 

@@ -8,6 +8,7 @@
 #include "annotator/aside_runner.h"
 #include "annotator/file_numbers.h"
 #include "annotator/ftp_probe.h"
+#include "annotator/host_identity.h"
 #include "annotator/http_probe.h"
 #include "annotator/link_line.h"
 #include "annotator/link_target.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr int kDefaultAtOnce = 64;
 constexpr int kMostAtOnce = 256;
-// As browsers limit themselves, so no server sees more from one page.
-constexpr int kMostPerHost = 6;
 // Link targets held ahead of the annotating pass: the whole page as a rule,
 // and still bounded for a page of endless targets.
 constexpr size_t kAheadBudget = 64 * 1024 * 1024;
@@ -38,13 +37,6 @@ constexpr size_t kPendingCost = 64;  // bytes a link line costs beside its targe
 constexpr size_t kAheadLineLimit = 1024 * 1024;
 // What the fetcher prints in quiet mode is a few lines; more is not replayed.
 constexpr size_t kConsoleLimit = 1024 * 1024;
-
-std::string host_of(std::string_view request_target) {
-  size_t start = request_target.find("://");
-  start = start == std::string_view::npos ? 0 : start + 3;
-  size_t end = request_target.find_first_of("/?#", start);
-  return common::lower_cased(std::string(request_target.substr(start, end - start)));
-}
 
 std::string key_of(ProbeKind kind, std::string_view request_target) {
   return (kind == ProbeKind::http ? "h " : "f ") + std::string(request_target);
@@ -77,8 +69,9 @@ struct MeasureAhead::Job {
 
 MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
     : run_(run),
+      pool_size_(pool_size_from_environment()),
       most_at_once_(most_at_once),
-      most_per_host_(most_at_once < kMostPerHost ? most_at_once : kMostPerHost),
+      most_per_host_(std::min(most_at_once, pool_size_.per_host)),
       fetcher_(common::program_location("pagefetch")),
       ahead_links_(run.placeholder) {
   ahead_open_ = common::open_file("unix2dos.out", common::OpenMode::input, kAheadFile);
@@ -136,12 +129,13 @@ void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_vie
     job = std::make_shared<Job>();
     job->kind = kind;
     job->request_target = std::string(request_target);
-    job->host = host_of(request_target);
+    job->host = host_identity(request_target);
     job->key = key;
     ahead_bytes_ += 2 * key.size();
     std::lock_guard<std::mutex> lock(mutex_);
     job->order = jobs_made_;
     hosts_[job->host].waiting.push_back(job);
+    if (hosts_seen_.size() < kMostAtOnce) hosts_seen_.insert(job->host);
     if (kind == ProbeKind::http) ++unfinished_http_;
     ++jobs_made_;
     progress_.found();
@@ -165,9 +159,11 @@ void MeasureAhead::mark_last_links() {
 }
 
 // Where the system gives fewer threads (a process limit), fewer measure;
-// with none at all, every link is measured in its turn.
+// with none at all, every link is measured in its turn. Unless the total is
+// set, the pool grows as the reader ahead meets more hosts.
 void MeasureAhead::start_threads() {
-  size_t wanted = std::min<size_t>(static_cast<size_t>(most_at_once_), jobs_made_);
+  int most = pool_size_.total_set ? most_at_once_ : pool_size_.most_with(hosts_seen_.size());
+  size_t wanted = std::min<size_t>(static_cast<size_t>(most), jobs_made_);
   while (threads_.size() < wanted && !no_more_threads_) {
     try {
       threads_.emplace_back([this] {
@@ -218,7 +214,9 @@ void MeasureAhead::work() {
       hosts_.erase(host);
     }
     if (job->kind == ProbeKind::http) --unfinished_http_;
-    work_ready_.notify_one();
+    // No other thread is woken for the room this job leaves: this one takes
+    // it next, and an idle thread woken for it would only find none and
+    // wait again (a wake-up, and a fight for the lock, every link).
     job_done_.notify_all();
   }
 }

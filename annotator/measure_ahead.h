@@ -4,9 +4,9 @@
 // notes the link target of every link line (the targets, not the lines, up
 // to a budget of bytes), so a target repeated anywhere on the page is
 // measured once. A pool of threads measures them, each probe in a private
-// folder of its own: at most a set number at once, at most six to one host,
-// and at most one download run at a time, so the disk never holds more
-// than one link after another would. The annotating pass then takes the
+// folder of its own: at most a set number at once, at most six to one host
+// (SIZETAGS_PER_HOST), and at most one download run at a time, so the disk
+// never holds more than one link after another would. The annotating pass then takes the
 // measurements in page order, so the console, the page and the log are
 // what a run one link after another gives. The files of the last link of
 // each kind move into the page's folder at the end, as they would be there.
@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -26,13 +27,14 @@
 #include "annotator/measure_progress.h"
 #include "annotator/measurer.h"
 #include "annotator/page_links.h"
+#include "annotator/pool_size.h"
 #include "annotator/run_values.h"
 
 namespace annotator {
 
 /// How many probes measure at once: SIZETAGS_PARALLEL (a larger value than
-/// the most means the most), else 64. One means one link after another,
-/// every request in page order.
+/// the most means the most), else 64 to begin with (see PoolSize). One means
+/// one link after another, every request in page order.
 int probes_at_once();
 
 class MeasureAhead : public Measurer {
@@ -69,6 +71,7 @@ class MeasureAhead : public Measurer {
   void wait_for(const Job& job, std::unique_lock<std::mutex>& lock);
 
   const RunValues& run_;
+  const PoolSize pool_size_;
   const int most_at_once_;
   const int most_per_host_;
   std::string fetcher_;
@@ -80,6 +83,7 @@ class MeasureAhead : public Measurer {
   std::string ahead_buffer_;
   PageLinks ahead_links_;
   std::deque<Pending> pending_;
+  std::set<std::string> hosts_seen_;  // up to as many as could need a thread each
   std::map<std::string, std::shared_ptr<Job>> by_request_;
   // The last job reported of each kind (http, ftp), its folder kept.
   std::shared_ptr<Job> last_reported_[2];

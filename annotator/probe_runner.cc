@@ -1,6 +1,7 @@
 // probe_runner -- how a probe starts the programs that measure for it.
 #include "annotator/probe_runner.h"
 
+#include "annotator/host_lookups.h"
 #include "common/ftp_command.h"
 #include "common/run_context.h"
 
@@ -15,7 +16,8 @@ class SystemRunner : public ProbeRunner {
   bool fetcher_available() override { return common::program_available(kFetcher); }
   void run_fetcher(platform::Folder& /*folder*/,
                    const std::vector<std::string>& arguments) override {
-    common::run_program(kFetcher, arguments);
+    std::string handed = arguments.empty() ? "" : run_host_lookups().entry_for(arguments.back());
+    common::run_program(kFetcher, arguments, handed);
   }
   void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override {
     common::run_ftp_client(folder, host, port);

@@ -2,7 +2,7 @@
 
 Usage: python3 benchmarks.py BIN_DIR [many-links] [slow-hosts] [many-hosts] [start-up]
        [big-download]
-       [big-page]
+       [big-page] [name-lookups]
 
 Runs inside the private network namespace that bench/run makes. Exit code 0
 when every goal was met, 1 otherwise.
@@ -20,11 +20,13 @@ import big_download  # noqa: E402
 import big_page  # noqa: E402
 import many_hosts  # noqa: E402
 import many_links  # noqa: E402
+import name_lookups  # noqa: E402
 import slow_hosts  # noqa: E402
 import start_up  # noqa: E402
 
 BENCHMARKS = {"many-links": many_links, "slow-hosts": slow_hosts, "many-hosts": many_hosts, "start-up": start_up,
-              "big-download": big_download, "big-page": big_page}
+              "big-download": big_download, "big-page": big_page,
+              "name-lookups": name_lookups}
 
 
 def main(argv):

@@ -18,7 +18,9 @@ const std::string& program_location(const std::string& name);
 
 /// Starts a program of the system (found as above) with exactly these
 /// arguments and waits for it; its exit code is not reported.
-void run_program(const std::string& name, const std::vector<std::string>& arguments);
+/// `extra_environment` ("NAME=value") is added to its environment alone.
+void run_program(const std::string& name, const std::vector<std::string>& arguments,
+                 const std::string& extra_environment = "");
 
 /// Local date as MM-DD-YYYY and local time as HH:MM:SS.
 std::string date_text();

@@ -15,6 +15,7 @@
 #include "fetcher/response_bound.h"
 #include "fetcher/response_processing.h"
 #include "platform/console.h"
+#include "platform/handed_addresses.h"
 #include "platform/host_name.h"
 #include "platform/network.h"
 
@@ -119,7 +120,7 @@ bool connect_to_host(FetchRun& run) {
   request.connect_deadline =
       earlier(Clock::now() + std::chrono::milliseconds(connect_timeout_ms()), run.deadline);
   if (is_plain_host_name(host.name)) {
-    request.addresses = platform::resolve_host(host.name, request.connect_deadline);
+    request.addresses = platform::resolve_host_once_per_run(host.name, request.connect_deadline);
   }
   if (!run.quiet) {
     common::print_line(kConsole, "Internal Log:");

@@ -18,6 +18,9 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/child_environment.h"
+#include "platform/handed_addresses.h"
+
 extern char** environ;
 
 namespace platform {
@@ -109,8 +112,13 @@ char* const* child_environment() {
   static std::once_flag made;
   std::call_once(made, [] {
     std::string own = std::string(kParentVariable) + "=";
+    // Addresses are handed to one child at a time, never from our own start.
+    std::string handed = std::string(kHandedAddressesVariable) + "=";
     for (char** entry = environ; *entry != nullptr; ++entry) {
-      if (std::strncmp(*entry, own.c_str(), own.size()) != 0) texts.emplace_back(*entry);
+      if (std::strncmp(*entry, own.c_str(), own.size()) != 0 &&
+          std::strncmp(*entry, handed.c_str(), handed.size()) != 0) {
+        texts.emplace_back(*entry);
+      }
     }
     texts.push_back(own + std::to_string(getpid()));
     for (std::string& text : texts) pointers.push_back(text.data());
@@ -144,8 +152,9 @@ bool spawn(const std::string& program, char* const* argv, const ChildPlace& plac
   sigaddset(&pipe_signal, SIGPIPE);
   posix_spawnattr_setsigdefault(&attributes, &pipe_signal);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  std::vector<char*> environment = environment_with(child_environment(), place.extra_environment);
   bool started =
-      posix_spawn(child, program.c_str(), &actions, &attributes, argv, child_environment()) == 0;
+      posix_spawn(child, program.c_str(), &actions, &attributes, argv, environment.data()) == 0;
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return started;

@@ -1,0 +1,60 @@
+// host_identity -- one server however a page spells its links to it.
+#include "annotator/host_identity.h"
+
+#include <cstdint>
+
+#include "common/text.h"
+#include "platform/host_name.h"
+
+namespace annotator {
+
+namespace {
+
+uint32_t default_port(std::string_view scheme) {
+  std::string lower = common::lower_cased(std::string(scheme));
+  if (lower == "https") return 443;
+  if (lower == "ftp") return 21;
+  return 80;
+}
+
+// The port `digits` spells (leading zeros allowed), or 0 when it spells none.
+uint32_t port_number(std::string_view digits) {
+  if (digits.empty()) return 0;
+  uint32_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + static_cast<uint32_t>(c - '0');
+    if (value > 65535) return 0;
+  }
+  return value;
+}
+
+// Where the name of "name:port" or "[v6]:port" ends.
+size_t end_of_name(std::string_view host) {
+  if (!host.empty() && host.front() == '[') {
+    size_t close = host.find(']');
+    return close == std::string_view::npos ? host.size() : close + 1;
+  }
+  return std::min(host.find(':'), host.size());
+}
+
+}  // namespace
+
+std::string host_identity(std::string_view request_target) {
+  size_t scheme_end = request_target.find("://");
+  std::string_view scheme =
+      scheme_end == std::string_view::npos ? "" : request_target.substr(0, scheme_end);
+  size_t start = scheme_end == std::string_view::npos ? 0 : scheme_end + 3;
+  std::string_view host = request_target.substr(start);
+  host = host.substr(0, host.find_first_of("/?#"));
+  size_t name_end = end_of_name(host);
+  std::string_view port_text = host.substr(name_end);
+  uint32_t port = 0;
+  if (port_text.size() > 1 && port_text.front() == ':') port = port_number(port_text.substr(1));
+  if (port == 0) port = default_port(scheme);
+  std::string name =
+      common::lower_cased(platform::ascii_host_name(std::string(host.substr(0, name_end))));
+  return name + ":" + std::to_string(port);
+}
+
+}  // namespace annotator
