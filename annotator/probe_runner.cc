@@ -2,7 +2,7 @@
 #include "annotator/probe_runner.h"
 
 #include "common/ftp_command.h"
-#include "common/run_context.h"
+#include "common/system_program.h"
 
 namespace annotator {
 

@@ -1,0 +1,28 @@
+// system_program -- programs of the system, found once and run with exact arguments.
+#include "common/system_program.h"
+
+#include <map>
+
+#include "common/file_table.h"
+#include "platform/process.h"
+
+namespace common {
+
+const std::string& program_location(const std::string& name) {
+  static std::map<std::string, std::string> found;
+  auto known = found.find(name);
+  if (known == found.end()) known = found.emplace(name, platform::find_program(name)).first;
+  return known->second;
+}
+
+bool program_available(const std::string& name) {
+  return !program_location(name).empty();
+}
+
+void run_program(const std::string& name, const std::vector<std::string>& arguments) {
+  flush_all_files();
+  const std::string& program = program_location(name);
+  if (!program.empty()) platform::run_program(program, arguments);
+}
+
+}  // namespace common
