@@ -4,12 +4,10 @@
 #include <cstdlib>
 
 #include "common/file_table.h"
-#include "platform/run_ending.h"
 
 namespace common {
 
 void end_program(int exit_code) {
-  platform::leave_run();
   close_all_files();
   flush_all_files();
   std::exit(exit_code);

@@ -28,17 +28,13 @@ using Clock = std::chrono::steady_clock;
 
 // Time for children to remove their own temporary files before SIGKILL.
 constexpr std::chrono::milliseconds kChildGrace{2000};
-// How long a signal waits for a normal exit already under way to finish.
-constexpr std::chrono::milliseconds kExitWait{2000};
 // The signal thread needs little: a few vectors on the heap, a poll.
 constexpr size_t kSignalThreadStack = 256 * 1024;
 
 struct Registry {
-  // Recursive: the exit that holds it for good still forgets its temporaries.
-  std::recursive_timed_mutex mutex;
+  std::mutex mutex;
   bool ending = false;    // by a signal; the lock is then never given back
   bool stopping = false;  // stopped early: nothing new starts
-  bool left = false;      // the normal exit has begun
   std::vector<pid_t> children;
   std::vector<std::string> folders;
   std::vector<std::string> temporaries;
@@ -140,15 +136,14 @@ void remove_folders_and_temporaries(Registry& r) {
 [[noreturn]] void end_run_by(int signal_number) {
   Registry& r = registry();
   // The lock is kept: whoever asks for it from now on waits for the end.
-  if (r.mutex.try_lock_for(kExitWait) && !r.left) {
-    r.ending = true;
-    shut_down_sessions(r);
-    end_children(r);
-    // Reaped here, as their threads will never be: a child of ours must not
-    // be seen as running after we are gone.
-    for (pid_t child : r.children) waitpid(child, nullptr, 0);
-    remove_folders_and_temporaries(r);
-  }
+  r.mutex.lock();
+  r.ending = true;
+  shut_down_sessions(r);
+  end_children(r);
+  // Reaped here, as their threads will never be: a child of ours must not
+  // be seen as running after we are gone.
+  for (pid_t child : r.children) waitpid(child, nullptr, 0);
+  remove_folders_and_temporaries(r);
   restore_terminal_now();
   end_by(signal_number);
 }
@@ -201,7 +196,7 @@ void take_ending_signals() {
 
 void stop_run_early() {
   Registry& r = registry();
-  std::lock_guard<std::recursive_timed_mutex> lock(r.mutex);
+  std::lock_guard<std::mutex> lock(r.mutex);
   r.stopping = true;
   shut_down_sessions(r);
   end_children(r);
@@ -209,7 +204,7 @@ void stop_run_early() {
 
 pid_t start_noted_child(const std::function<pid_t()>& start) {
   Registry& r = registry();
-  std::lock_guard<std::recursive_timed_mutex> lock(r.mutex);
+  std::lock_guard<std::mutex> lock(r.mutex);
   if (r.ending || r.stopping || !room_for_one_more(r.children)) return -1;
   pid_t child = start();
   if (child > 0) r.children.push_back(child);
@@ -218,13 +213,13 @@ pid_t start_noted_child(const std::function<pid_t()>& start) {
 
 void forget_child(pid_t child) {
   Registry& r = registry();
-  std::lock_guard<std::recursive_timed_mutex> lock(r.mutex);
+  std::lock_guard<std::mutex> lock(r.mutex);
   forget_entry(r.children, child);
 }
 
 bool make_noted_folder(const std::function<bool(std::string* name)>& make) {
   Registry& r = registry();
-  std::lock_guard<std::recursive_timed_mutex> lock(r.mutex);
+  std::lock_guard<std::mutex> lock(r.mutex);
   if (r.ending || r.stopping || !room_for_one_more(r.folders)) return false;
   std::string name;
   if (!make(&name)) return false;
@@ -234,13 +229,13 @@ bool make_noted_folder(const std::function<bool(std::string* name)>& make) {
 
 void forget_folder(const std::string& name) {
   Registry& r = registry();
-  std::lock_guard<std::recursive_timed_mutex> lock(r.mutex);
+  std::lock_guard<std::mutex> lock(r.mutex);
   forget_entry(r.folders, name);
 }
 
 bool make_noted_temporary(const std::function<bool(std::string* path)>& make) {
   Registry& r = registry();
-  std::lock_guard<std::recursive_timed_mutex> lock(r.mutex);
+  std::lock_guard<std::mutex> lock(r.mutex);
   if (r.ending) return false;
   std::string path;
   if (!make(&path)) return false;
@@ -252,13 +247,13 @@ bool make_noted_temporary(const std::function<bool(std::string* path)>& make) {
 
 void forget_temporary(const std::string& path) {
   Registry& r = registry();
-  std::lock_guard<std::recursive_timed_mutex> lock(r.mutex);
+  std::lock_guard<std::mutex> lock(r.mutex);
   forget_entry(r.temporaries, path);
 }
 
 SessionSocketNote::SessionSocketNote(int fd) {
   Registry& r = registry();
-  std::lock_guard<std::recursive_timed_mutex> lock(r.mutex);
+  std::lock_guard<std::mutex> lock(r.mutex);
   if (r.ending || r.stopping || fd < 0 || !room_for_one_more(r.sockets)) return;
   r.sockets.push_back(fd);
   fd_ = fd;
@@ -267,15 +262,9 @@ SessionSocketNote::SessionSocketNote(int fd) {
 void SessionSocketNote::forget() {
   if (fd_ < 0) return;
   Registry& r = registry();
-  std::lock_guard<std::recursive_timed_mutex> lock(r.mutex);
+  std::lock_guard<std::mutex> lock(r.mutex);
   forget_entry(r.sockets, fd_);
   fd_ = -1;
-}
-
-void leave_run() {
-  Registry& r = registry();
-  r.mutex.lock();
-  r.left = true;
 }
 
 }  // namespace platform

@@ -74,8 +74,4 @@ class SessionSocketNote {
   int fd_ = -1;
 };
 
-/// For the normal end of the program: a signal taken from now on no longer
-/// cleans up beside the exit, which removes what it still must itself.
-void leave_run();
-
 }  // namespace platform
