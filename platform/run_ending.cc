@@ -188,6 +188,7 @@ void take_ending_signals() {
     if (sigaction(signal_number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
     sigaddset(&taken, signal_number);
   }
+  if (sigisemptyset(&taken)) return;  // all ignored at start: nothing to take
   pthread_sigmask(SIG_BLOCK, &ending, nullptr);
   // Without a thread to take them, the signals end the program as they
   // would have anyway, rather than never.
