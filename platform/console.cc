@@ -2,10 +2,10 @@
 #include "platform/console.h"
 
 #include <poll.h>
-#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 
@@ -34,10 +34,11 @@ void console_clear() {
 
 namespace {
 
-// The terminal's modes before a wait changed them, kept in fixed storage so
-// that a signal handler can put them back.
+// The terminal's modes before a wait changed them. Set once they hold what
+// to put back: the run's ending thread may put them back while the wait's
+// own thread does too, and only one of them must.
 termios saved_modes{};
-volatile sig_atomic_t modes_changed = 0;
+std::atomic<bool> modes_changed{false};
 
 // A process outside the terminal's foreground group is stopped when it reads
 // the terminal or sets its modes, so it must do neither.
@@ -55,7 +56,7 @@ class RawKeys {
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    modes_changed = 1;
+    modes_changed.store(true);
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   }
   ~RawKeys() { restore_terminal_now(); }
@@ -99,8 +100,7 @@ bool time_passes(int wait_ms) {
 }  // namespace
 
 void restore_terminal_now() {
-  if (!modes_changed) return;
-  modes_changed = 0;
+  if (!modes_changed.exchange(false)) return;
   tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
 }
 

@@ -22,8 +22,8 @@ void console_clear();
 /// terminal's foreground group; in the background the wait only waits.
 void timed_wait(int milliseconds);
 
-/// Puts back the terminal modes a running wait changed. Safe in a signal
-/// handler.
+/// Puts back the terminal modes a running wait changed; any thread may call
+/// it, beside the wait's own.
 void restore_terminal_now();
 
 }  // namespace platform
