@@ -566,6 +566,43 @@ TEST(FtpClient, AnEarlyStopEndsASessionWaitingOnItsServerAtOnce) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// A listener that never accepts, its queue filled: a connect to it waits.
+int unanswering_listener(uint16_t* port, std::vector<int>* queued) {
+  int listener = listen_on_loopback(port);
+  if (listener < 0 || listen(listener, 0) != 0) return -1;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(*port);
+  for (int i = 0; i < 4; ++i) {
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    queued->push_back(fd);
+  }
+  return listener;
+}
+
+TEST(FtpClient, AnEarlyStopEndsASessionStillConnectingAtOnce) {
+  EXPECT_EXIT(
+      {
+        ScopedTempDir dir;
+        uint16_t port = 0;
+        std::vector<int> queued;
+        if (unanswering_listener(&port, &queued) < 0) _exit(2);
+        auto started = std::chrono::steady_clock::now();
+        auto client = std::async(std::launch::async, [port] {
+          return run(kScript, port, FtpLimits{30000, 30000, 60000});
+        });
+        // Still connecting after a while: the queue holds the connect back.
+        if (client.wait_for(std::chrono::milliseconds(500)) == std::future_status::ready) _exit(3);
+        platform::stop_run_early();
+        bool prompt = client.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        _exit(prompt && std::chrono::steady_clock::now() - started < std::chrono::seconds(6) ? 0
+                                                                                             : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST(FtpClient, NoListenerMeansNoConnection) {
   ScopedTempDir dir;
   uint16_t port = 0;

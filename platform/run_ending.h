@@ -56,8 +56,9 @@ bool make_noted_temporary(const std::function<bool(std::string* path)>& make);
 /// Forgets a temporary file once it has been renamed into place or removed.
 void forget_temporary(const std::string& path);
 
-/// The socket of an in-process session, noted while this lives: an early
-/// stop or an ending run shuts it down, so the session's wait ends at once.
+/// A socket of an in-process session (or one being connected), noted while
+/// this lives: an early stop or an ending run shuts it down, so the wait on
+/// it ends at once.
 class SessionSocketNote {
  public:
   /// Not noted (`noted` false) once the run is ending or stopping.
