@@ -10,9 +10,10 @@
 #include "annotator/run_driver.h"
 #include "annotator/usage.h"
 #include "common/info_request.h"
-#include "common/run_context.h"
+#include "common/joined_arguments.h"
+#include "common/program_end.h"
 #include "platform/console.h"
-#include "platform/signal_ending.h"
+#include "platform/run_ending.h"
 #include "platform/standard_streams.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,6 @@ int main(int argc, char** argv) {
     case common::InfoRequest::none:
       break;
   }
-  platform::end_cleanly_on_signals();
+  platform::take_ending_signals();
   common::end_program(annotator::run_sizetags(common::joined_arguments(argc, argv)));
 }

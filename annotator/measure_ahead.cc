@@ -14,13 +14,12 @@
 #include "annotator/link_target.h"
 #include "common/exchange_files.h"
 #include "common/file_table.h"
-#include "common/run_context.h"
+#include "common/system_program.h"
 #include "common/text.h"
 #include "platform/console.h"
 #include "platform/environment_setting.h"
 #include "platform/probe_folder.h"
-#include "platform/process.h"
-#include "platform/signal_ending.h"
+#include "platform/run_ending.h"
 
 namespace annotator {
 
@@ -87,7 +86,7 @@ MeasureAhead::~MeasureAhead() {
   work_ready_.notify_all();
   job_done_.notify_all();
   // A run that stops early does not wait for the fetches still under way.
-  if (!pending_.empty()) platform::end_running_children_now();
+  if (!pending_.empty()) platform::stop_run_early();
   for (std::thread& thread : threads_) thread.join();
   for (std::shared_ptr<Job>& last : last_reported_) move_in(last);
   if (ahead_open_) common::close_file(kAheadFile);
@@ -166,10 +165,7 @@ void MeasureAhead::start_threads() {
   size_t wanted = std::min<size_t>(static_cast<size_t>(most), jobs_made_);
   while (threads_.size() < wanted && !no_more_threads_) {
     try {
-      threads_.emplace_back([this] {
-        platform::hold_ending_signals_in_this_thread();
-        work();
-      });
+      threads_.emplace_back([this] { work(); });
     } catch (const std::system_error&) {
       no_more_threads_ = true;
     }

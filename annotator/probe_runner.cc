@@ -3,7 +3,7 @@
 
 #include "annotator/host_lookups.h"
 #include "common/ftp_command.h"
-#include "common/run_context.h"
+#include "common/system_program.h"
 
 namespace annotator {
 

@@ -2,9 +2,9 @@
 #include "annotator/report_line.h"
 
 #include "annotator/run_values.h"
+#include "common/clock_text.h"
 #include "common/file_table.h"
 #include "common/number_text.h"
-#include "common/run_context.h"
 
 namespace annotator {
 

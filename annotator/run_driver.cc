@@ -23,7 +23,7 @@
 #include "common/file_table.h"
 #include "common/text.h"
 #include "platform/console.h"
-#include "platform/probe_folder.h"
+#include "platform/left_over_sweep.h"
 #include "platform/run_lock.h"
 
 namespace annotator {
@@ -65,7 +65,7 @@ bool work_copy_has_content(const RunValues& run) {
 // A second run in this folder would mix its work files, output and log with
 // the first one's, so it waits; a run never goes on unlocked without saying
 // so. Under the lock, what a killed run left is removed.
-bool lock_folder(const RunValues& run) {
+bool lock_folder() {
   std::string err;
   platform::LockResult result = platform::take_folder_lock(false, &err);
   if (result == platform::LockResult::busy) {
@@ -85,7 +85,8 @@ bool lock_folder(const RunValues& run) {
                        "geht ohne Sperre gegen einen zweiten Lauf weiter.");
   }
   platform::remove_old_lock_file(kOldRunLockName);
-  platform::sweep_left_overs(work_file_names(run.page_name));
+  // Without a lock another run's live probe folders would look left over.
+  if (result == platform::LockResult::taken) platform::sweep_left_overs(left_over_names());
   return true;
 }
 
@@ -221,7 +222,7 @@ int run_sizetags(const std::string& joined_arguments) {
     common::print_line(kConsole, "STOP");
     return 0;
   }
-  if (!lock_folder(run)) return kUnlockedExit;
+  if (!lock_folder()) return kUnlockedExit;
   // The run's time is its own: a wait for another run is said by its line.
   auto locked = std::chrono::steady_clock::now();
   // A work file of an earlier run that stays would be read as this page.

@@ -1,6 +1,9 @@
 // work_files -- the files a sizetags run writes or deletes besides its page.
 #include "annotator/work_files.h"
 
+#include <algorithm>
+
+#include "annotator/aside_runner.h"
 #include "common/exchange_files.h"
 #include "common/text.h"
 #include "platform/file_names.h"
@@ -41,13 +44,26 @@ std::string without_leading_dot_folders(std::string name) {
 
 }  // namespace
 
-std::vector<std::string> work_file_names(const std::string& page_name) {
-  std::vector<std::string> names;
-  any_work_file([&names](const char* work_file) {
-    names.emplace_back(work_file);
-    return false;
-  });
-  names.push_back(platform::base_name(page_name) + ".bytes");
+platform::LeftOverNames left_over_names() {
+  platform::LeftOverNames names;
+  // Read or appended to in place, never written afresh: no temporary of theirs.
+  const std::vector<std::string> kNotWrittenAfresh = {"sizetags.fnt", "sizetags.log",
+                                                      "sizetags.lck"};
+  for (const char* own : kOwnFiles) {
+    if (std::find(kNotWrittenAfresh.begin(), kNotWrittenAfresh.end(), own) ==
+        kNotWrittenAfresh.end()) {
+      names.written_files.emplace_back(own);
+    }
+  }
+  for (const char* name : common::kFetcherResultFiles) {
+    names.written_files.emplace_back(name);
+    names.probe_files.emplace_back(name);
+  }
+  for (const char* name : common::kFtpWorkFiles) {
+    names.written_files.emplace_back(name);
+    names.probe_files.emplace_back(name);
+  }
+  names.probe_files.emplace_back(kAsideConsoleFile);
   return names;
 }
 

@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/left_over_sweep.h"
+
 namespace annotator {
 
 /// The lock file of earlier versions; a run removes it when it is empty.
 extern const char* const kOldRunLockName;
 
-/// The names of every file a run on `page_name` may write in its folder:
-/// the temporaries of these are the ones a killed run can leave.
-std::vector<std::string> work_file_names(const std::string& page_name);
+/// What the sweep takes as a run's own: the files it writes afresh (whose
+/// temporaries a killed run can leave) and the files of a probe's folder.
+platform::LeftOverNames left_over_names();
 
 /// True when `page_name` is, or leads to, one of the run's own work files,
 /// which the run would overwrite or delete while reading the page.

@@ -14,12 +14,13 @@
 //   PAGEFETCH_MAX_RESPONSE_BYTES the size limit; a download cut off by the
 //   size or the fetch time limit is kept as far as it came, and reported.
 #include "common/info_request.h"
-#include "common/run_context.h"
+#include "common/joined_arguments.h"
+#include "common/program_end.h"
 #include "fetcher/run_driver.h"
 #include "fetcher/usage.h"
-#include "platform/childless_ending.h"
 #include "platform/folder_listing.h"
 #include "platform/process.h"
+#include "platform/run_ending.h"
 #include "platform/standard_streams.h"
 
 int main(int argc, char** argv) {
@@ -35,11 +36,11 @@ int main(int argc, char** argv) {
     case common::InfoRequest::none:
       break;
   }
-  platform::end_childless_run_cleanly_on_signals();
+  // Started by sizetags: a sizetags killed outright takes this run with it.
+  platform::end_with_parent();
+  platform::take_ending_signals();
   // A run lasts a moment: a change another process makes in its folder
   // meanwhile is no case it serves, so its own changes keep the listing.
   platform::keep_listings_for_the_run();
-  // Started by sizetags: a sizetags killed outright takes this run with it.
-  platform::end_with_parent();
   common::end_program(fetcher::run_pagefetch(common::joined_arguments(argc, argv)));
 }

@@ -9,24 +9,11 @@
 #include "ftp/session.h"
 #include "ftp/transcript.h"
 #include "ftp/transcript_markers.h"
-#include "platform/environment_setting.h"
 #include "platform/folder.h"
 
 namespace ftp {
 
 namespace {
-
-constexpr int64_t kLongestTimeMs = 24LL * 3600 * 1000;
-constexpr int64_t kLargestBytes = int64_t{1} << 40;
-
-int64_t limit_from_environment(const char* name, int64_t built_in, int64_t largest) {
-  return static_cast<int64_t>(platform::setting_from_environment(
-      name, static_cast<uint64_t>(built_in), static_cast<uint64_t>(largest)));
-}
-
-int time_limit_from_environment(const char* name, int built_in) {
-  return static_cast<int>(limit_from_environment(name, built_in, kLongestTimeMs));
-}
 
 // A script is a few short lines; a bigger file is no script of ours.
 constexpr size_t kLongestScript = 64 * 1024;
@@ -114,21 +101,6 @@ void run_script(const std::vector<std::string>& script, FtpSession* session,
 }
 
 }  // namespace
-
-FtpLimits ftp_limits() {
-  FtpLimits limits;
-  limits.connect_timeout_ms =
-      time_limit_from_environment("SIZETAGS_FTP_CONNECT_TIMEOUT_MS", kFtpConnectTimeoutMs);
-  limits.idle_timeout_ms =
-      time_limit_from_environment("SIZETAGS_FTP_IDLE_TIMEOUT_MS", kFtpIdleTimeoutMs);
-  limits.session_timeout_ms =
-      time_limit_from_environment("SIZETAGS_FTP_SESSION_TIMEOUT_MS", kFtpSessionTimeoutMs);
-  limits.transcript_limit_bytes = limit_from_environment("SIZETAGS_FTP_TRANSCRIPT_LIMIT_BYTES",
-                                                         kFtpTranscriptLimitBytes, kLargestBytes);
-  limits.reply_line_limit_bytes = limit_from_environment("SIZETAGS_FTP_REPLY_LINE_LIMIT_BYTES",
-                                                         kFtpReplyLineLimitBytes, kLargestBytes);
-  return limits;
-}
 
 void run_ftp_client(platform::Folder& folder, const std::string& script_name,
                     const std::string& host, uint16_t port, const std::string& transcript_name,

@@ -8,13 +8,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ftp/limits.h"
+#include "platform/run_ending.h"
 #include "testing/memory_folder.h"
 #include "testing/scoped_temp_dir.h"
 
@@ -106,6 +109,8 @@ class ScriptedServer {
     return commands_;
   }
   uint16_t data_port() const { return data_port_; }
+  /// How many commands have come so far; safe beside the server's thread.
+  int commands_seen() const { return commands_seen_.load(); }
 
  private:
   bool read_command(int fd, std::string* command) {
@@ -166,6 +171,7 @@ class ScriptedServer {
     // A stalled server reads on without answering until the client gives up.
     while (stall_after_greeting && read_command(control, &command)) {
       commands_.push_back(command);
+      ++commands_seen_;
     }
     close(control);
     if (data_listener_ >= 0) close(data_listener_);
@@ -177,6 +183,7 @@ class ScriptedServer {
   uint16_t data_port_ = 0;
   std::thread thread_;
   std::vector<std::string> commands_;
+  std::atomic<int> commands_seen_{0};
 };
 
 std::string run(const std::string& script, uint16_t port, const FtpLimits& limits = kLimits,
@@ -531,6 +538,69 @@ TEST(FtpLimits, EnvironmentOverridesOnlyWithAPositiveNumber) {
   limits = ftp_limits();
   EXPECT_EQ(limits.session_timeout_ms, kFtpSessionTimeoutMs);
   EXPECT_EQ(limits.transcript_limit_bytes, kFtpTranscriptLimitBytes);
+}
+
+// In a process of its own: a stop is for the rest of the process.
+TEST(FtpClient, AnEarlyStopEndsASessionWaitingOnItsServerAtOnce) {
+  EXPECT_EXIT(
+      {
+        ScopedTempDir dir;
+        ScriptedServer server;
+        server.stall_after_greeting = true;
+        uint16_t port = server.start();
+        auto client = std::async(std::launch::async, [port] {
+          return run(kScript, port, FtpLimits{30000, 30000, 60000});
+        });
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (server.commands_seen() == 0 && std::chrono::steady_clock::now() < until) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (server.commands_seen() == 0) _exit(2);  // the client never asked
+        auto stopped = std::chrono::steady_clock::now();
+        platform::stop_run_early();
+        bool prompt = client.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        server.finish();
+        _exit(prompt && std::chrono::steady_clock::now() - stopped < std::chrono::seconds(5) ? 0
+                                                                                             : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// A listener that never accepts, its queue filled: a connect to it waits.
+int unanswering_listener(uint16_t* port, std::vector<int>* queued) {
+  int listener = listen_on_loopback(port);
+  if (listener < 0 || listen(listener, 0) != 0) return -1;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(*port);
+  for (int i = 0; i < 4; ++i) {
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    queued->push_back(fd);
+  }
+  return listener;
+}
+
+TEST(FtpClient, AnEarlyStopEndsASessionStillConnectingAtOnce) {
+  EXPECT_EXIT(
+      {
+        ScopedTempDir dir;
+        uint16_t port = 0;
+        std::vector<int> queued;
+        if (unanswering_listener(&port, &queued) < 0) _exit(2);
+        auto started = std::chrono::steady_clock::now();
+        auto client = std::async(std::launch::async, [port] {
+          return run(kScript, port, FtpLimits{30000, 30000, 60000});
+        });
+        // Still connecting after a while: the queue holds the connect back.
+        if (client.wait_for(std::chrono::milliseconds(500)) == std::future_status::ready) _exit(3);
+        platform::stop_run_early();
+        bool prompt = client.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        _exit(prompt && std::chrono::steady_clock::now() - started < std::chrono::seconds(6) ? 0
+                                                                                             : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FtpClient, NoListenerMeansNoConnection) {

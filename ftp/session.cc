@@ -97,6 +97,12 @@ bool FtpSession::open(const std::string& host, uint16_t port) {
     stop(kNoConnection + ("mit " + host + ": ") + connect_failure_text(failure));
     return false;
   }
+  // A run that stops early shuts the socket down, so no wait outlasts it.
+  control_note_ = std::make_unique<platform::SessionSocketNote>(control_.fd());
+  if (!control_note_->noted()) {
+    stopped_ = true;
+    return false;
+  }
   ReplyCollector greeting;
   do {
     if (!read_reply(&greeting)) return false;
@@ -267,12 +273,15 @@ void FtpSession::list(const std::string& path) {
   listing_named_file_ = false;
   platform::Descriptor data;
   if (!open_data_connection(&data)) return;
+  platform::SessionSocketNote data_note(data.fd());
+  if (!data_note.noted()) return;
   ReplyCollector reply;
   if (!command(path.empty() ? "LIST" : "LIST " + path, &reply)) return;
   if (!is_preliminary(reply.code())) return;
   receive_listing(data);
   // Closed before the final reply is read: a server that lingers holds that
   // reply until the client has closed the data connection.
+  data_note.forget();
   data.close();
   if (!stopped_) read_reply(&reply);
 }

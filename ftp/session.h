@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "ftp/client.h"
 #include "ftp/reply.h"
+#include "ftp/session_limits.h"
 #include "ftp/transcript.h"
+#include "platform/run_ending.h"
 #include "platform/socket.h"
 
 namespace ftp {
@@ -63,6 +65,8 @@ class FtpSession {
   FtpLimits limits_;
   platform::Deadline deadline_;
   platform::Descriptor control_;
+  // After control_, so it is forgotten before the socket closes.
+  std::unique_ptr<platform::SessionSocketNote> control_note_;
   std::string pending_;  // control bytes received and not yet taken as lines
   bool control_closed_ = false;
   bool stopped_ = false;

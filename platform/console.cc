@@ -4,11 +4,11 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -24,7 +24,7 @@ bool utf8_console = false;
 // The cursor is saved at the end of the last console line while a status
 // line shows below it; putting it back and erasing from there removes the
 // status line and nothing else.
-volatile sig_atomic_t status_shown = 0;
+std::atomic<bool> status_shown{false};
 constexpr char kEraseStatus[] =
     "\x1b"
     "8\x1b[J";
@@ -45,8 +45,7 @@ std::string utf8_of_latin1(const std::string& bytes) {
 }
 
 void erase_status() {
-  if (!status_shown) return;
-  status_shown = 0;
+  if (!status_shown.exchange(false)) return;
   std::fwrite(kEraseStatus, 1, sizeof kEraseStatus - 1, stdout);
 }
 
@@ -122,7 +121,7 @@ void console_show_status(const std::string& latin1_text) {
                      : "\r\x1b[K";
   drawn += text;
   std::fwrite(drawn.data(), 1, drawn.size(), stdout);
-  status_shown = 1;
+  status_shown = true;
   std::fflush(stdout);
 }
 
@@ -140,10 +139,11 @@ void console_clear() {
 
 namespace {
 
-// The terminal's modes before a wait changed them, kept in fixed storage so
-// that a signal handler can put them back.
+// The terminal's modes before a wait changed them. Set once they hold what
+// to put back: the run's ending thread may put them back while the wait's
+// own thread does too, and only one of them must.
 termios saved_modes{};
-volatile sig_atomic_t modes_changed = 0;
+std::atomic<bool> modes_changed{false};
 
 // A process outside the terminal's foreground group is stopped when it reads
 // the terminal or sets its modes, so it must do neither.
@@ -161,7 +161,7 @@ class RawKeys {
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    modes_changed = 1;
+    modes_changed.store(true);
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   }
   ~RawKeys() { restore_terminal_now(); }
@@ -205,12 +205,10 @@ bool time_passes(int wait_ms) {
 }  // namespace
 
 void restore_terminal_now() {
-  if (status_shown) {
-    status_shown = 0;
+  if (status_shown.exchange(false)) {
     (void)!write(STDOUT_FILENO, kEraseStatus, sizeof kEraseStatus - 1);
   }
-  if (!modes_changed) return;
-  modes_changed = 0;
+  if (!modes_changed.exchange(false)) return;
   tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
 }
 

@@ -45,7 +45,7 @@ void console_clear();
 void timed_wait(int milliseconds);
 
 /// Puts back the terminal modes a running wait changed and erases a status
-/// line shown. Safe in a signal handler.
+/// line shown; any thread may call it, beside the wait's own.
 void restore_terminal_now();
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/folder.h"
+#include "platform/folder_file.h"
 
 namespace platform {
 

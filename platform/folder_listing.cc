@@ -119,6 +119,10 @@ std::optional<bool> kept_entry_exists(const std::string& folder, const std::stri
   return std::find(listing->names.begin(), listing->names.end(), base) != listing->names.end();
 }
 
+void forget_listing(const std::string& folder) {
+  listings.erase(folder);
+}
+
 FolderChange::FolderChange(const std::string& path) {
   std::string base;
   split(path, &folder_, &base);

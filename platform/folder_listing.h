@@ -38,6 +38,10 @@ void keep_listings_for_the_run();
 /// folder is at hand, so the file system must be asked.
 std::optional<bool> kept_entry_exists(const std::string& folder, const std::string& base);
 
+/// Drops what is known of `folder`'s entries, so that the next look-up reads
+/// it afresh: after many changes at once, cheaper than keeping it in step.
+void forget_listing(const std::string& folder);
+
 /// Keeps the listing of one folder in step with a change this process makes
 /// there. Made just before the change, told of it after; only a listing
 /// that was current before the change is kept, with the folder's new time.

@@ -8,10 +8,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/file_copy.h"
 #include "platform/file_names.h"
 #include "platform/folder_listing.h"
-#include "platform/temporaries.h"
+#include "platform/run_ending.h"
 
 namespace platform {
 
@@ -24,6 +23,14 @@ constexpr size_t kSuffixLength = 12;
 // Keeps the temporary name within the 255 bytes a name may have, however
 // long the name it stands for.
 constexpr size_t kLongestBaseKept = 200;
+// Between the name and the random letters: what tells the program's own
+// temporaries from an author's ".NAME.backup202412".
+const char kMarker[] = ".sizetags-";
+constexpr size_t kMarkerLength = sizeof kMarker - 1;
+
+bool is_letter_or_digit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 std::string random_suffix() {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -56,24 +63,49 @@ bool fail(FreshFile* file, const std::string& what, std::string* error) {
 std::string temporary_name_for(const std::string& name) {
   size_t slash = name.rfind('/');
   std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
-  return folder + "." + base_name(name).substr(0, kLongestBaseKept) + "." + random_suffix();
+  return folder + "." + base_name(name).substr(0, kLongestBaseKept) + kMarker + random_suffix();
+}
+
+bool is_temporary_name(const std::string& name, std::string* base) {
+  size_t fixed = 1 + kMarkerLength + kSuffixLength;
+  if (name.size() <= fixed || name[0] != '.') return false;
+  size_t marker_at = name.size() - kSuffixLength - kMarkerLength;
+  if (name.compare(marker_at, kMarkerLength, kMarker) != 0) return false;
+  for (size_t i = name.size() - kSuffixLength; i < name.size(); ++i) {
+    if (!is_letter_or_digit(name[i])) return false;
+  }
+  *base = name.substr(1, marker_at - 1);
+  return base->size() <= kLongestBaseKept && base->find('/') == std::string::npos;
+}
+
+std::string temporary_base_of(const std::string& name) {
+  return base_name(name).substr(0, kLongestBaseKept);
 }
 
 bool create_fresh_file(const std::string& name, FreshFile* file, std::string* error) {
   discard_fresh_file(file);
   file->name = name;
+  int failure = 0;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string temporary = temporary_name_for(name);
-    FolderChange change(temporary);
-    int fd = open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) break;
-    change.added(temporary);
-    file->fd = fd;
-    file->temporary = temporary;
-    note_temporary(temporary);
-    return true;
+    failure = ECANCELED;  // the run is ending: nothing new is made
+    bool made = make_noted_temporary([&](std::string* path) {
+      FolderChange change(temporary);
+      int fd = open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+      if (fd < 0) {
+        failure = errno;
+        return false;
+      }
+      change.added(temporary);
+      file->fd = fd;
+      file->temporary = temporary;
+      *path = temporary;
+      return true;
+    });
+    if (made) return true;
+    if (failure != EEXIST) break;
   }
+  errno = failure;
   *error = name + ": " + std::strerror(errno);
   return false;
 }
@@ -89,7 +121,9 @@ bool publish_fresh_file(FreshFile* file, std::string* error) {
     if (close(fd) != 0) return fail(file, file->name, error);
   }
   for (const std::string& spelling : spellings_of(file->name)) {
-    if (spelling != file->name) remove_file(spelling);
+    if (spelling == file->name) continue;
+    FolderChange change(spelling);
+    if (unlink(spelling.c_str()) == 0) change.removed(spelling);
   }
   {
     FolderChange change(file->name);

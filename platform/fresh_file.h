@@ -17,9 +17,17 @@ struct FreshFile {
   std::string temporary;  // the name it has meanwhile; empty once gone
 };
 
-/// An unpredictable name ".NAME.<12 letters or digits>" in the folder of
-/// `name`: hidden, and no spelling of a name the programs use.
+/// An unpredictable name ".NAME.sizetags-<12 letters or digits>" in the
+/// folder of `name` (NAME cut to 200 bytes): hidden, and no spelling of a
+/// name the programs use.
 std::string temporary_name_for(const std::string& name);
+
+/// True when `name` (a plain name) has the form temporary_name_for gives;
+/// `base` gets the NAME it stands for, as cut.
+bool is_temporary_name(const std::string& name, std::string* base);
+
+/// The NAME part temporary_name_for gives for `name`.
+std::string temporary_base_of(const std::string& name);
 
 /// Creates `*file` for `name` with O_CREAT|O_EXCL, mode 0644 less the umask.
 bool create_fresh_file(const std::string& name, FreshFile* file, std::string* error);

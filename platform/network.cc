@@ -14,7 +14,7 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/childless_ending.h"
+#include "platform/run_ending.h"
 
 namespace platform {
 

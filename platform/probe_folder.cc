@@ -4,81 +4,23 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 
 #include "platform/descriptor_file.h"
 #include "platform/file_copy.h"
 #include "platform/folder_listing.h"
+#include "platform/folder_removal.h"
 #include "platform/fresh_file.h"
-#include "platform/process.h"
+#include "platform/run_ending.h"
 
 namespace platform {
 
 namespace {
 
 const char kPrefix[] = ".sizetags-probe-";
-constexpr size_t kNameLength = sizeof kPrefix - 1 + 6;  // mkdtemp's six letters
-
-// Fixed storage, since a signal handler reads it: a slot's name is complete
-// before its state says it is in use. Room for every probe thread, the
-// folders kept for the last link of each kind and those of FTP problems
-// waiting for their report; past that, a link is measured in its turn.
-constexpr int kSlots = 1024;
-enum SlotState { kFree = 0, kFilling = 1, kInUse = 2 };
-
-struct Slot {
-  std::atomic<int> state{kFree};
-  char name[kNameLength + 1] = {};
-};
-
-Slot slots[kSlots];
-std::atomic<int> folders_being_made{0};
-
-int note_folder(const char* name) {
-  for (int i = 0; i < kSlots; ++i) {
-    int expected = kFree;
-    if (!slots[i].state.compare_exchange_strong(expected, kFilling)) continue;
-    std::memcpy(slots[i].name, name, kNameLength + 1);
-    slots[i].state.store(kInUse);
-    return i;
-  }
-  return -1;
-}
-
-// Only system calls, so that a signal handler may use it too.
-void empty_folder_now(const char* folder) {
-  int fd = open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd >= 0) {
-    alignas(8) char buffer[4096];
-    while (true) {
-      long got = syscall(SYS_getdents64, fd, buffer, sizeof buffer);
-      if (got <= 0) break;
-      for (long at = 0; at < got;) {
-        auto* entry = reinterpret_cast<dirent64*>(buffer + at);
-        const char* name = entry->d_name;
-        bool dots = name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-        if (!dots) unlinkat(fd, name, 0);
-        at += entry->d_reclen;
-      }
-    }
-    close(fd);
-  }
-}
-
-// A probe thread may still write in its folder while the run ends, so the
-// folder is emptied again while it is not yet gone.
-void remove_folder_now(const char* folder) {
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    empty_folder_now(folder);
-    if (rmdir(folder) == 0 || errno != ENOTEMPTY) return;
-  }
-}
 
 // The names of a folder's entries, "." and ".." left out.
 std::vector<std::string> entry_names(int folder_fd) {
@@ -154,38 +96,33 @@ class ProbeWriter : public FolderWriter {
 }  // namespace
 
 std::unique_ptr<ProbeFolder> ProbeFolder::make(std::string* err) {
-  // Counted from before the folder exists until it is noted, and checked
-  // after the count: an ending run's handler either waits for the folder to
-  // be noted or is seen here, so no folder outlives the run unnoted.
-  ++folders_being_made;
-  if (run_is_ending()) {
-    --folders_being_made;
-    *err = "run ending";
-    return nullptr;
-  }
-  char name[] = ".sizetags-probe-XXXXXX";
-  if (mkdtemp(name) == nullptr) {
-    --folders_being_made;
+  *err = "run ending";
+  std::string made_name;
+  // Made and noted under the run's lock: no folder outlives an ending run unnoted.
+  bool made = make_noted_folder([&](std::string* name) {
+    std::string pattern = std::string(kPrefix) + "XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+      *err = std::strerror(errno);
+      return false;
+    }
+    *name = made_name = pattern;
+    return true;
+  });
+  if (!made) return nullptr;
+  int fd = open(made_name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
     *err = std::strerror(errno);
+    remove_folder_of_files(made_name.c_str());
+    forget_folder(made_name);
     return nullptr;
   }
-  int slot = note_folder(name);
-  --folders_being_made;
-  int fd = open(name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (slot < 0 || fd < 0 || run_is_ending()) {
-    *err = slot < 0 ? "too many probe folders" : fd < 0 ? std::strerror(errno) : "run ending";
-    if (fd >= 0) close(fd);
-    remove_folder_now(name);
-    if (slot >= 0) slots[slot].state.store(kFree);
-    return nullptr;
-  }
-  return std::unique_ptr<ProbeFolder>(new ProbeFolder(fd, slot, name));
+  return std::unique_ptr<ProbeFolder>(new ProbeFolder(fd, made_name));
 }
 
 ProbeFolder::~ProbeFolder() {
   close(fd_);
-  remove_folder_now(name_.c_str());
-  slots[slot_].state.store(kFree);
+  remove_folder_of_files(name_.c_str());
+  forget_folder(name_);
 }
 
 std::vector<std::string> ProbeFolder::spellings(const std::string& name) const {
@@ -240,58 +177,6 @@ void ProbeFolder::move_entries_here(const std::string& kept) {
     remove_every_spelling(name);
     FolderChange change(name);
     if (renameat(fd_, name.c_str(), AT_FDCWD, name.c_str()) == 0) change.added(name);
-  }
-}
-
-void remove_probe_folders_now() {
-  const timespec step{0, 1000 * 1000};
-  // Folders being made in other threads are let to be noted first.
-  for (int i = 0; i < 1000 && folders_being_made.load() > 0; ++i) nanosleep(&step, nullptr);
-  for (Slot& slot : slots) {
-    // A folder being noted in another thread is let to be noted first.
-    for (int i = 0; i < 1000 && slot.state.load() == kFilling; ++i) nanosleep(&step, nullptr);
-    if (slot.state.load() != kInUse) continue;
-    remove_folder_now(slot.name);
-  }
-}
-
-namespace {
-
-bool is_left_probe_folder(const std::string& name) {
-  return name.size() == kNameLength && name.compare(0, sizeof kPrefix - 1, kPrefix) == 0 &&
-         is_directory_at(AT_FDCWD, name);
-}
-
-// ".NAME.<12 letters or digits>" for a NAME of `work_files`, any case.
-bool is_left_temporary(const std::string& name, const std::vector<std::string>& work_files) {
-  constexpr size_t kSuffix = 12;
-  if (name.size() < kSuffix + 3 || name[0] != '.' || name[name.size() - kSuffix - 1] != '.') {
-    return false;
-  }
-  for (size_t i = name.size() - kSuffix; i < name.size(); ++i) {
-    char c = name[i];
-    bool letter_or_digit =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    if (!letter_or_digit) return false;
-  }
-  std::string base = name.substr(1, name.size() - kSuffix - 2);
-  for (const std::string& work_file : work_files) {
-    if (same_ignoring_case(base, work_file)) return !is_directory_at(AT_FDCWD, name);
-  }
-  return false;
-}
-
-}  // namespace
-
-void sweep_left_overs(const std::vector<std::string>& work_files) {
-  for (const std::string& name : entry_names(AT_FDCWD)) {
-    if (is_left_probe_folder(name)) {
-      FolderChange change(name);
-      remove_folder_now(name.c_str());
-      change.removed(name);
-    } else if (is_left_temporary(name, work_files)) {
-      remove_file(name);
-    }
   }
 }
 

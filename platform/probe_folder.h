@@ -1,9 +1,9 @@
 // probe_folder -- the private folders of probes that measure side by side.
 //
 // Each probe gets a fresh folder `.sizetags-probe-XXXXXX` in the current
-// directory and reaches it only through its descriptor. Every folder still
-// there when the run ends by a signal is removed with it; one that a killed
-// run left is removed by the next run.
+// directory and reaches it only through its descriptor. Each is noted with
+// the run's ending (run_ending.h), so a signal removes it with the run; one
+// that a killed run left is removed by the next run (left_over_sweep.h).
 #pragma once
 
 #include <memory>
@@ -37,22 +37,11 @@ class ProbeFolder : public Folder {
   void move_entries_here(const std::string& kept);
 
  private:
-  ProbeFolder(int fd, int slot, std::string name) : fd_(fd), slot_(slot), name_(std::move(name)) {}
+  ProbeFolder(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
   std::vector<std::string> spellings(const std::string& name) const;
 
   int fd_;
-  int slot_;
   std::string name_;
 };
-
-/// Removes every probe folder of this run; to be called after
-/// end_running_children_now, from which on no folder is made. Safe in a
-/// signal handler.
-void remove_probe_folders_now();
-
-/// Removes what a run that was killed left in the current directory: probe
-/// folders, and temporaries of the files named in `work_files` (any case).
-/// Only to be called while this run holds the folder's lock.
-void sweep_left_overs(const std::vector<std::string>& work_files);
 
 }  // namespace platform

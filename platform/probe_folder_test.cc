@@ -1,11 +1,10 @@
 // probe_folder_test -- a probe's private folder, its files found without
-// regard to case, and the sweep of what a killed run left.
+// regard to case.
 #include "platform/probe_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,11 +17,6 @@ using testing_support::folder_entries;
 using testing_support::read_file;
 using testing_support::ScopedTempDir;
 using testing_support::write_file;
-
-std::vector<std::string> sorted(std::vector<std::string> names) {
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(ProbeFolder, FilesOfItsOwnFoundWithoutRegardToCaseAndGoneWithIt) {
   ScopedTempDir dir;
@@ -67,23 +61,6 @@ TEST(ProbeFolder, AWriterThatIsNotPublishedLeavesNothing) {
     EXPECT_TRUE(writer->write("half"));
   }
   EXPECT_EQ(folder->open_for_reading("SIZETAGS.TMP"), nullptr);
-}
-
-TEST(SweepLeftOvers, RemovesProbeFoldersAndTemporariesOfWorkFilesOnly) {
-  ScopedTempDir dir;
-  ASSERT_EQ(mkdir(".sizetags-probe-Ab12Cd", 0700), 0);
-  write_file(".sizetags-probe-Ab12Cd/pagefetch.out", "left");
-  write_file(".SIZETAGS.OUT.abcdefGHIJ12", "left");
-  write_file(".pagefetch.dummy.ABCDEFabcdef", "left");
-  const std::vector<std::string> kept = {".htaccess", ".SIZETAGS.OUT.short", ".other.abcdefGHIJ12",
-                                         ".sizetags-probe-toolong", "SIZETAGS.OUT"};
-  for (const std::string& name : kept) write_file(name, "the author's");
-  ASSERT_EQ(mkdir(".pagefetch.out.abcdefGHIJ12", 0700), 0);
-  sweep_left_overs({"SIZETAGS.OUT", "pagefetch.dummy", "pagefetch.out"});
-  std::vector<std::string> expected = kept;
-  expected.push_back(".pagefetch.out.abcdefGHIJ12");
-  EXPECT_EQ(sorted(folder_entries()), sorted(expected));
-  rmdir(".pagefetch.out.abcdefGHIJ12");
 }
 
 }  // namespace

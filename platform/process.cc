@@ -9,17 +9,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <mutex>
 
 #include "platform/child_environment.h"
 #include "platform/handed_addresses.h"
+#include "platform/run_ending.h"
 
 extern char** environ;
 
@@ -64,46 +63,7 @@ std::string find_program(const std::string& name) {
 
 namespace {
 
-// The children being waited for, so that a signal handler can end them with
-// us. A slot holds 0 when free, -1 while its child is being started, else
-// the child's pid. Whoever takes the pid out of its slot (the waiting
-// thread or the handler) is the one to reap it, so no pid is signalled
-// after it could have been reused.
-constexpr int kMostChildren = 512;
-std::atomic<pid_t> children[kMostChildren];
-static_assert(std::atomic<pid_t>::is_always_lock_free, "a signal handler reads the slots");
-
 constexpr const char* kParentVariable = "SIZETAGS_PARENT_PID";
-
-// Set once the run is ending by a signal: no child is started from then on.
-std::atomic<bool> run_ending{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it");
-
-// A bounded wait for other threads in the handler: 1 ms steps, 1 s at most.
-template <typename Done>
-void wait_a_little_for(Done done) {
-  const timespec step{0, 1000 * 1000};
-  for (int i = 0; i < 1000 && !done(); ++i) nanosleep(&step, nullptr);
-}
-
-const int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-int take_child_slot() {
-  for (int i = 0; i < kMostChildren; ++i) {
-    pid_t expected = 0;
-    if (children[i].compare_exchange_strong(expected, -1)) return i;
-  }
-  return -1;
-}
-
-// Blocks (or unblocks) the signals that end a run in this thread, so that no
-// such signal falls between starting a child and noting it.
-void hold_ending_signals(bool hold) {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int signal_number : kEndingSignals) sigaddset(&set, signal_number);
-  pthread_sigmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
-}
 
 // Our environment with SIZETAGS_PARENT_PID naming this process; made once.
 char* const* child_environment() {
@@ -136,8 +96,9 @@ void add_place(const ChildPlace& place, posix_spawn_file_actions_t* actions) {
   posix_spawn_file_actions_addclosefrom_np(actions, STDERR_FILENO + 1);
 }
 
-// Only the standard streams, the signal mask of a fresh program, and
-// SIGPIPE at its default: the child must not inherit this run's choices.
+// Only the standard streams, and every signal unblocked and at its default:
+// the child must not inherit this run's choices, a SIGTERM ignored at our
+// start included, since that is also the signal it dies by with us.
 bool spawn(const std::string& program, char* const* argv, const ChildPlace& place, pid_t* child) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -147,10 +108,9 @@ bool spawn(const std::string& program, char* const* argv, const ChildPlace& plac
   sigset_t none;
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attributes, &none);
-  sigset_t pipe_signal;
-  sigemptyset(&pipe_signal);
-  sigaddset(&pipe_signal, SIGPIPE);
-  posix_spawnattr_setsigdefault(&attributes, &pipe_signal);
+  sigset_t every_signal;
+  sigfillset(&every_signal);
+  posix_spawnattr_setsigdefault(&attributes, &every_signal);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   std::vector<char*> environment = environment_with(child_environment(), place.extra_environment);
   bool started =
@@ -177,23 +137,13 @@ int run_program(const std::string& program, const std::vector<std::string>& argu
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  int slot = take_child_slot();
-  if (slot < 0) return -1;
-  // Checked after the slot is taken: a handler either sees the slot or is
-  // seen here, so no child starts unseen once the run is ending.
-  if (run_ending.load()) {
-    children[slot].store(0);
-    return -1;
-  }
-  pid_t child;
-  hold_ending_signals(true);
-  bool started = spawn(program, argv.data(), place, &child);
-  children[slot].store(started ? child : 0);
-  hold_ending_signals(false);
-  if (!started) return -1;
+  pid_t child = start_noted_child([&] {
+    pid_t started;
+    return spawn(program, argv.data(), place, &started) ? started : -1;
+  });
+  if (child < 0) return -1;
   wait_for_end(child);
-  // The handler took the child: it reaps it, and the run is ending anyway.
-  if (children[slot].exchange(0) != child) return -1;
+  forget_child(child);
   int status = 0;
   pid_t reaped;
   while ((reaped = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
@@ -202,50 +152,14 @@ int run_program(const std::string& program, const std::vector<std::string>& argu
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void end_running_children_now() {
-  run_ending.store(true);
-  // Children being started in other threads are let to be noted first.
-  wait_a_little_for([] {
-    for (std::atomic<pid_t>& slot : children) {
-      if (slot.load() == -1) return false;
-    }
-    return true;
-  });
-  pid_t taken[kMostChildren];
-  int count = 0;
-  for (std::atomic<pid_t>& slot : children) {
-    pid_t pid = slot.load();
-    if (pid > 0 && slot.compare_exchange_strong(pid, 0)) taken[count++] = pid;
-  }
-  for (int i = 0; i < count; ++i) kill(taken[i], SIGTERM);
-  // Time to remove their own temporary files; then they are ended outright.
-  const timespec step{0, 10 * 1000 * 1000};
-  for (int round = 0; round < 200; ++round) {
-    int left = 0;
-    for (int i = 0; i < count; ++i) {
-      if (taken[i] > 0 && waitpid(taken[i], nullptr, WNOHANG) != 0) taken[i] = 0;
-      if (taken[i] > 0) ++left;
-    }
-    if (left == 0) return;
-    nanosleep(&step, nullptr);
-  }
-  for (int i = 0; i < count; ++i) {
-    if (taken[i] <= 0) continue;
-    kill(taken[i], SIGKILL);
-    waitpid(taken[i], nullptr, 0);
-  }
-}
-
-bool run_is_ending() {
-  return run_ending.load();
-}
-
 void end_with_parent() {
   const char* parent = std::getenv(kParentVariable);
   if (parent == nullptr) return;
   char* end = nullptr;
   long expected = std::strtol(parent, &end, 10);
   if (end == parent || *end != '\0' || expected <= 0) return;
+  // The death signal must end us even when our starter ignored it.
+  signal(SIGTERM, SIG_DFL);
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   // The parent may have gone before the line above took effect.
   if (getppid() != static_cast<pid_t>(expected)) raise(SIGTERM);

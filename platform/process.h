@@ -29,21 +29,17 @@ struct ChildPlace {
 /// The child gets the standard streams only, no other descriptor, and in
 /// its environment SIZETAGS_PARENT_PID, so that it can end with us (see
 /// end_with_parent). Returns its exit code, or -1 when it could not be
-/// started or was killed. Any thread may call it.
+/// started or was killed. Any thread may call it. The child is noted while
+/// it runs, so that the run's ending ends it too (see run_ending.h); once
+/// the run ends or stops, none is started.
 int run_program(const std::string& program, const std::vector<std::string>& arguments,
                 const ChildPlace& place = {});
 
-/// Ends every child run_program is waiting for: SIGTERM, a short wait, then
-/// SIGKILL; from then on run_program starts none. Safe in a signal handler.
-void end_running_children_now();
-
-/// True once end_running_children_now has begun.
-bool run_is_ending();
-
 /// In a child started by run_program: from now on this process ends when the
 /// thread that started it ends (a parent killed outright included), and at
-/// once when that has happened already. Does nothing in a process started
-/// otherwise.
+/// once when that has happened already, by SIGTERM even if that was ignored
+/// at our start. Does nothing in a process started otherwise. To be called
+/// before take_ending_signals, so that the signal is taken.
 void end_with_parent();
 
 }  // namespace platform

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/run_ending.h"
+
 namespace platform {
 
 namespace {
@@ -120,9 +122,16 @@ bool connect_socket(const std::vector<NetworkAddress>& addresses, uint16_t port,
       *failure = {ConnectStep::socket, SocketResult::failed, errno};
       continue;
     }
+    // Noted while it connects: a run that stops or ends cuts the wait.
+    SessionSocketNote note(made.fd());
+    if (!note.noted()) {
+      *failure = {ConnectStep::connect, SocketResult::failed, ECANCELED};
+      return false;
+    }
     Deadline until = share_of_time(deadline, addresses.size() - index);
     int error = ETIMEDOUT;
     SocketResult result = connect_within(made, address, port, until, &error);
+    note.forget();
     if (result == SocketResult::done) {
       *socket = std::move(made);
       return true;

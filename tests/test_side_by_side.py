@@ -202,7 +202,7 @@ class SideBySideTest(PagefetchTest):
         self.assertEqual([pid for pid in children if name_of(pid) == "pagefetch"], [])
         self.assertTrue([name for name in os.listdir(self.dir) if name.startswith(".sizetags-")])
         self.write(".htaccess", b"the author's own\n")
-        self.write(".sizetags.out.abcdefghijkl", b"a temporary a killed run left\n")
+        self.write(".sizetags.out.sizetags-abcdefghijkl", b"a temporary a killed run left\n")
         self.write("p.htm", crlf(PLACEHOLDER_LINE))
         result = subprocess.run([SIZETAGS, "p.htm"], cwd=self.dir, stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=60)

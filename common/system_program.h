@@ -1,13 +1,10 @@
-// run_context -- the command line, child programs, the clock and the exit.
+// system_program -- programs of the system, found once and run with exact arguments.
 #pragma once
 
 #include <string>
 #include <vector>
 
 namespace common {
-
-/// All arguments after the program name joined with single blanks.
-std::string joined_arguments(int argc, char** argv);
 
 /// True when a program of the system is found beside this one, else on PATH.
 /// It is looked for once per run.
@@ -21,12 +18,5 @@ const std::string& program_location(const std::string& name);
 /// `extra_environment` ("NAME=value") is added to its environment alone.
 void run_program(const std::string& name, const std::vector<std::string>& arguments,
                  const std::string& extra_environment = "");
-
-/// Local date as MM-DD-YYYY and local time as HH:MM:SS.
-std::string date_text();
-std::string time_text();
-
-/// Ends the program at once, keeping everything written to open files.
-[[noreturn]] void end_program(int exit_code);
 
 }  // namespace common
