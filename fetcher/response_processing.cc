@@ -5,13 +5,14 @@
 #include "common/commands.h"
 #include "common/file_table.h"
 #include "common/number_text.h"
-#include "fetcher/exchange.h"
+#include "fetcher/unwritten_file.h"
 
 namespace fetcher {
 
 namespace {
 
 using common::kConsole;
+using common::kReceiveFileName;
 using common::OpenMode;
 
 void close_connection(FetchRun& run) {
