@@ -120,6 +120,9 @@ std::optional<Measurement> run_header_request(Probe& probe) {
 // ended the probe. pagefetch removes the response file when it could not
 // store the response (a full disk): a failed fetch, never a size.
 std::optional<Measurement> run_download_request(Probe& probe) {
+  // The header run's answer must not pass for this one's when the download
+  // fails before an answer comes.
+  probe.folder.remove(kResponseFileName);
   probe.runner.run_fetcher(probe.folder, {probe.argument});
   std::unique_ptr<platform::FolderReader> response =
       probe.folder.open_for_reading(kResponseFileName);

@@ -105,6 +105,25 @@ TEST(HttpProbe, OutcomesOfTheHeaderAndDownloadRuns) {
   }
 }
 
+// A download run that fails before an answer leaves no response file: the
+// header run's answer is never measured in its place.
+TEST(HttpProbe, ADownloadWithoutAnAnswerMeasuresNothing) {
+  MemoryFolder folder;
+  CannedRunner runner;
+  runner.head_files["pagefetch.dummy"] = "HTTP/1.0 200 OK\r\n\r\n";
+  Measurement lengthless = measure_http("http://h/a", folder, runner);
+  EXPECT_EQ(runner.runs.size(), 2u);
+  EXPECT_EQ(lengthless.outcome, Outcome::no_answer);
+  EXPECT_EQ(folder.files.count("pagefetch.dummy"), 0u);
+
+  // A doubtful length 0 stands as the header said it.
+  runner.head_files["pagefetch.dummy"] = "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n";
+  Measurement zero = measure_http("http://h/a", folder, runner);
+  EXPECT_EQ(zero.outcome, Outcome::sized);
+  EXPECT_EQ(zero.size, 0);
+  EXPECT_EQ(zero.source, SizeSource::header);
+}
+
 TEST(HttpProbe, RedirectionNoticesAndAMissingFetcher) {
   MemoryFolder folder;
   CannedRunner runner;
