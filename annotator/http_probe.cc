@@ -117,8 +117,9 @@ std::optional<Measurement> run_header_request(Probe& probe) {
 }
 
 // The download run, for a header without a usable length; a record when it
-// ended the probe. pagefetch removes the response file when it could not
-// store the response (a full disk): a failed fetch, never a size.
+// ended the probe. pagefetch leaves no response file when it got no answer,
+// and removes it when it could not store the answer (a full disk): a failed
+// fetch, never a size.
 std::optional<Measurement> run_download_request(Probe& probe) {
   // The header run's answer must not pass for this one's when the download
   // fails before an answer comes.
@@ -126,7 +127,8 @@ std::optional<Measurement> run_download_request(Probe& probe) {
   probe.runner.run_fetcher(probe.folder, {probe.argument});
   std::unique_ptr<platform::FolderReader> response =
       probe.folder.open_for_reading(kResponseFileName);
-  if (!response) return failed(Outcome::no_answer);
+  // An empty answer is none, as the header run's length test has it.
+  if (!response || response->length() == 0) return failed(Outcome::no_answer);
   probe.status = stored_status_code(*response);
   probe.size = downloaded_size(*response);
   probe.verdict = probe.verdict == kOk ? kDownloadedOk : kDownloadedOther;

@@ -41,15 +41,16 @@ int status_of(const std::string& first_line) {
 }  // namespace
 
 int64_t stated_body_length(const std::string& header) {
-  size_t end = header.find("\r\n");
+  size_t end = header.find('\n');
   int status = status_of(header.substr(0, end));
   // A 1xx is followed by another header, a 204 or 304 has no body whatever it says.
   if (status < 200 || status > 599 || status == 204 || status == 304) return -1;
   int64_t length = -1;
-  while (end != std::string::npos && end + 2 < header.size()) {
-    size_t start = end + 2;
-    end = header.find("\r\n", start);
+  while (end != std::string::npos && end + 1 < header.size()) {
+    size_t start = end + 1;
+    end = header.find('\n', start);
     std::string line = header.substr(start, end == std::string::npos ? end : end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string value;
     if (header_value(line, "transfer-encoding", &value)) return -1;
     if (!header_value(line, "content-length", &value)) continue;
@@ -61,10 +62,14 @@ int64_t stated_body_length(const std::string& header) {
   return length;
 }
 
+// CR LF CR LF ends a header, and so does LF LF: older servers and scripts
+// end their lines with LF alone.
 uint64_t ResponseBound::header_end_in(const char* piece, uint64_t size) {
   static const char kSeparator[] = "\r\n\r\n";
   for (uint64_t at = 0; at < size; ++at) {
     char c = piece[at];
+    if (c == '\n' && last_was_lf_) return at + 1;
+    last_was_lf_ = c == '\n';
     if (c == kSeparator[separator_matched_]) {
       if (++separator_matched_ == 4) return at + 1;
     } else {

@@ -52,11 +52,13 @@ class ResponseBound {
   uint64_t total_ = 0;
   bool header_seen_ = false;
   int separator_matched_ = 0;    // bytes of CR LF CR LF matched at the end so far
+  bool last_was_lf_ = false;     // the byte before was an LF
   std::string header_;           // the header bytes so far, until its end
   uint64_t complete_total_ = 0;  // header and stated body; 0 when no length is stated
 };
 
-/// The body length a complete header (its CR LF CR LF included) states: its
+/// The body length a complete header (its CR LF CR LF or LF LF included,
+/// its lines CR LF or LF ended) states: its
 /// Content-Length lines, all the same plain whole number, in a final answer
 /// (2xx to 5xx) without a Transfer-Encoding; below 0 when it states none.
 int64_t stated_body_length(const std::string& header);

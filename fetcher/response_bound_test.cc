@@ -42,7 +42,9 @@ TEST(ResponseBound, KeepsWhatTheLimitsAllow) {
        {3, 1, 1},
        PieceEnd::header_done},
       {"CR CR LF CR LF still ends it", 100, true, {"H\r\r\n\r\nx"}, {6}, PieceEnd::header_done},
-      {"LF LF is no separator", 100, true, {"H\n\nx"}, {4}, PieceEnd::more},
+      {"LF LF ends it too", 100, true, {"H\n\nx"}, {3}, PieceEnd::header_done},
+      {"LF LF split over pieces", 100, true, {"H\n", "\nx"}, {2, 1}, PieceEnd::header_done},
+      {"LF CR LF is no separator", 100, true, {"H\n\r\nx"}, {5}, PieceEnd::more},
       {"header without end cut at 1 MiB",
        UINT64_MAX / 2,
        false,
@@ -81,6 +83,12 @@ TEST(ResponseBound, KeepsWhatTheLimitsAllow) {
        false,
        {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r", "\n"},
        {44, 1},
+       PieceEnd::body_done},
+      {"stated body after an LF-only header",
+       100,
+       false,
+       {"HTTP/1.0 200 OK\nContent-Length: 4\n\nab", "cd", "never read"},
+       {37, 2},
        PieceEnd::body_done},
       {"no length stated: up to the close",
        100,
@@ -131,6 +139,9 @@ TEST(StatedBodyLength, OnlyAnAgreedPlainLengthOfAFinalAnswer) {
       {"HTTP/1.1 100 Continue\r\nContent-Length: 7\r\n\r\n", -1},
       {"ICY 200 OK\r\nContent-Length: 7\r\n\r\n", -1},
       {"HTTP/1.1 200 OK\r\nX-Content-Length: 7\r\n\r\n", -1},
+      {"HTTP/1.0 200 OK\nContent-Length: 7\n\n", 7},
+      {"HTTP/1.0 200 OK\nContent-Length: 7\nContent-Length: 8\n\n", -1},
+      {"HTTP/1.0 200 OK\ntransfer-encoding: chunked\nContent-Length: 7\n\n", -1},
   };
   for (const LengthCase& c : cases) EXPECT_EQ(stated_body_length(c.header), c.length) << c.header;
 }

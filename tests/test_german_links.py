@@ -50,6 +50,21 @@ def ok_length(size):
     return answer("HTTP/1.0 200 OK", f"Content-Length: {size}", body=b"b" * size)
 
 
+def chunked(data, size, extension=b"", trailer=b""):
+    """`data` as a chunked body of chunks of `size` bytes."""
+    pieces = [data[at:at + size] for at in range(0, len(data), size)]
+    framed = b"".join(b"%x%s\r\n%s\r\n" % (len(piece), extension, piece) for piece in pieces)
+    return framed + b"0\r\n" + trailer + b"\r\n"
+
+
+def chunked_answer(body, *headers):
+    return answer("HTTP/1.1 200 OK", "Transfer-Encoding: chunked", *headers, body=body)
+
+
+# A body whose chunks say what they are, so that framing counted as data shows.
+CHUNKED_9000 = bytes(range(256)) * 35 + b"x" * 40
+
+
 def measured(size, text, marker=""):
     """Console rest, log field and page text of a link measured at size bytes."""
     return f" {size} {text}".encode(), f"{size:13d} ".encode(), text.encode(), marker
@@ -70,6 +85,9 @@ class GermanLinksTest(WorkDirTest):
         cls.nginx = NginxServer(WWW, {"files/gr\u00f6\u00dfe.zip": b"u" * 4321,
                                       "files/f.zip": b"f" * 7777})
         cls.http = ScriptedHttpServer(cls.scripts()).start()
+        # Answers one HEAD, then refuses every connection.
+        cls.refusing = ScriptedHttpServer(
+            {("HEAD", "/stale"): Reply(answer("HTTP/1.0 200 OK"), then_refuse=True)}).start()
         cls.servers_dir = tempfile.mkdtemp(prefix="sizetags-german-")
         cls.ftp = []
         try:
@@ -84,6 +102,7 @@ class GermanLinksTest(WorkDirTest):
         for process in cls.ftp:
             ftp_session.stop(process)
         cls.http.stop()
+        cls.refusing.stop()
         cls.nginx.stop()
         shutil.rmtree(cls.servers_dir, True)
 
@@ -120,7 +139,30 @@ class GermanLinksTest(WorkDirTest):
                                      "Content-Length: 100", body=b"p" * 100)),
             "/partial-open": Reply(answer(partial, "Content-Range: bytes 0-99/*",
                                           "Content-Length: 100", body=b"p" * 100)),
+            "/two-lengths": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 100",
+                                         "Content-Length: 200", body=b"t" * 50)),
+            "/two-ranges": Reply(answer(partial, "Content-Range: bytes 0-99/22000",
+                                        "Content-Range: bytes 0-99/33000",
+                                        "Content-Length: 100", body=b"p" * 100)),
+            **{f"/range-{name}": Reply(answer(partial, f"Content-Range: bytes 0-99/{total}",
+                                              "Content-Length: 100", body=b"p" * 100))
+               for name, total in [("digits", "1" * 20), ("minus", "-5"), ("exponent", "1e5"),
+                                   ("junk", "abc")]},
             "/lf": Reply(answer("HTTP/1.0 200 OK", "Server: old", body=b"l" * 3000, end=b"\n")),
+            "/lf-open": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 4000", body=b"l" * 4000,
+                                     end=b"\n"), keep_open=KEPT_OPEN_SECONDS),
+            ("HEAD", "/lf-open-get"): Reply(answer("HTTP/1.0 200 OK")),
+            ("GET", "/lf-open-get"): Reply(answer("HTTP/1.0 200 OK", "Content-Length: 6000",
+                                                  body=b"l" * 6000, end=b"\n"),
+                                           keep_open=KEPT_OPEN_SECONDS),
+            "/chunked-empty": Reply(chunked_answer(chunked(b"", 1))),
+            "/chunked-9000": Reply(chunked_answer(
+                chunked(CHUNKED_9000, 1000, b";part=a", b"X-Checksum: 1\r\n")), chunks=1400),
+            "/chunked-10000": Reply(chunked_answer(chunked(b"c" * 10000, 100)), chunks=1400),
+            "/chunked-over-length": Reply(chunked_answer(chunked(b"c" * 7500, 500),
+                                                         "Content-Length: 99999")),
+            "/chunked-broken": Reply(chunked_answer(b"zz\r\n" + b"c" * 3000 + b"\r\n0\r\n\r\n")),
+            "/chunked-cut": Reply(chunked_answer(chunked(b"c" * 3000, 1000)[:2500])),
             ("HEAD", "/open"): Reply(answer("HTTP/1.0 200 OK")),
             ("GET", "/open"): Reply(ok_length(5000), keep_open=KEPT_OPEN_SECONDS),
             "/busy429": [Reply(answer("HTTP/1.1 429 Too Many Requests", "Retry-After: 1")),
@@ -158,6 +200,7 @@ class GermanLinksTest(WorkDirTest):
     def test_links_of_german_pages(self):
         http = f"http://127.0.0.1:{self.http.port}"
         redirect = f" 1. redirection, new start with: http://{IDN_HOST}/files/f.zip\r\n".encode()
+        refused = "Socket error. Connection to internet has a problem.\r\nError: 10061 Calling: connect()\r\n"
         # label, page start, link target, (console after the target, log field, page
         # text or None, log marker), whether the transcript holds a SIZE exchange
         # (None: not looked at)
@@ -202,12 +245,38 @@ class GermanLinksTest(WorkDirTest):
              measured(17000, "17 KB", "*"), None),
             ("206: the range's total", b"", f"{http}/partial".encode(),
              measured(22000, "21 KB"), None),
-            ("206 of an unknown total: the download", b"", f"{http}/partial-open".encode(),
-             measured(100, "100 Bytes", "#"), None),
+            ("206 of an unknown total: no size from the part", b"",
+             f"{http}/partial-open".encode(), failed(" not found", "    not found "), None),
+            *[(f"206 of an unusable total ({name}): no size from the part", b"",
+               f"{http}/range-{name}".encode(), failed(" not found", "    not found "), None)
+              for name in ("digits", "minus", "exponent", "junk")],
+            ("two Content-Range lines: the last", b"", f"{http}/two-ranges".encode(),
+             measured(33000, "32 KB"), None),
+            ("two Content-Length values that disagree: the download", b"",
+             f"{http}/two-lengths".encode(), measured(50, "50 Bytes", "*"), None),
+            ("HEAD without a length, then the download refused", b"",
+             f"http://127.0.0.1:{self.refusing.port}/stale".encode(),
+             failed(refused + " not existent", " not existent "), None),
             ("header lines ending in LF only", b"", f"{http}/lf".encode(),
              measured(3000, "3.000 Bytes", "*"), None),
             ("connection kept open after the body", b"", f"{http}/open".encode(),
              measured(5000, "5.000 Bytes", "*"), None),
+            ("connection kept open after an LF-only header", b"", f"{http}/lf-open".encode(),
+             measured(4000, "4.000 Bytes"), None),
+            ("connection kept open after an LF-only download", b"",
+             f"{http}/lf-open-get".encode(), measured(6000, "6.000 Bytes", "*"), None),
+            ("chunked, empty", b"", f"{http}/chunked-empty".encode(),
+             measured(0, "0 Bytes", "*"), None),
+            ("chunked, 9.000 bytes with extensions and a trailer", b"",
+             f"{http}/chunked-9000".encode(), measured(9000, "9.000 Bytes", "*"), None),
+            ("chunked, 10.000 bytes in 100-byte chunks", b"", f"{http}/chunked-10000".encode(),
+             measured(10000, "10.000 Bytes", "*"), None),
+            ("chunked wins over Content-Length", b"", f"{http}/chunked-over-length".encode(),
+             measured(7500, "7.500 Bytes", "*"), None),
+            ("chunked, malformed: no size", b"", f"{http}/chunked-broken".encode(),
+             failed(" not found", "    not found "), None),
+            ("chunked, cut: no size", b"", f"{http}/chunked-cut".encode(),
+             failed(" not found", "    not found "), None),
             ("429, Retry-After in seconds", b"", f"{http}/busy429".encode(),
              measured(7000, "7.000 Bytes"), None),
             ("503, Retry-After as a date", b"", f"{http}/busy503".encode(),
@@ -228,6 +297,10 @@ class GermanLinksTest(WorkDirTest):
                     self.assertEqual(b"\r\nsize " in transcript, size_asked, transcript)
                 if label.startswith("connection kept open"):
                     self.assertLess(seconds, IDLE_LIMIT_MS / 1000 / 3)
+                if label.startswith("chunked, 9.000"):
+                    # pagefetch's body file is the file, its response file the bytes received
+                    self.assertEqual(self.read("pagefetch.out"), CHUNKED_9000)
+                    self.assertIn(b";part=a\r\n", self.read("pagefetch.dummy"))
         # The busy servers were asked twice, once after the wait; the long
         # wait was not made, and each run asked once.
         self.assertEqual(self.requests_for("/busy429"), ["HEAD", "HEAD"])
