@@ -137,8 +137,10 @@ bool take_slot(int number, std::FILE* file, OpenMode mode, platform::FreshFile* 
   slot.mode = mode;
   if (fresh != nullptr) slot.fresh = *fresh;
   // Input and output are buffered here, so stdio's own buffer would only
-  // add a copy; the log keeps stdio's small one, so little of it waits.
+  // add a copy. The log goes out line by line: a run that is ended keeps
+  // every line it logged.
   if (mode == OpenMode::input || mode == OpenMode::output) std::setvbuf(file, nullptr, _IONBF, 0);
+  if (mode == OpenMode::append) std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
   if (mode == OpenMode::input || mode == OpenMode::read_write) {
     slot.recorded_length = platform::stream_size(file);
   }
