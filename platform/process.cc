@@ -18,6 +18,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/child_paths.h"
+
 extern char** environ;
 
 namespace platform {
@@ -109,8 +111,11 @@ char* const* child_environment() {
   static std::once_flag made;
   std::call_once(made, [] {
     std::string own = std::string(kParentVariable) + "=";
+    std::string folder = start_folder();
     for (char** entry = environ; *entry != nullptr; ++entry) {
-      if (std::strncmp(*entry, own.c_str(), own.size()) != 0) texts.emplace_back(*entry);
+      if (std::strncmp(*entry, own.c_str(), own.size()) != 0) {
+        texts.push_back(with_absolute_paths(*entry, folder));
+      }
     }
     texts.push_back(own + std::to_string(getpid()));
     for (std::string& text : texts) pointers.push_back(text.data());
