@@ -1,6 +1,7 @@
 // aside_runner -- how a probe measuring side by side starts its programs.
 #include "annotator/aside_runner.h"
 
+#include "annotator/retry_budget.h"
 #include "common/ftp_command.h"
 #include "platform/descriptor_file.h"
 #include "platform/process.h"
@@ -25,6 +26,14 @@ void AsideRunner::run_fetcher(platform::Folder& /*folder*/,
   place.output_fd = console_fd_;
   place.null_input = true;
   platform::run_program(fetcher_, arguments, place);
+}
+
+bool AsideRunner::wait_to_retry(const std::string& host, uint64_t delay_ms) {
+  return wait_within_budget(host, delay_ms, [this] {
+    if (!took_download_turn_) return;
+    give_download_turn_();
+    took_download_turn_ = false;
+  });
 }
 
 void AsideRunner::run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) {

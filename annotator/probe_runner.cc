@@ -1,6 +1,7 @@
 // probe_runner -- how a probe starts the programs that measure for it.
 #include "annotator/probe_runner.h"
 
+#include "annotator/retry_budget.h"
 #include "common/ftp_command.h"
 #include "common/run_context.h"
 
@@ -16,6 +17,9 @@ class SystemRunner : public ProbeRunner {
   void run_fetcher(platform::Folder& /*folder*/,
                    const std::vector<std::string>& arguments) override {
     common::run_program(kFetcher, arguments);
+  }
+  bool wait_to_retry(const std::string& host, uint64_t delay_ms) override {
+    return wait_within_budget(host, delay_ms);
   }
   void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override {
     common::run_ftp_client(folder, host, port);

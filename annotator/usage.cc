@@ -44,6 +44,8 @@ constexpr const char* kUsage =
     "  SIZETAGS_FTP_TRANSCRIPT_LIMIT_BYTES, SIZETAGS_FTP_REPLY_LINE_LIMIT_BYTES\n"
     "                     Gr\xf6\xdf"
     "engrenzen des FTP-Clients (Bytes)\n"
+    "  SIZETAGS_RETRY_WAIT_MS  wie lange ein Lauf insgesamt auf Retry-After eines\n"
+    "                     Hosts wartet (Millisekunden)\n"
     "  PAGEFETCH_*, SSL_CERT_FILE, SSL_CERT_DIR  gehen an pagefetch (pagefetch --help)\n"
     "\n"
     "Exit-Code 0, auch ohne Seite oder Platzhalter; 1, wenn eine Datei des Laufs\n"

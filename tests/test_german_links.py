@@ -20,7 +20,7 @@ import time
 import unittest
 
 import ftp_session
-from e2e_support import WorkDirTest, crlf, mask_stamps, split_closing
+from e2e_support import ONE_AT_A_TIME, WorkDirTest, crlf, mask_stamps, split_closing
 from nginx_server import NginxServer
 from scripted_http_server import Reply, ScriptedHttpServer
 
@@ -172,6 +172,7 @@ class GermanLinksTest(WorkDirTest):
                                                "Retry-After: " + http_date(2))]),
                          Reply(ok_length(8000))],
             "/busy-long": Reply(answer("HTTP/1.1 503 Service Unavailable", "Retry-After: 30")),
+            "/busy-always": Reply(answer("HTTP/1.1 429 Too Many Requests", "Retry-After: 1")),
             "/moved": Reply(answer("HTTP/1.0 301 Moved Permanently",
                                    f"Location: http://{IDN_HOST}/files/f.zip")),
         }
@@ -283,6 +284,8 @@ class GermanLinksTest(WorkDirTest):
              measured(8000, "8.000 Bytes"), None),
             ("503, a wait too long to make", b"", f"{http}/busy-long".encode(),
              failed(" Error 503", "    Error 503 "), None),
+            ("429 to every request: each run asked once more", b"",
+             f"{http}/busy-always".encode(), failed(" Error 429", "    Error 429 "), None),
         ]
         for label, head, target, expected, size_asked in cases:
             with self.subTest(label):
@@ -306,7 +309,50 @@ class GermanLinksTest(WorkDirTest):
         self.assertEqual(self.requests_for("/busy429"), ["HEAD", "HEAD"])
         self.assertEqual(self.requests_for("/busy503"), ["HEAD", "HEAD"])
         self.assertEqual(self.requests_for("/busy-long"), ["HEAD", "GET"])
+        self.assertEqual(self.requests_for("/busy-always"), ["HEAD", "HEAD", "GET", "GET"])
         self.assertEqual(self.requests_for("/lie404"), ["HEAD", "GET"])
+
+    def run_links(self, urls, env=None):
+        """Runs sizetags on a page of one link line per URL; gives the console
+        lines of the links and the run's time."""
+        self.clear()
+        self.write("p.htm", b"<p><mb>MB?</mb></p>\r\n" + b"".join(
+            f'<a href="{url}">MB?</a>\r\n'.encode() for url in urls))
+        start = time.monotonic()
+        console = self.sizetags("p.htm", env=dict(os.environ, **(env or {})), timeout=120).stdout
+        seconds = time.monotonic() - start
+        console = console.split(b"Platzhalter: MB?\r\n", 1)[1]
+        console, (links, _, _) = split_closing(self, console)
+        self.assertEqual(links, len(urls))
+        return console, seconds
+
+    def test_busy_servers_hold_up_no_other_download(self):
+        # Each download is asked again after 3 s; the waits need not take turns.
+        wait = 3
+        busy_get = [Reply(answer("HTTP/1.1 429 Too Many Requests", f"Retry-After: {wait}")),
+                    Reply(ok_length(1000))]
+        servers = [ScriptedHttpServer({("HEAD", "/f.zip"): Reply(answer("HTTP/1.0 200 OK")),
+                                       ("GET", "/f.zip"): busy_get}).start() for _ in range(3)]
+        for server in servers:
+            self.addCleanup(server.stop)
+        urls = [f"http://127.0.0.1:{server.port}/f.zip" for server in servers]
+        console, seconds = self.run_links(urls)
+        self.assertEqual(console, b"".join(f"{url} 1000 1.000 Bytes\r\n".encode() for url in urls))
+        for server in servers:
+            self.assertEqual([r.method for r in server.requests], ["HEAD", "GET", "GET"])
+        if not ONE_AT_A_TIME:
+            self.assertLess(seconds, 2.5 * wait)
+
+    def test_waits_for_one_host_are_bounded_in_a_run(self):
+        # A budget of 2.5 s grants two waits of 1 s: the third is not made.
+        urls = [f"http://127.0.0.1:{self.http.port}/busy-budget{n}" for n in range(4)]
+        for n in range(4):
+            self.http.set_reply(f"/busy-budget{n}", Reply(answer(
+                "HTTP/1.1 429 Too Many Requests", "Retry-After: 1")))
+        console, _ = self.run_links(urls, {"SIZETAGS_RETRY_WAIT_MS": "2500"})
+        self.assertEqual(console, b"".join(f"{url} Error 429\r\n".encode() for url in urls))
+        asked = [r for r in self.http.requests if r.path.startswith("/busy-budget")]
+        self.assertEqual(len(asked), 4 * 2 + 2)
 
 
 if __name__ == "__main__":
