@@ -194,9 +194,11 @@ class ScriptedHttpServer:
             if raw is None:
                 return
             reply = self._reply_for(RecordedRequest(raw))
-            # Closed before the answer goes out, so no later connection can
-            # reach the listener's queue first.
+            # Stopped before the answer goes out, so no later connection can
+            # reach the listener's queue first; a shutdown ends the listening
+            # at once, even while the accepting thread still polls it.
             if reply.then_refuse:
+                self._listener.shutdown(socket.SHUT_RDWR)
                 self._listener.close()
             try:
                 self._answer(connection, reply)
