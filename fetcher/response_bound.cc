@@ -38,28 +38,54 @@ int status_of(const std::string& first_line) {
   return code;
 }
 
-}  // namespace
-
-int64_t stated_body_length(const std::string& header) {
+// The header's lines after its status line, CR LF or LF ended, until
+// `take` returns false.
+template <typename Take>
+void for_each_header_line(const std::string& header, Take take) {
   size_t end = header.find('\n');
-  int status = status_of(header.substr(0, end));
-  // A 1xx is followed by another header, a 204 or 304 has no body whatever it says.
-  if (status < 200 || status > 599 || status == 204 || status == 304) return -1;
-  int64_t length = -1;
   while (end != std::string::npos && end + 1 < header.size()) {
     size_t start = end + 1;
     end = header.find('\n', start);
     std::string line = header.substr(start, end == std::string::npos ? end : end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!take(line)) return;
+  }
+}
+
+int final_status(const std::string& header) {
+  int status = status_of(header.substr(0, header.find('\n')));
+  // A 1xx is followed by another header, a 204 or 304 has no body whatever it says.
+  return status < 200 || status > 599 || status == 204 || status == 304 ? 0 : status;
+}
+
+}  // namespace
+
+bool has_chunked_body(const std::string& header) {
+  if (final_status(header) == 0) return false;
+  bool chunked = false;
+  for_each_header_line(header, [&](const std::string& line) {
     std::string value;
-    if (header_value(line, "transfer-encoding", &value)) return -1;
-    if (!header_value(line, "content-length", &value)) continue;
+    if (header_value(line, "transfer-encoding", &value)) chunked = common::names_chunked(value);
+    return true;
+  });
+  return chunked;
+}
+
+int64_t stated_body_length(const std::string& header) {
+  if (final_status(header) == 0) return -1;
+  int64_t length = -1;
+  bool named = true;
+  for_each_header_line(header, [&](const std::string& line) {
+    std::string value;
+    if (header_value(line, "transfer-encoding", &value)) return named = false;
+    if (!header_value(line, "content-length", &value)) return true;
     int64_t stated = plain_number(value);
     // Lengths that disagree name no body: the download runs to the close.
-    if (stated < 0 || (length >= 0 && stated != length)) return -1;
+    if (stated < 0 || (length >= 0 && stated != length)) return named = false;
     length = stated;
-  }
-  return length;
+    return true;
+  });
+  return named ? length : -1;
 }
 
 // CR LF CR LF ends a header, and so does LF LF: older servers and scripts
@@ -87,12 +113,15 @@ void ResponseBound::take_header(const char* piece, uint64_t size, uint64_t heade
   if (header_end == 0) return;
   int64_t body = stated_body_length(header_);
   if (body >= 0) complete_total_ = header_.size() + static_cast<uint64_t>(body);
+  chunked_ = has_chunked_body(header_);
   header_.clear();
   header_.shrink_to_fit();
+  if (chunked_) chunks_.feed(std::string_view(piece + header_end, size - header_end), nullptr);
 }
 
 KeptPiece ResponseBound::take(const char* piece, uint64_t size) {
   KeptPiece kept{size, PieceEnd::more};
+  bool in_body = header_seen_;
   if (!header_seen_) {
     uint64_t header_end = header_end_in(piece, size);
     uint64_t header_room = kHeaderLimit - total_;
@@ -108,6 +137,11 @@ KeptPiece ResponseBound::take(const char* piece, uint64_t size) {
   uint64_t room = size_limit_ - total_;
   if (kept.bytes > room) kept = {room, PieceEnd::size_limit};
   total_ += kept.bytes;
+  // A chunked body ends with its last chunk, though the connection stays open.
+  if (chunked_ && in_body && !chunks_.complete()) {
+    chunks_.feed(std::string_view(piece, kept.bytes), nullptr);
+  }
+  if (chunked_ && chunks_.complete() && kept.end == PieceEnd::more) kept.end = PieceEnd::body_done;
   if (complete_total_ > 0 && kept.end == PieceEnd::more && total_ >= complete_total_)
     kept.end = PieceEnd::body_done;
   return kept;
