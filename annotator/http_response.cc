@@ -23,11 +23,24 @@ bool is_digit(char c) {
 // A length a server states is digits only; anything else (a sign, a point, an
 // exponent, a number past exact doubles) is no length, so the download run
 // measures instead of a lie or a typo reaching the page.
-double stated_length(std::string_view value) {
+double one_stated_length(std::string_view value) {
   size_t first = value.find_first_not_of(" \t");
   if (first == std::string_view::npos) return -1;
   value = value.substr(first, value.find_last_not_of(" \t") + 1 - first);
   return common::outside_size(value).value_or(-1);
+}
+
+// A list of one value repeated ("42, 42") is that value, as a line repeated is.
+double stated_length(std::string_view value) {
+  double length = -1;
+  for (size_t start = 0;;) {
+    size_t comma = value.find(',', start);
+    double item = one_stated_length(value.substr(start, comma - start));
+    if (item < 0 || (start > 0 && item != length)) return -1;
+    length = item;
+    if (comma == std::string_view::npos) return length;
+    start = comma + 1;
+  }
 }
 
 // Header lines past this are not read for a length; the body count still

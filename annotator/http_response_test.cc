@@ -87,6 +87,11 @@ TEST(ReadHeaderFacts, StatedLengths) {
       {" \t 123456 \t", 123456},
       {"0", 0},
       {"00042", 42},
+      {"42, 42", 42},
+      {"42,42,42", 42},
+      {"42, 43", -1},
+      {"42,", -1},
+      {",42", -1},
   };
   for (const Case& c : cases) {
     MemoryReader response("HTTP/1.0 200 OK\r\nContent-Length:" + c.value + "\r\n\r\n");

@@ -12,7 +12,7 @@ namespace {
 // Past this many digits a length is no length a download could reach.
 constexpr size_t kLongestLength = 18;
 
-int64_t plain_number(const std::string& value) {
+int64_t one_plain_number(const std::string& value) {
   size_t first = value.find_first_not_of(" \t");
   if (first == std::string::npos) return -1;
   std::string digits = value.substr(first, value.find_last_not_of(" \t") + 1 - first);
@@ -23,6 +23,19 @@ int64_t plain_number(const std::string& value) {
     number = number * 10 + (c - '0');
   }
   return number;
+}
+
+// A list of one value repeated ("42, 42") is that value, as a line repeated is.
+int64_t plain_number(const std::string& value) {
+  int64_t number = -1;
+  for (size_t start = 0;;) {
+    size_t comma = value.find(',', start);
+    int64_t item = one_plain_number(value.substr(start, comma - start));
+    if (item < 0 || (start > 0 && item != number)) return -1;
+    number = item;
+    if (comma == std::string::npos) return number;
+    start = comma + 1;
+  }
 }
 
 // The status code of "HTTP/x.y ddd"; 0 for another first line.

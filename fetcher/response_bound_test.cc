@@ -166,6 +166,8 @@ TEST(StatedBodyLength, OnlyAnAgreedPlainLengthOfAFinalAnswer) {
       {"ICY 200 OK\r\nContent-Length: 7\r\n\r\n", -1},
       {"HTTP/1.1 200 OK\r\nX-Content-Length: 7\r\n\r\n", -1},
       {"HTTP/1.0 200 OK\nContent-Length: 7\n\n", 7},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 7, 7\r\n\r\n", 7},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 7, 8\r\n\r\n", -1},
       {"HTTP/1.0 200 OK\nContent-Length: 7\nContent-Length: 8\n\n", -1},
       {"HTTP/1.0 200 OK\ntransfer-encoding: chunked\nContent-Length: 7\n\n", -1},
   };
