@@ -80,6 +80,7 @@ class Reply:
 class RecordedRequest:
     def __init__(self, raw: bytes):
         self.raw = raw
+        self.arrived = time.monotonic()
         line = raw.split(b"\r\n", 1)[0].split(b"\n", 1)[0]
         parts = line.split(b" ")
         self.method = parts[0].decode("latin-1") if parts else ""

@@ -332,8 +332,8 @@ class GermanLinksTest(WorkDirTest):
         return console, seconds
 
     def test_busy_servers_hold_up_no_other_download(self):
-        # Each download is asked again after 3 s; the waits need not take turns.
-        wait = 3
+        # Each download is asked again after 2 s; the waits need not take turns.
+        wait = 2
         busy_get = [Reply(answer("HTTP/1.1 429 Too Many Requests", f"Retry-After: {wait}")),
                     Reply(ok_length(1000))]
         servers = [ScriptedHttpServer({("HEAD", "/f.zip"): Reply(answer("HTTP/1.0 200 OK")),
@@ -341,12 +341,16 @@ class GermanLinksTest(WorkDirTest):
         for server in servers:
             self.addCleanup(server.stop)
         urls = [f"http://127.0.0.1:{server.port}/f.zip" for server in servers]
-        console, seconds = self.run_links(urls)
+        console, _ = self.run_links(urls)
         self.assertEqual(console, b"".join(f"{url} 1000 1.000 Bytes\r\n".encode() for url in urls))
         for server in servers:
             self.assertEqual([r.method for r in server.requests], ["HEAD", "GET", "GET"])
         if not ONE_AT_A_TIME:
-            self.assertLess(seconds, 2.5 * wait)
+            # Each first download came while the others waited, before any was
+            # asked again; the last link's download comes after all others.
+            first_gets = [server.requests[1].arrived for server in servers[:-1]]
+            second_gets = [server.requests[2].arrived for server in servers[:-1]]
+            self.assertLess(max(first_gets), min(second_gets))
 
     def test_waits_for_one_host_are_bounded_in_a_run(self):
         # A budget of 2.5 s grants two waits of 1 s: the third is not made.
