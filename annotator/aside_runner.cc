@@ -2,6 +2,7 @@
 #include "annotator/aside_runner.h"
 
 #include "annotator/host_lookups.h"
+#include "annotator/retry_budget.h"
 #include "common/ftp_command.h"
 #include "platform/descriptor_file.h"
 #include "platform/process.h"
@@ -27,6 +28,14 @@ void AsideRunner::run_fetcher(platform::Folder& /*folder*/,
   place.null_input = true;
   if (!arguments.empty()) place.extra_environment = run_host_lookups().entry_for(arguments.back());
   platform::run_program(fetcher_, arguments, place);
+}
+
+bool AsideRunner::wait_to_retry(const std::string& host, uint64_t delay_ms) {
+  return wait_within_budget(host, delay_ms, [this] {
+    if (!took_download_turn_) return;
+    give_download_turn_();
+    took_download_turn_ = false;
+  });
 }
 
 void AsideRunner::run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) {

@@ -16,27 +16,33 @@ inline constexpr const char* kAsideConsoleFile = "console.out";
 /// Starts pagefetch (at `fetcher`, found beforehand) in the probe's private
 /// folder with /dev/null as its input and the folder's console file as its
 /// output, and runs the FTP client in the calling thread. A download run
-/// waits for `take_download_turn` first.
+/// waits for `take_download_turn` first; a wait for a busy server hands the
+/// turn back through `give_download_turn`, so other downloads go on meanwhile.
 class AsideRunner : public ProbeRunner {
  public:
   AsideRunner(const std::string& fetcher, platform::ProbeFolder& folder,
-              std::function<void()> take_download_turn)
-      : fetcher_(fetcher), folder_(folder), take_download_turn_(std::move(take_download_turn)) {}
+              std::function<void()> take_download_turn, std::function<void()> give_download_turn)
+      : fetcher_(fetcher),
+        folder_(folder),
+        take_download_turn_(std::move(take_download_turn)),
+        give_download_turn_(std::move(give_download_turn)) {}
   ~AsideRunner() override;
   AsideRunner(const AsideRunner&) = delete;
   AsideRunner& operator=(const AsideRunner&) = delete;
 
   bool fetcher_available() override { return !fetcher_.empty(); }
   void run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override;
+  bool wait_to_retry(const std::string& host, uint64_t delay_ms) override;
   void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override;
 
-  /// True once a download run has taken its turn.
+  /// True while a download run holds its turn.
   bool took_download_turn() const { return took_download_turn_; }
 
  private:
   const std::string& fetcher_;
   platform::ProbeFolder& folder_;
   std::function<void()> take_download_turn_;
+  std::function<void()> give_download_turn_;
   bool took_download_turn_ = false;
   int console_fd_ = -1;
 };

@@ -6,7 +6,9 @@
 // else the body bytes received, never the header's), marked in the log: "*"
 // when the HEAD header said 200 OK, "#" otherwise. A failure status is never
 // taken for a size. A redirection to an ftp:// target, which pagefetch does
-// not follow, is measured by the FTP probe.
+// not follow, is measured by the FTP probe. A busy server that names a short
+// wait is asked again once per run after it, as far as the run's waits for
+// that host allow.
 #include "annotator/http_probe.h"
 
 #include <memory>
@@ -21,6 +23,7 @@
 #include "annotator/http_response.h"
 #include "common/exchange_files.h"
 #include "common/file_lines.h"
+#include "common/outside_size.h"
 #include "common/text.h"
 #include "platform/process.h"
 
@@ -32,6 +35,7 @@ namespace {
 constexpr size_t kNoticeLineLimit = 64 * 1024;
 using common::kFirstResponseFileName;
 using common::kResponseFileName;
+using common::kRetryFileName;
 
 enum Verdict { kUnknown = 0, kOk = 1, kNotFound = -1, kDownloadedOk = 2, kDownloadedOther = -2 };
 
@@ -135,12 +139,43 @@ std::optional<Measurement> measure_ftp_redirection(Probe& probe) {
   return measurement;
 }
 
+// The wait a busy server asked for, as pagefetch passed it on: the
+// milliseconds, then the host, a line each.
+struct RetryRequest {
+  uint64_t delay_ms = 0;
+  std::string host;
+};
+
+std::optional<RetryRequest> retry_request(platform::Folder& folder) {
+  constexpr size_t kLongestRequest = 4096;
+  std::string text = platform::read_start_of_file(folder, kRetryFileName, kLongestRequest);
+  size_t end = text.find("\r\n");
+  if (end == std::string::npos) return std::nullopt;
+  std::optional<double> delay = common::outside_size(std::string_view(text).substr(0, end));
+  size_t host_end = text.find("\r\n", end + 2);
+  if (!delay || host_end == std::string::npos) return std::nullopt;
+  return RetryRequest{static_cast<uint64_t>(*delay), text.substr(end + 2, host_end - end - 2)};
+}
+
+// One pagefetch run; when its server asked to be asked again after a wait
+// that the run still grants that host, the run once more after it.
+void run_fetcher(Probe& probe, const std::vector<std::string>& arguments) {
+  probe.folder.remove(kRetryFileName);
+  probe.runner.run_fetcher(probe.folder, arguments);
+  std::optional<RetryRequest> retry = retry_request(probe.folder);
+  probe.folder.remove(kRetryFileName);
+  if (!retry || !probe.runner.wait_to_retry(retry->host, retry->delay_ms)) return;
+  probe.folder.remove(kResponseFileName);
+  probe.runner.run_fetcher(probe.folder, arguments);
+  probe.folder.remove(kRetryFileName);
+}
+
 // The header run; a record when it ended the probe.
 std::optional<Measurement> run_header_request(Probe& probe) {
   probe.folder.remove(kFirstResponseFileName);
   probe.folder.remove(kResponseFileName);
   if (std::optional<Measurement> refused = unstartable(probe)) return refused;
-  probe.runner.run_fetcher(probe.folder, {"-head", probe.argument});
+  run_fetcher(probe, {"-head", probe.argument});
   std::unique_ptr<platform::FolderReader> response = result_file(probe.folder, kResponseFileName);
   if (!response || response->length() == 0) return failed(Outcome::no_answer);
   probe.status = stored_status_code(*response);
@@ -158,13 +193,18 @@ std::optional<Measurement> run_header_request(Probe& probe) {
 }
 
 // The download run, for a header without a usable length; a record when it
-// ended the probe. pagefetch removes the response file when it could not
-// store the response (a full disk): a failed fetch, never a size.
+// ended the probe. pagefetch leaves no response file when it got no answer,
+// and removes it when it could not store the answer (a full disk): a failed
+// fetch, never a size.
 std::optional<Measurement> run_download_request(Probe& probe) {
-  probe.runner.run_fetcher(probe.folder, {probe.argument});
+  // The header run's answer must not pass for this one's when the download
+  // fails before an answer comes.
+  probe.folder.remove(kResponseFileName);
+  run_fetcher(probe, {probe.argument});
   std::unique_ptr<platform::FolderReader> response =
       probe.folder.open_for_reading(kResponseFileName);
-  if (!response) return failed(Outcome::no_answer);
+  // An empty answer is none, as the header run's length test has it.
+  if (!response || response->length() == 0) return failed(Outcome::no_answer);
   probe.status = stored_status_code(*response);
   probe.size = downloaded_size(*response);
   probe.verdict = probe.verdict == kOk ? kDownloadedOk : kDownloadedOther;

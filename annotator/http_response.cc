@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "common/chunked_body.h"
 #include "common/file_lines.h"
 #include "common/outside_size.h"
 #include "common/text.h"
@@ -22,11 +23,24 @@ bool is_digit(char c) {
 // A length a server states is digits only; anything else (a sign, a point, an
 // exponent, a number past exact doubles) is no length, so the download run
 // measures instead of a lie or a typo reaching the page.
-double stated_length(std::string_view value) {
+double one_stated_length(std::string_view value) {
   size_t first = value.find_first_not_of(" \t");
   if (first == std::string_view::npos) return -1;
   value = value.substr(first, value.find_last_not_of(" \t") + 1 - first);
   return common::outside_size(value).value_or(-1);
+}
+
+// A list of one value repeated ("42, 42") is that value, as a line repeated is.
+double stated_length(std::string_view value) {
+  double length = -1;
+  for (size_t start = 0;;) {
+    size_t comma = value.find(',', start);
+    double item = one_stated_length(value.substr(start, comma - start));
+    if (item < 0 || (start > 0 && item != length)) return -1;
+    length = item;
+    if (comma == std::string_view::npos) return length;
+    start = comma + 1;
+  }
 }
 
 // Header lines past this are not read for a length; the body count still
@@ -72,53 +86,93 @@ double content_range_total(std::string_view value) {
   return common::outside_size(value.substr(slash + 1)).value_or(-1);
 }
 
-// A 206 answer states the length of its part; the file's size is the total
-// its Content-Range names, none when that is missing or unknown.
-void take_header_line(std::string_view line, double* length, double* range_total) {
-  std::string name = common::lower_cased(std::string(line.substr(0, 14)));
-  if (name == "content-length") {
-    if (line.size() > 14 && line[14] == ':') *length = stated_length(line.substr(15));
-  } else if (name == "content-range:") {
-    *range_total = content_range_total(line.substr(14));
+// What an answer's header lines say of its length. Repeated Content-Length
+// values that agree are one length; values that differ, or a chunked body,
+// leave the answer without a stated length, so the download measures it.
+class LengthLines {
+ public:
+  void take(std::string_view line) {
+    std::string name = common::lower_cased(std::string(line.substr(0, 18)));
+    if (common::starts_with(name, "content-length") && line.size() > 14 && line[14] == ':') {
+      take_length(stated_length(line.substr(15)));
+    } else if (common::starts_with(name, "content-range:")) {
+      range_total_ = content_range_total(line.substr(14));
+    } else if (name == "transfer-encoding:") {
+      if (common::names_chunked(line.substr(18))) chunked_ = true;
+    }
   }
-}
 
-// The last content length of a header's lines that reads as a plain whole
-// number (blanks and tabs around it allowed); below 0 when none does.
-double header_stated_length(const std::string& header, int status) {
-  double size = -1, range_total = -1;
+  bool chunked() const { return chunked_; }
+
+  // A 206 answer states the length of its part; the file's size is the
+  // total its last Content-Range names, none when that is missing or unknown.
+  double size(int status, double none_stated) const {
+    if (chunked_) return -1;
+    if (status == 206) return range_total_;
+    if (lengths_differ_) return -1;
+    return length_seen_ ? length_ : none_stated;
+  }
+
+ private:
+  void take_length(double stated) {
+    if (length_seen_ && stated != length_) lengths_differ_ = true;
+    length_ = stated;
+    length_seen_ = true;
+  }
+
+  double length_ = -1;
+  bool length_seen_ = false;
+  bool lengths_differ_ = false;
+  double range_total_ = -1;
+  bool chunked_ = false;
+};
+
+// The header's lines, each CR LF or LF ended.
+LengthLines length_lines_of(const std::string& header) {
+  LengthLines lines;
   size_t start = 0;
   while (start < header.size()) {
     size_t end = header.find_first_of("\r\n", start);
     if (end == std::string::npos) end = header.size();
-    take_header_line(std::string_view(header).substr(start, end - start), &size, &range_total);
+    lines.take(std::string_view(header).substr(start, end - start));
     start = end + 1;
   }
-  return status == 206 ? range_total : size;
+  return lines;
+}
+
+// The data bytes of a chunked body from 0-based `start` on; below 0 when the
+// stream is cut or broken: its framing is never taken for the file.
+double chunked_body_length(platform::FolderReader& response, uint64_t start) {
+  common::ChunkedBody chunks;
+  uint64_t length = response.length();
+  for (uint64_t at = start; at < length && !chunks.complete() && !chunks.malformed();
+       at += kSeparatorChunk) {
+    chunks.feed(response.read_at(at, kSeparatorChunk), nullptr);
+  }
+  return chunks.complete() ? static_cast<double>(chunks.decoded_length()) : -1;
 }
 
 }  // namespace
 
 HeaderFacts read_header_facts(platform::FolderReader& response, double size) {
   HeaderFacts facts;
-  facts.size = size;
   common::FileLines lines(response);
   std::string line;
   // Only the status line gives the verdict: a header or body line that ends
   // in " 404 Not Found" says nothing about this response's status.
   bool status_line = true;
   int status = 0;
-  double range_total = -1;
+  LengthLines lengths;
   while (!lines.at_end()) {
     lines.read_line(&line, kLineLimit);
     std::string lower = common::lower_cased(line);
     if (status_line) status = status_code_of(line);
-    take_header_line(line, &facts.size, &range_total);
+    lengths.take(line);
     if (status_line && common::right_part(lower, 7) == " 200 ok") facts.verdict = 1;
     if (status_line && common::right_part(lower, 14) == " 404 not found") facts.verdict = -1;
     status_line = false;
   }
-  if (status == 206) facts.size = range_total;
+  facts.size = lengths.size(status, size);
   return facts;
 }
 
@@ -143,15 +197,20 @@ double downloaded_size(platform::FolderReader& response) {
   HeaderEnd end = header_end(response);
   uint64_t length = response.length();
   int status = stored_status_code(response);
+  uint64_t header_length = end.position == 0 ? length : end.position - 1;
+  if (header_length > kHeaderReadLimit) header_length = kHeaderReadLimit;
+  LengthLines lines = length_lines_of(response.read_at(0, header_length));
+  uint64_t body_start = end.position == 0 ? length : end.position - 1 + end.length;
+  if (lines.chunked()) return chunked_body_length(response, body_start);
   if (status >= 200 && status <= 299) {
-    uint64_t header_length = end.position == 0 ? length : end.position - 1;
-    if (header_length > kHeaderReadLimit) header_length = kHeaderReadLimit;
-    double stated = header_stated_length(response.read_at(0, header_length), status);
+    double stated = lines.size(status, -1);
     if (stated >= 0) return stated;
+    // A part of the file is never its size.
+    if (status == 206) return -1;
   }
   // An answer with no header end is all the server sent: that, not nothing.
   if (end.position == 0) return static_cast<double>(length);
-  return static_cast<double>(length - (end.position - 1 + end.length));
+  return static_cast<double>(length - body_start);
 }
 
 }  // namespace annotator

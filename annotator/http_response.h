@@ -13,10 +13,11 @@ struct HeaderFacts {
   int verdict = 0;   // 1: the status line ends in " 200 ok"; -1: in " 404 not found"
 };
 
-/// Reads every line of the stored response: the last "content-length:" line
-/// gives the size (none unless its value is a plain whole number), the
-/// status line the verdict. A 206 answer's size is the total of its
-/// "content-range: bytes A-B/TOTAL" line, none for "*".
+/// Reads every line of the stored response: its "content-length:" lines
+/// give the size when they all name one plain whole number (`size` when
+/// there is none), the status line the verdict. A 206 answer's size is the
+/// total of its last "content-range: bytes A-B/TOTAL" line, none for "*" or
+/// another form; a chunked answer states no size.
 HeaderFacts read_header_facts(platform::FolderReader& response, double size);
 
 /// The three-digit status of a first line "HTTP/<version> <ddd>"; 0 when the
@@ -26,10 +27,12 @@ int status_code_of(const std::string& first_line);
 /// The status code of the stored response; reads no more than its start.
 int stored_status_code(platform::FolderReader& response);
 
-/// The size a stored GET response gives: the content length of a 2xx answer that states one as a
-/// plain whole number (for a 206, its Content-Range total), else the body bytes received (all
-/// after the first CR LF CR LF or LF LF; the whole answer without either). Only header lines are
-/// read for a length.
+/// The size a stored GET response gives: the decoded length of a chunked
+/// body (none when it is cut or broken); else the content length of a 2xx
+/// answer that states one, as read_header_facts reads it (none for a 206
+/// without a usable total: a part is no file's size); else the body bytes
+/// received (all after the first CR LF CR LF or LF LF; the whole answer
+/// without either). Only header lines are read for a length.
 double downloaded_size(platform::FolderReader& response);
 
 }  // namespace annotator

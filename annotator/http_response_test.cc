@@ -31,7 +31,7 @@ TEST(StatusCodeOf, OnlyAnHttpStatusLineCounts) {
   for (const Case& c : cases) EXPECT_EQ(status_code_of(c.line), c.code) << c.line;
 }
 
-TEST(ReadHeaderFacts, LastLengthAndTheStatusLineWin) {
+TEST(ReadHeaderFacts, AgreeingLengthsAndTheStatusLineWin) {
   struct Case {
     std::string response;
     double size;
@@ -41,7 +41,13 @@ TEST(ReadHeaderFacts, LastLengthAndTheStatusLineWin) {
       {"HTTP/1.1 200 OK\r\nContent-Length:5000\r\n\r\n", 5000, 1},
       {"HTTP/1.0 200 Document follows\r\nContent-Length: 7\r\n\r\n", 7, 0},
       {"HTTP/1.0 200 OK \r\n\r\n", -1, 0},
-      {"HTTP/1.0 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n", 2, 1},
+      // lengths that disagree are none; a repeated one is still a length
+      {"HTTP/1.0 200 OK\r\nContent-Length: 100\r\nContent-Length: 200\r\n\r\n", -1, 1},
+      {"HTTP/1.0 200 OK\r\nContent-Length: 7\r\nContent-Length: 7\r\n\r\n", 7, 1},
+      // a chunked answer states no length, whatever Content-Length says
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 9\r\n\r\n", -1, 1},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\ntransfer-encoding: gzip, Chunked\r\n\r\n", -1, 1},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\nContent-Length: 9\r\n\r\n", 9, 1},
       {"HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\n", 9, -1},
       {"HTTP/1.1 404 Not Found\r\n\r\n", -1, -1},
       {"HTTP/1.0 200 OK\r\nContent-Length: 1\r\nContent-Length: 1e3\r\n\r\n", -1, 1},
@@ -81,6 +87,11 @@ TEST(ReadHeaderFacts, StatedLengths) {
       {" \t 123456 \t", 123456},
       {"0", 0},
       {"00042", 42},
+      {"42, 42", 42},
+      {"42,42,42", 42},
+      {"42, 43", -1},
+      {"42,", -1},
+      {",42", -1},
   };
   for (const Case& c : cases) {
     MemoryReader response("HTTP/1.0 200 OK\r\nContent-Length:" + c.value + "\r\n\r\n");
@@ -105,16 +116,18 @@ TEST(DownloadedSize, StatedLengthOfA2xxAnswerElseTheBodyBytes) {
       {"HTTP/1.1 200 OK\r\n\r\n", 0},
       {"HTTP/1.1 200 OK\r\nServer: x\r\n\r\nabc", 3},
       // a part's length is no size: the total of its range is
-      {"HTTP/1.1 206 Partial Content\r\ncontent-length:\t12 \r\n\r\nabc", 3},
+      {"HTTP/1.1 206 Partial Content\r\ncontent-length:\t12 \r\n\r\nabc", -1},
       {"HTTP/1.1 206 Partial Content\r\nContent-Length: 3\r\n"
        "Content-Range: bytes 0-2/22000\r\n\r\nabc",
        22000},
       {"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-2/*\r\n"
        "Content-Length: 3\r\n\r\nabcd",
-       4},
+       -1},
       // a length the answer states is taken as stated
       {"HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\nabc", 7},
-      {"HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nabc", 2},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 7\r\nContent-Length: 7\r\n\r\nabc", 7},
+      // lengths that disagree are none: the body is counted
+      {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\nContent-Length: 200\r\n\r\nabc", 3},
       // not a plain whole number: the body is counted
       {"HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nabc", 3},
       {"HTTP/1.1 200 OK\r\nContent-Length: 5e3\r\n\r\nabc", 3},
@@ -128,6 +141,15 @@ TEST(DownloadedSize, StatedLengthOfA2xxAnswerElseTheBodyBytes) {
       {"HTTP/1.0 200 OK\nServer: x\n\nab\r\n\r\ncd", 8},
       {"HTTP/1.0 200 OK\r\nServer: x\r\n\r\nab\n\ncd", 6},
       {"HTTP/1.0 200 OK\nContent-Length: 9\n\nabc", 9},
+      // a chunked body is its data, a cut or broken one no size; chunked wins
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 0},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 99999\r\n\r\n"
+       "5;x=1\r\nhello\r\n3\r\nabc\r\n0\r\nTrailer: t\r\n\r\n",
+       8},
+      {"HTTP/1.0 200 OK\nTransfer-Encoding: chunked\n\n2\nab\n0\n\n", 2},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel", -1},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nhello world", -1},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nab\r\n0\r\n\r\n", -1},
       // no header end at all: the whole answer
       {"HTTP/1.0 200 OK\r\nServer: x\r\nabc", 31},
       {"", 0},
@@ -161,6 +183,12 @@ TEST(ReadHeaderFacts, PartialAnswersGiveTheirRangeTotal) {
       {"Content-Range: bytes */22000", 22000},
       {"Content-Range: items 0-99/22000", -1},
       {"Content-Range: bytes 0-99/22e3", -1},
+      {"Content-Range: bytes 0-99/1e5", -1},
+      {"Content-Range: bytes 0-99/-5", -1},
+      {"Content-Range: bytes 0-99/12345678901234567890", -1},
+      {"Content-Range: bytes 0-99/junk", -1},
+      {"Content-Range: bytes 0-99/22000\r\nContent-Range: bytes 0-99/33000", 33000},
+      {"Content-Range: bytes 0-99/22000\r\nContent-Range: bytes 0-99/*", -1},
       {"X-None: 1", -1},
   };
   for (const Case& c : cases) {

@@ -226,7 +226,9 @@ void MeasureAhead::measure_aside(Job& job) {
     job.in_turn = true;
     return;
   }
-  AsideRunner runner(fetcher_, *folder, [this, &job] { take_download_turn(job); });
+  AsideRunner runner(
+      fetcher_, *folder, [this, &job] { take_download_turn(job); },
+      [this] { give_download_turn(); });
   job.result = job.kind == ProbeKind::http ? measure_http(job.request_target, *folder, runner)
                                            : measure_ftp(job.request_target, *folder, runner);
   job.result.fetcher_console =

@@ -2,6 +2,7 @@
 #include "annotator/probe_runner.h"
 
 #include "annotator/host_lookups.h"
+#include "annotator/retry_budget.h"
 #include "common/ftp_command.h"
 #include "common/system_program.h"
 
@@ -18,6 +19,9 @@ class SystemRunner : public ProbeRunner {
                    const std::vector<std::string>& arguments) override {
     std::string handed = arguments.empty() ? "" : run_host_lookups().entry_for(arguments.back());
     common::run_program(kFetcher, arguments, handed);
+  }
+  bool wait_to_retry(const std::string& host, uint64_t delay_ms) override {
+    return wait_within_budget(host, delay_ms);
   }
   void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override {
     common::run_ftp_client(folder, host, port);

@@ -20,6 +20,9 @@ class ProbeRunner {
   virtual bool fetcher_available() = 0;
   /// Runs pagefetch with exactly `arguments` in `folder` and waits for it.
   virtual void run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) = 0;
+  /// Waits `delay_ms` before a busy `host` is asked again, when the run
+  /// still grants that host such a wait; false, at once, when it does not.
+  virtual bool wait_to_retry(const std::string& host, uint64_t delay_ms) = 0;
   /// Runs the FTP client on the script SIZETAGS.FTP of `folder` against
   /// `host` and waits for it; its transcript is SIZETAGS.TMP there.
   virtual void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) = 0;

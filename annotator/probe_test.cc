@@ -26,6 +26,10 @@ class CannedRunner : public ProbeRunner {
     const std::map<std::string, std::string>& files = head ? head_files : get_files;
     for (const auto& [name, bytes] : files) platform::write_whole_file(folder, name, bytes);
   }
+  bool wait_to_retry(const std::string& host, uint64_t delay_ms) override {
+    waits.push_back(host + " " + std::to_string(delay_ms));
+    return grants_waits;
+  }
   void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override {
     std::string script = platform::read_start_of_file(folder, "sizetags.ftp", 1000);
     ftp_runs.push_back(host + ":" + std::to_string(port) + " " + script);
@@ -37,6 +41,8 @@ class CannedRunner : public ProbeRunner {
   std::string transcript;
   std::vector<std::vector<std::string>> runs;
   std::vector<std::string> ftp_runs;
+  bool grants_waits = true;
+  std::vector<std::string> waits;
 };
 
 TEST(HttpProbe, OutcomesOfTheHeaderAndDownloadRuns) {
@@ -103,6 +109,53 @@ TEST(HttpProbe, OutcomesOfTheHeaderAndDownloadRuns) {
     EXPECT_EQ(folder.files.count("PAGEFETCH.DUMMY"), 0u) << c.label;
     EXPECT_EQ(folder.files.count("pagefetch.dummy"), 1u) << c.label;
   }
+}
+
+// A download run that fails before an answer leaves no response file: the
+// header run's answer is never measured in its place.
+TEST(HttpProbe, ADownloadWithoutAnAnswerMeasuresNothing) {
+  MemoryFolder folder;
+  CannedRunner runner;
+  runner.head_files["pagefetch.dummy"] = "HTTP/1.0 200 OK\r\n\r\n";
+  Measurement lengthless = measure_http("http://h/a", folder, runner);
+  EXPECT_EQ(runner.runs.size(), 2u);
+  EXPECT_EQ(lengthless.outcome, Outcome::no_answer);
+  EXPECT_EQ(folder.files.count("pagefetch.dummy"), 0u);
+
+  // A doubtful length 0 stands as the header said it.
+  runner.head_files["pagefetch.dummy"] = "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n";
+  Measurement zero = measure_http("http://h/a", folder, runner);
+  EXPECT_EQ(zero.outcome, Outcome::sized);
+  EXPECT_EQ(zero.size, 0);
+  EXPECT_EQ(zero.source, SizeSource::header);
+}
+
+// pagefetch passes a busy server's wait on; each run is made once more
+// after it, when the run grants the wait, and never a third time.
+TEST(HttpProbe, ABusyServerIsAskedAgainOncePerRun) {
+  const std::string busy = "HTTP/1.1 429 Too Many Requests\r\nRetry-After: 2\r\n\r\n";
+  for (bool granted : {true, false}) {
+    MemoryFolder folder;
+    CannedRunner runner;
+    runner.grants_waits = granted;
+    for (auto* files : {&runner.head_files, &runner.get_files}) {
+      (*files)["pagefetch.dummy"] = busy;
+      (*files)["pagefetch.retry"] = "2000\r\nbusy.example\r\n";
+    }
+    Measurement m = measure_http("http://busy.example/a", folder, runner);
+    EXPECT_EQ(runner.runs.size(), granted ? 4u : 2u) << granted;
+    EXPECT_EQ(runner.waits, (std::vector<std::string>{"busy.example 2000", "busy.example 2000"}));
+    EXPECT_EQ(m.outcome, Outcome::failure_status);
+    EXPECT_EQ(m.status, 429);
+    EXPECT_EQ(folder.files.count("pagefetch.retry"), 0u);
+  }
+  // A file of another form asks for nothing.
+  MemoryFolder folder;
+  CannedRunner runner;
+  runner.head_files["pagefetch.dummy"] = "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\n";
+  runner.head_files["pagefetch.retry"] = "soon\r\nh\r\n";
+  EXPECT_EQ(measure_http("http://h/a", folder, runner).size, 5);
+  EXPECT_TRUE(runner.waits.empty());
 }
 
 TEST(HttpProbe, RedirectionNoticesAndAMissingFetcher) {

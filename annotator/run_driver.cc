@@ -13,6 +13,7 @@
 #include "annotator/measure_ahead.h"
 #include "annotator/measurer.h"
 #include "annotator/placeholder_discovery.h"
+#include "annotator/run_log.h"
 #include "annotator/run_summary.h"
 #include "annotator/run_values.h"
 #include "annotator/settings.h"
@@ -154,7 +155,7 @@ struct PassCount {
 std::string annotate_lines(const RunValues& run, std::string& line, PassCount* count) {
   common::open_file("unix2dos.out", OpenMode::input, kPageFile);
   common::open_file("SIZETAGS.OUT", OpenMode::output, kOutputFile);
-  common::open_file("SIZETAGS.LOG", OpenMode::append, kLogFile);
+  open_run_log();
   common::print_line(kLogFile, "=====");
   common::print_line(kLogFile, "Datei: " + run.page_name);
   std::unique_ptr<Measurer> measurer = measurer_for(run);

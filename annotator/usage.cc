@@ -49,6 +49,8 @@ constexpr const char* kUsage =
     "  SIZETAGS_FTP_TRANSCRIPT_LIMIT_BYTES, SIZETAGS_FTP_REPLY_LINE_LIMIT_BYTES\n"
     "                     Gr\xf6\xdf"
     "engrenzen des FTP-Clients (Bytes)\n"
+    "  SIZETAGS_RETRY_WAIT_MS  wie lange ein Lauf insgesamt auf Retry-After eines\n"
+    "                     Hosts wartet (Millisekunden)\n"
     "  PAGEFETCH_*, SSL_CERT_FILE, SSL_CERT_DIR  gehen an pagefetch (pagefetch --help)\n"
     "\n"
     "Konsole: Ist der Zeichensatz der Locale (LC_ALL, LC_CTYPE, LANG) UTF-8, kommen\n"

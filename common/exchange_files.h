@@ -13,11 +13,14 @@ inline constexpr const char* kFirstResponseFileName = "pagefetch.original";
 inline constexpr const char* kDefaultTargetFileName = "pagefetch.out";
 inline constexpr const char* kRedirectionFileName = "pagefetch.redirected";
 inline constexpr const char* kModificationFileName = "pagefetch.modified";
+/// A busy server's wait before it is asked again, for sizetags to make:
+/// the milliseconds, then the host, each on a line of its own.
+inline constexpr const char* kRetryFileName = "pagefetch.retry";
 
 /// Every file a pagefetch run may leave in its folder.
 inline constexpr const char* kFetcherResultFiles[] = {
-    kReceiveFileName,       kResponseFileName,    kFirstResponseFileName,
-    kDefaultTargetFileName, kRedirectionFileName, kModificationFileName};
+    kReceiveFileName,     kResponseFileName,     kFirstResponseFileName, kDefaultTargetFileName,
+    kRedirectionFileName, kModificationFileName, kRetryFileName};
 
 inline constexpr const char* kFtpScriptFileName = "SIZETAGS.FTP";
 inline constexpr const char* kFtpTranscriptFileName = "SIZETAGS.TMP";

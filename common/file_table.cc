@@ -151,8 +151,10 @@ bool take_slot(int number, std::FILE* file, OpenMode mode, platform::FreshFile* 
   slot.mode = mode;
   if (fresh != nullptr) slot.fresh = *fresh;
   // Input and output are buffered here, so stdio's own buffer would only
-  // add a copy; the log keeps stdio's small one, so little of it waits.
+  // add a copy. The log goes out line by line: a run that is ended keeps
+  // every line it logged.
   if (mode == OpenMode::input || mode == OpenMode::output) std::setvbuf(file, nullptr, _IONBF, 0);
+  if (mode == OpenMode::append) std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
   if (mode == OpenMode::input || mode == OpenMode::read_write) {
     slot.recorded_length = platform::stream_size(file);
   }
@@ -337,9 +339,10 @@ void write_to_slot(Slot& slot, std::string_view text) {
     return;
   }
   if (slot.mode == OpenMode::read_write) std::fseek(slot.file, 0, SEEK_END);
-  if (std::fwrite(text.data(), 1, text.size(), slot.file) != text.size()) {
-    note_failed_write(slot);
-  }
+  // A line-buffered stream may take the bytes and fail only in its flush:
+  // the reason is noted while errno still holds it.
+  bool written = std::fwrite(text.data(), 1, text.size(), slot.file) == text.size();
+  if ((!written || std::ferror(slot.file) != 0) && !slot.write_failed) note_failed_write(slot);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "fetcher/host_port.h"
 #include "fetcher/request_text.h"
 #include "fetcher/response_bound.h"
-#include "fetcher/response_processing.h"
+#include "fetcher/unwritten_file.h"
 #include "platform/console.h"
 #include "platform/handed_addresses.h"
 #include "platform/host_name.h"
@@ -24,6 +24,7 @@ namespace fetcher {
 namespace {
 
 using common::kConsole;
+using common::kResponseFileName;
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kReceiveChunk = 8192;
@@ -259,13 +260,6 @@ bool run_exchange(FetchRun& run) {
   if (Clock::now() >= run.deadline) return report_run_out_of_time(run);
   if (!connect_to_host(run) || !send_request(run)) return false;
   return receive_response(run);
-}
-
-bool report_unwritten_file(int number, const std::string& name) {
-  common::abandon_file(number);
-  common::delete_file(name);
-  common::print_line(kConsole, "Error: the file " + name + " could not be written.");
-  return false;
 }
 
 }  // namespace fetcher

@@ -1,8 +1,6 @@
 // exchange -- one HTTP/1.0 request and its response into pagefetch.dummys.
 #pragma once
 
-#include <string>
-
 #include "common/exchange_files.h"
 #include "fetcher/fetch_run.h"
 
@@ -18,10 +16,5 @@ using common::kReceiveFileName;
 /// The connection stays open in `run`. On a failure the report is printed and
 /// the wait done; false then, and the run ends with exit code 1.
 bool run_exchange(FetchRun& run);
-
-/// The report of a result file that could not be written (a full disk, a
-/// folder without room): a failed fetch, so false, and the run ends with
-/// exit code 1. The file is removed, so no part of it passes for a result.
-bool report_unwritten_file(int number, const std::string& name);
 
 }  // namespace fetcher

@@ -33,7 +33,7 @@ struct FetchRun {
   // The end of the whole run, its redirections included; set once at its start.
   std::chrono::steady_clock::time_point deadline;
   bool out_of_time = false;  // the last download ended at that deadline
-  bool retried = false;      // a busy server's answer was asked again
+  bool retried = false;      // a busy server's wait was passed on to sizetags
 
   std::unique_ptr<platform::Connection> connection;
   uint64_t received_total = 0;

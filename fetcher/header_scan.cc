@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/chunked_body.h"
 #include "common/text.h"
 
 namespace fetcher {
@@ -39,6 +40,18 @@ class ResponseWindow {
     return has(position + 3) && at(position) == '\r' && at(position + 1) == '\n' &&
            at(position + 2) == '\r' && at(position + 3) == '\n';
   }
+  // Older servers and scripts end their lines with LF alone.
+  bool is_lf_pair_at(uint64_t position) const {
+    return has(position + 1) && at(position) == '\n' && at(position + 1) == '\n';
+  }
+  // An LF pair within the window, so the scan goes on to reach it even at
+  // the response's end.
+  bool lf_pair_from(uint64_t position) const {
+    for (uint64_t at_position = position; at_position < position + 3; ++at_position) {
+      if (is_lf_pair_at(at_position)) return true;
+    }
+    return false;
+  }
 
  private:
   uint64_t length_;
@@ -74,6 +87,9 @@ bool take_line(const std::string& line, bool read_modification_date, HeaderScan*
   std::string value;
   if (read_modification_date && header_value(line, "Last-Modified", &value)) {
     scan->modification_date = modification_date_of(value);
+  }
+  if (header_value(line, "Transfer-Encoding", &value) && common::names_chunked(value)) {
+    scan->chunked = true;
   }
   if (header_value(line, "Location", &value)) {
     scan->found_location = true;
@@ -125,7 +141,12 @@ HeaderScan scan_header(uint64_t length, const ResponseReader& read, bool read_mo
       line.clear();
       line_too_long = false;
     }
-    if (window.is_separator_at(position) || position + 3 >= length) return scan;
+    if (window.is_separator_at(position)) return scan;
+    if (window.is_lf_pair_at(position)) {
+      scan.separator_length = 2;
+      return scan;
+    }
+    if (position + 3 >= length && !window.lf_pair_from(position)) return scan;
   }
 }
 

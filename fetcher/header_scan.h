@@ -13,7 +13,9 @@ namespace fetcher {
 constexpr size_t kHeaderLineLimit = 64 * 1024;
 
 struct HeaderScan {
-  int64_t scan_position = 0;  // of the separator's first byte, when there is one
+  int64_t scan_position = 0;     // of the separator's first byte, when there is one
+  int64_t separator_length = 4;  // 2 for a header ended by LF LF
+  bool chunked = false;          // the body comes in chunks
   bool found_location = false;
   std::string location_target;    // the Location value as it came
   std::string modification_date;  // from Last-Modified, when asked for
@@ -24,8 +26,8 @@ using ResponseReader = std::function<std::string(uint64_t position, uint64_t cou
 /// Shows examined header bytes as they come.
 using HeaderEcho = std::function<void(const std::string& bytes)>;
 
-/// Scans a response of `length` bytes up to the CR LF CR LF separator or, when
-/// it has none, to three bytes before its end. A line ends at every CR and at
+/// Scans a response of `length` bytes up to the CR LF CR LF or LF LF separator
+/// or, when it has neither, to three bytes before its end. A line ends at every CR and at
 /// every LF; the scan stops early at a Location line. The modification date
 /// is read only when `read_modification_date` is set; `echo` may be empty.
 HeaderScan scan_header(uint64_t length, const ResponseReader& read, bool read_modification_date,

@@ -30,7 +30,8 @@ TEST(ScanHeader, SeparatorLocationAndModificationDate) {
   } cases[] = {
       {"separator", "HTTP/1.0 200 OK\r\nA: b\r\n\r\nbody", 22, false, "", ""},
       {"empty response", "", 1, false, "", ""},
-      {"no separator, LF line ends", "HTTP/1.0 200 OK\nA: b\n\nbody", 23, false, "", ""},
+      {"LF LF separator", "HTTP/1.0 200 OK\nA: b\n\nbody", 21, false, "", ""},
+      {"no separator at all", "HTTP/1.0 200 OK\nA: b\nbody", 22, false, "", ""},
       {"shorter than the window", "ab", 1, false, "", ""},
       {"date after the comma", "H\r\nLast-Modified: Tue, 31 Oct 2006 10:15:00 GMT  \r\n\r\n", 50,
        false, "", "31 Oct 2006 10:15:00 GMT"},
@@ -50,6 +51,32 @@ TEST(ScanHeader, SeparatorLocationAndModificationDate) {
     EXPECT_EQ(result.found_location, c.found_location) << c.label;
     EXPECT_EQ(result.location_target, c.location_target) << c.label;
     EXPECT_EQ(result.modification_date, c.modification_date) << c.label;
+  }
+}
+
+// Where the body starts after either separator, and a Location ending an
+// LF-only header at the very end of the response.
+TEST(ScanHeader, SeparatorLengthAndTheChunkedCoding) {
+  struct Case {
+    const char* label;
+    std::string response;
+    int64_t scan_position, separator_length;
+    bool chunked, found_location;
+  } cases[] = {
+      {"CR LF CR LF", "H\r\nA: b\r\n\r\nbody", 8, 4, false, false},
+      {"LF LF", "H\nA: b\n\nbody", 7, 2, false, false},
+      {"CR LF LF", "H\r\n\nbody", 3, 2, false, false},
+      {"LF LF at the end", "H\nA: b\n\n", 7, 2, false, false},
+      {"LF-only redirection", "HTTP/1.0 302 Found\nLocation: /x\n\n", 32, 4, false, true},
+      {"chunked", "H\r\nTransfer-Encoding: Chunked\r\n\r\n5\r\n", 30, 4, true, false},
+      {"another coding", "H\r\nTransfer-Encoding: gzip\r\n\r\n", 27, 4, false, false},
+  };
+  for (const Case& c : cases) {
+    HeaderScan result = scan(c.response, true);
+    EXPECT_EQ(result.scan_position, c.scan_position) << c.label;
+    EXPECT_EQ(result.separator_length, c.separator_length) << c.label;
+    EXPECT_EQ(result.chunked, c.chunked) << c.label;
+    EXPECT_EQ(result.found_location, c.found_location) << c.label;
   }
 }
 

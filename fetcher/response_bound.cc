@@ -12,7 +12,7 @@ namespace {
 // Past this many digits a length is no length a download could reach.
 constexpr size_t kLongestLength = 18;
 
-int64_t plain_number(const std::string& value) {
+int64_t one_plain_number(const std::string& value) {
   size_t first = value.find_first_not_of(" \t");
   if (first == std::string::npos) return -1;
   std::string digits = value.substr(first, value.find_last_not_of(" \t") + 1 - first);
@@ -23,6 +23,19 @@ int64_t plain_number(const std::string& value) {
     number = number * 10 + (c - '0');
   }
   return number;
+}
+
+// A list of one value repeated ("42, 42") is that value, as a line repeated is.
+int64_t plain_number(const std::string& value) {
+  int64_t number = -1;
+  for (size_t start = 0;;) {
+    size_t comma = value.find(',', start);
+    int64_t item = one_plain_number(value.substr(start, comma - start));
+    if (item < 0 || (start > 0 && item != number)) return -1;
+    number = item;
+    if (comma == std::string::npos) return number;
+    start = comma + 1;
+  }
 }
 
 // The status code of "HTTP/x.y ddd"; 0 for another first line.
@@ -38,33 +51,64 @@ int status_of(const std::string& first_line) {
   return code;
 }
 
-}  // namespace
-
-int64_t stated_body_length(const std::string& header) {
-  size_t end = header.find("\r\n");
-  int status = status_of(header.substr(0, end));
-  // A 1xx is followed by another header, a 204 or 304 has no body whatever it says.
-  if (status < 200 || status > 599 || status == 204 || status == 304) return -1;
-  int64_t length = -1;
-  while (end != std::string::npos && end + 2 < header.size()) {
-    size_t start = end + 2;
-    end = header.find("\r\n", start);
+// The header's lines after its status line, CR LF or LF ended, until
+// `take` returns false.
+template <typename Take>
+void for_each_header_line(const std::string& header, Take take) {
+  size_t end = header.find('\n');
+  while (end != std::string::npos && end + 1 < header.size()) {
+    size_t start = end + 1;
+    end = header.find('\n', start);
     std::string line = header.substr(start, end == std::string::npos ? end : end - start);
-    std::string value;
-    if (header_value(line, "transfer-encoding", &value)) return -1;
-    if (!header_value(line, "content-length", &value)) continue;
-    int64_t stated = plain_number(value);
-    // Lengths that disagree name no body: the download runs to the close.
-    if (stated < 0 || (length >= 0 && stated != length)) return -1;
-    length = stated;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!take(line)) return;
   }
-  return length;
 }
 
+int final_status(const std::string& header) {
+  int status = status_of(header.substr(0, header.find('\n')));
+  // A 1xx is followed by another header, a 204 or 304 has no body whatever it says.
+  return status < 200 || status > 599 || status == 204 || status == 304 ? 0 : status;
+}
+
+}  // namespace
+
+bool has_chunked_body(const std::string& header) {
+  if (final_status(header) == 0) return false;
+  bool chunked = false;
+  for_each_header_line(header, [&](const std::string& line) {
+    std::string value;
+    if (header_value(line, "transfer-encoding", &value)) chunked = common::names_chunked(value);
+    return true;
+  });
+  return chunked;
+}
+
+int64_t stated_body_length(const std::string& header) {
+  if (final_status(header) == 0) return -1;
+  int64_t length = -1;
+  bool named = true;
+  for_each_header_line(header, [&](const std::string& line) {
+    std::string value;
+    if (header_value(line, "transfer-encoding", &value)) return named = false;
+    if (!header_value(line, "content-length", &value)) return true;
+    int64_t stated = plain_number(value);
+    // Lengths that disagree name no body: the download runs to the close.
+    if (stated < 0 || (length >= 0 && stated != length)) return named = false;
+    length = stated;
+    return true;
+  });
+  return named ? length : -1;
+}
+
+// CR LF CR LF ends a header, and so does LF LF: older servers and scripts
+// end their lines with LF alone.
 uint64_t ResponseBound::header_end_in(const char* piece, uint64_t size) {
   static const char kSeparator[] = "\r\n\r\n";
   for (uint64_t at = 0; at < size; ++at) {
     char c = piece[at];
+    if (c == '\n' && last_was_lf_) return at + 1;
+    last_was_lf_ = c == '\n';
     if (c == kSeparator[separator_matched_]) {
       if (++separator_matched_ == 4) return at + 1;
     } else {
@@ -82,12 +126,15 @@ void ResponseBound::take_header(const char* piece, uint64_t size, uint64_t heade
   if (header_end == 0) return;
   int64_t body = stated_body_length(header_);
   if (body >= 0) complete_total_ = header_.size() + static_cast<uint64_t>(body);
+  chunked_ = has_chunked_body(header_);
   header_.clear();
   header_.shrink_to_fit();
+  if (chunked_) chunks_.feed(std::string_view(piece + header_end, size - header_end), nullptr);
 }
 
 KeptPiece ResponseBound::take(const char* piece, uint64_t size) {
   KeptPiece kept{size, PieceEnd::more};
+  bool in_body = header_seen_;
   if (!header_seen_) {
     uint64_t header_end = header_end_in(piece, size);
     uint64_t header_room = kHeaderLimit - total_;
@@ -103,6 +150,11 @@ KeptPiece ResponseBound::take(const char* piece, uint64_t size) {
   uint64_t room = size_limit_ - total_;
   if (kept.bytes > room) kept = {room, PieceEnd::size_limit};
   total_ += kept.bytes;
+  // A chunked body ends with its last chunk, though the connection stays open.
+  if (chunked_ && in_body && !chunks_.complete()) {
+    chunks_.feed(std::string_view(piece, kept.bytes), nullptr);
+  }
+  if (chunked_ && chunks_.complete() && kept.end == PieceEnd::more) kept.end = PieceEnd::body_done;
   if (complete_total_ > 0 && kept.end == PieceEnd::more && total_ >= complete_total_)
     kept.end = PieceEnd::body_done;
   return kept;

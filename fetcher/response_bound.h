@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/chunked_body.h"
+
 namespace fetcher {
 
 /// Longest header, its CR LF CR LF included. A real header is a few KiB;
@@ -19,7 +21,7 @@ enum class PieceEnd {
   header_done,   // a HEAD answer has its whole header
   size_limit,    // the response reached the size limit
   header_limit,  // the header reached kHeaderLimit without its end
-  body_done,     // the body has all the bytes its Content-Length names
+  body_done,     // the body has all the bytes its Content-Length names, or its last chunk
 };
 
 struct KeptPiece {
@@ -52,11 +54,18 @@ class ResponseBound {
   uint64_t total_ = 0;
   bool header_seen_ = false;
   int separator_matched_ = 0;    // bytes of CR LF CR LF matched at the end so far
+  bool last_was_lf_ = false;     // the byte before was an LF
   std::string header_;           // the header bytes so far, until its end
   uint64_t complete_total_ = 0;  // header and stated body; 0 when no length is stated
+  bool chunked_ = false;         // the body comes in chunks, followed to their end
+  common::ChunkedBody chunks_;
 };
 
-/// The body length a complete header (its CR LF CR LF included) states: its
+/// True when a complete header announces a chunked body.
+bool has_chunked_body(const std::string& header);
+
+/// The body length a complete header (its CR LF CR LF or LF LF included,
+/// its lines CR LF or LF ended) states: its
 /// Content-Length lines, all the same plain whole number, in a final answer
 /// (2xx to 5xx) without a Transfer-Encoding; below 0 when it states none.
 int64_t stated_body_length(const std::string& header);

@@ -2,16 +2,21 @@
 // or the body and the result files.
 #include "fetcher/response_processing.h"
 
+#include <algorithm>
+#include <string>
+
+#include "common/chunked_body.h"
 #include "common/commands.h"
 #include "common/file_table.h"
 #include "common/number_text.h"
-#include "fetcher/exchange.h"
+#include "fetcher/unwritten_file.h"
 
 namespace fetcher {
 
 namespace {
 
 using common::kConsole;
+using common::kReceiveFileName;
 using common::OpenMode;
 
 void close_connection(FetchRun& run) {
@@ -27,6 +32,35 @@ bool replace_result_file(const std::string& name, const std::string& text) {
   if (!common::open_file(name, OpenMode::output, file)) return report_unwritten_file(0, name);
   common::print_line(file, text);
   return common::close_file(file) || report_unwritten_file(0, name);
+}
+
+// A chunked body goes into the target file as the file it carries, as a
+// browser saves it; a stream that breaks off leaves what came before.
+void write_decoded_body(const FetchRun& run, uint64_t data_start, uint64_t data_length) {
+  constexpr uint64_t kPiece = 64 * 1024;
+  common::ChunkedBody chunks;
+  uint64_t written = 0;
+  for (uint64_t at = 0; at < data_length && !chunks.complete() && !chunks.malformed();
+       at += kPiece) {
+    std::string decoded;
+    chunks.feed(
+        common::binary_read(run.response_file, data_start + at, std::min(kPiece, data_length - at)),
+        &decoded);
+    if (decoded.empty()) continue;
+    common::binary_write(run.target_file, written + 1, decoded);
+    written += decoded.size();
+  }
+}
+
+void write_body(const FetchRun& run, const HeaderScan& scan, int64_t data_start,
+                int64_t data_length) {
+  if (data_length <= 0) return;
+  auto start = static_cast<uint64_t>(data_start), length = static_cast<uint64_t>(data_length);
+  if (scan.chunked) {
+    write_decoded_body(run, start, length);
+  } else {
+    common::binary_copy(run.response_file, start, length, run.target_file, 1);
+  }
 }
 
 void print_closing_notes() {
@@ -96,14 +130,11 @@ bool finish_fetch(FetchRun& run, const HeaderScan& scan) {
     common::print_line(kConsole, "Start of data: " + common::printed_integer(scan.scan_position));
     common::print_line(kConsole, "File length: " + common::printed_unsigned(file_length));
   }
-  int64_t data_start = scan.scan_position + 4;
+  int64_t data_start = scan.scan_position + scan.separator_length;
   int64_t data_length = static_cast<int64_t>(file_length) - data_start + 1;
   if (!run.quiet)
     common::print_line(kConsole, "Data length: " + common::printed_integer(data_length));
-  if (data_length > 0) {
-    common::binary_copy(run.response_file, static_cast<uint64_t>(data_start),
-                        static_cast<uint64_t>(data_length), run.target_file, 1);
-  }
+  write_body(run, scan, data_start, data_length);
   close_connection(run);
   const std::string& target = run.target.target_file_name;
   if (!common::is_open(run.target_file) || !common::close_file(run.target_file)) {

@@ -3,8 +3,9 @@
 
 #include <chrono>
 #include <optional>
-#include <thread>
+#include <string>
 
+#include "common/exchange_files.h"
 #include "common/file_table.h"
 #include "common/text.h"
 #include "fetcher/banner.h"
@@ -14,6 +15,7 @@
 #include "fetcher/fetch_run.h"
 #include "fetcher/response_processing.h"
 #include "fetcher/retry_after.h"
+#include "fetcher/unwritten_file.h"
 #include "platform/console.h"
 
 namespace fetcher {
@@ -21,6 +23,7 @@ namespace fetcher {
 namespace {
 
 using common::kConsole;
+using common::kRetryFileName;
 
 constexpr int kRedirectionLimit = 5;
 
@@ -87,21 +90,23 @@ std::string stored_header_start() {
 }
 
 // A busy server (429, or 503) that names a short wait is asked once more
-// after it, as browsers and download tools do. Only for sizetags: it waits
-// in its probe's place, so the host sees no more requests at once than
-// before; a run by hand shows the answer as it came.
-bool waited_to_retry(FetchRun& run) {
-  if (!run.quiet || run.retried) return false;
+// after it, as browsers and download tools do. Only for sizetags, which makes
+// the wait itself: there it holds up no other link, and it keeps count of how
+// long a run waits for one host. The answer is processed as it came; a run
+// by hand shows it so and leaves no such file.
+bool pass_on_retry(FetchRun& run) {
+  if (!run.quiet || run.retried) return true;
   std::optional<int64_t> delay =
       retry_delay_ms(stored_header_start(), std::chrono::system_clock::now());
-  if (!delay || *delay > kLongestRetryWaitMs) return false;
-  auto retry_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(*delay);
-  if (retry_at >= run.deadline) return false;
+  if (!delay || *delay > kLongestRetryWaitMs) return true;
   run.retried = true;
-  if (run.connection) run.connection->close();
-  run.connection.reset();
-  std::this_thread::sleep_until(retry_at);
-  return true;
+  int file = common::free_file_number();
+  if (!common::open_file(kRetryFileName, common::OpenMode::output, file)) {
+    return report_unwritten_file(0, kRetryFileName);
+  }
+  common::print_line(file, std::to_string(*delay));
+  common::print_line(file, run.target.url.host);
+  return common::close_file(file) || report_unwritten_file(0, kRetryFileName);
 }
 
 }  // namespace
@@ -114,13 +119,13 @@ int run_pagefetch(const std::string& joined_arguments) {
   run.method = command_line.method;
   run.quiet = command_line.quiet;
   run.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(fetch_timeout_ms());
+  if (run.quiet) common::delete_file(kRetryFileName);
   // Every pass is one fetch; the redirection count rises with each pass and
-  // the limit ends the run, so there are six passes at most, and one more
-  // for a busy server, all within the one fetch time limit.
+  // the limit ends the run, so there are six passes at most, all within the
+  // one fetch time limit.
   while (true) {
     if (std::optional<int> exit_code = start_fetch(run)) return *exit_code;
-    if (!run_exchange(run) || !make_response_file(run)) return 1;
-    if (waited_to_retry(run)) continue;
+    if (!run_exchange(run) || !make_response_file(run) || !pass_on_retry(run)) return 1;
     HeaderScan scan = scan_response(run);
     // A response cut at the run's time limit is the last: no time is left
     // for the fetch its Location would start.

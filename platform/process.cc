@@ -17,6 +17,7 @@
 #include <mutex>
 
 #include "platform/child_environment.h"
+#include "platform/child_paths.h"
 #include "platform/handed_addresses.h"
 #include "platform/run_ending.h"
 
@@ -74,10 +75,11 @@ char* const* child_environment() {
     std::string own = std::string(kParentVariable) + "=";
     // Addresses are handed to one child at a time, never from our own start.
     std::string handed = std::string(kHandedAddressesVariable) + "=";
+    std::string folder = start_folder();
     for (char** entry = environ; *entry != nullptr; ++entry) {
       if (std::strncmp(*entry, own.c_str(), own.size()) != 0 &&
           std::strncmp(*entry, handed.c_str(), handed.size()) != 0) {
-        texts.emplace_back(*entry);
+        texts.push_back(with_absolute_paths(*entry, folder));
       }
     }
     texts.push_back(own + std::to_string(getpid()));

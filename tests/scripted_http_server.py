@@ -59,11 +59,13 @@ class Reply:
     reset_after: send this many bytes, then reset the connection.
     keep_open: seconds to hold the connection open after the whole answer,
         as a server does that ignores "Connection: close".
+    then_refuse: stop listening after this answer, so that every later
+        connection is refused.
     """
 
     def __init__(self, data=b"", chunks=None, chunk_delay=0.0, stall=0.0,
                  stall_after_header=0.0, close_without_sending=False, reset_after=None,
-                 keep_open=0.0):
+                 keep_open=0.0, then_refuse=False):
         self.data = data
         self.chunks = chunks
         self.chunk_delay = chunk_delay
@@ -72,11 +74,13 @@ class Reply:
         self.close_without_sending = close_without_sending
         self.reset_after = reset_after
         self.keep_open = min(keep_open, MAX_STALL)
+        self.then_refuse = then_refuse
 
 
 class RecordedRequest:
     def __init__(self, raw: bytes):
         self.raw = raw
+        self.arrived = time.monotonic()
         line = raw.split(b"\r\n", 1)[0].split(b"\n", 1)[0]
         parts = line.split(b" ")
         self.method = parts[0].decode("latin-1") if parts else ""
@@ -191,6 +195,12 @@ class ScriptedHttpServer:
             if raw is None:
                 return
             reply = self._reply_for(RecordedRequest(raw))
+            # Stopped before the answer goes out, so no later connection can
+            # reach the listener's queue first; a shutdown ends the listening
+            # at once, even while the accepting thread still polls it.
+            if reply.then_refuse:
+                self._listener.shutdown(socket.SHUT_RDWR)
+                self._listener.close()
             try:
                 self._answer(connection, reply)
             except OSError:

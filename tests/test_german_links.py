@@ -20,7 +20,7 @@ import time
 import unittest
 
 import ftp_session
-from e2e_support import WorkDirTest, crlf, mask_stamps, split_closing
+from e2e_support import ONE_AT_A_TIME, WorkDirTest, crlf, mask_stamps, split_closing
 from nginx_server import NginxServer
 from scripted_http_server import Reply, ScriptedHttpServer
 
@@ -49,6 +49,21 @@ def answer(status, *headers, body=b"", end=b"\r\n"):
 
 def ok_length(size):
     return answer("HTTP/1.0 200 OK", f"Content-Length: {size}", body=b"b" * size)
+
+
+def chunked(data, size, extension=b"", trailer=b""):
+    """`data` as a chunked body of chunks of `size` bytes."""
+    pieces = [data[at:at + size] for at in range(0, len(data), size)]
+    framed = b"".join(b"%x%s\r\n%s\r\n" % (len(piece), extension, piece) for piece in pieces)
+    return framed + b"0\r\n" + trailer + b"\r\n"
+
+
+def chunked_answer(body, *headers):
+    return answer("HTTP/1.1 200 OK", "Transfer-Encoding: chunked", *headers, body=body)
+
+
+# A body whose chunks say what they are, so that framing counted as data shows.
+CHUNKED_9000 = bytes(range(256)) * 35 + b"x" * 40
 
 
 def measured(size, text, marker=""):
@@ -83,6 +98,9 @@ class GermanLinksTest(WorkDirTest):
                                       "files/Preisliste M\u00e4rz.pdf": b"p" * 6666,
                                       "files/tool.zip": b"t" * 2500})
         cls.http = ScriptedHttpServer(cls.scripts()).start()
+        # Answers one HEAD, then refuses every connection.
+        cls.refusing = ScriptedHttpServer(
+            {("HEAD", "/stale"): Reply(answer("HTTP/1.0 200 OK"), then_refuse=True)}).start()
         cls.servers_dir = tempfile.mkdtemp(prefix="sizetags-german-")
         cls.ftp = []
         try:
@@ -97,6 +115,7 @@ class GermanLinksTest(WorkDirTest):
         for process in cls.ftp:
             ftp_session.stop(process)
         cls.http.stop()
+        cls.refusing.stop()
         cls.nginx.stop()
         shutil.rmtree(cls.servers_dir, True)
 
@@ -133,7 +152,33 @@ class GermanLinksTest(WorkDirTest):
                                      "Content-Length: 100", body=b"p" * 100)),
             "/partial-open": Reply(answer(partial, "Content-Range: bytes 0-99/*",
                                           "Content-Length: 100", body=b"p" * 100)),
+            "/two-lengths": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 100",
+                                         "Content-Length: 200", body=b"t" * 50)),
+            "/two-ranges": Reply(answer(partial, "Content-Range: bytes 0-99/22000",
+                                        "Content-Range: bytes 0-99/33000",
+                                        "Content-Length: 100", body=b"p" * 100)),
+            **{f"/range-{name}": Reply(answer(partial, f"Content-Range: bytes 0-99/{total}",
+                                              "Content-Length: 100", body=b"p" * 100))
+               for name, total in [("digits", "1" * 20), ("minus", "-5"), ("exponent", "1e5"),
+                                   ("junk", "abc")]},
             "/lf": Reply(answer("HTTP/1.0 200 OK", "Server: old", body=b"l" * 3000, end=b"\n")),
+            "/lf-open": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 4000", body=b"l" * 4000,
+                                     end=b"\n"), keep_open=KEPT_OPEN_SECONDS),
+            ("HEAD", "/lf-open-get"): Reply(answer("HTTP/1.0 200 OK")),
+            ("GET", "/lf-open-get"): Reply(answer("HTTP/1.0 200 OK", "Content-Length: 6000",
+                                                  body=b"l" * 6000, end=b"\n"),
+                                           keep_open=KEPT_OPEN_SECONDS),
+            "/chunked-empty": Reply(chunked_answer(chunked(b"", 1))),
+            "/chunked-9000": Reply(chunked_answer(
+                chunked(CHUNKED_9000, 1000, b";part=a", b"X-Checksum: 1\r\n")), chunks=1400),
+            "/chunked-10000": Reply(chunked_answer(chunked(b"c" * 10000, 100)), chunks=1400),
+            "/chunked-over-length": Reply(chunked_answer(chunked(b"c" * 7500, 500),
+                                                         "Content-Length: 99999")),
+            ("HEAD", "/chunked-open"): Reply(answer("HTTP/1.1 200 OK", "Transfer-Encoding: chunked")),
+            ("GET", "/chunked-open"): Reply(chunked_answer(chunked(b"c" * 5000, 1000)),
+                                            keep_open=KEPT_OPEN_SECONDS),
+            "/chunked-broken": Reply(chunked_answer(b"zz\r\n" + b"c" * 3000 + b"\r\n0\r\n\r\n")),
+            "/chunked-cut": Reply(chunked_answer(chunked(b"c" * 3000, 1000)[:2500])),
             ("HEAD", "/open"): Reply(answer("HTTP/1.0 200 OK")),
             ("GET", "/open"): Reply(ok_length(5000), keep_open=KEPT_OPEN_SECONDS),
             "/busy429": [Reply(answer("HTTP/1.1 429 Too Many Requests", "Retry-After: 1")),
@@ -143,6 +188,7 @@ class GermanLinksTest(WorkDirTest):
                                                "Retry-After: " + http_date(2))]),
                          Reply(ok_length(8000))],
             "/busy-long": Reply(answer("HTTP/1.1 503 Service Unavailable", "Retry-After: 30")),
+            "/busy-always": Reply(answer("HTTP/1.1 429 Too Many Requests", "Retry-After: 1")),
             "/moved": Reply(answer("HTTP/1.0 301 Moved Permanently",
                                    f"Location: http://{IDN_HOST}/files/f.zip")),
             "/to-ftp": Reply(answer("HTTP/1.1 302 Found", "Location: ftp://vs.example/pub/f.zip",
@@ -178,6 +224,7 @@ class GermanLinksTest(WorkDirTest):
     def test_links_of_german_pages(self):
         http = f"http://127.0.0.1:{self.http.port}"
         redirect = f" 1. redirection, new start with: http://{IDN_HOST}/files/f.zip\r\n".encode()
+        refused = "Socket error. Connection to internet has a problem.\r\nError: 10061 Calling: connect()\r\n"
 
         def to_ftp(location):
             return (f" 1. redirection, new start with: {location}\r\n"
@@ -226,18 +273,48 @@ class GermanLinksTest(WorkDirTest):
              measured(17000, "17 KB", "*"), None),
             ("206: the range's total", b"", f"{http}/partial".encode(),
              measured(22000, "21 KB"), None),
-            ("206 of an unknown total: the download", b"", f"{http}/partial-open".encode(),
-             measured(100, "100 Bytes", "#"), None),
+            ("206 of an unknown total: no size from the part", b"",
+             f"{http}/partial-open".encode(), failed(" not found", "    not found "), None),
+            *[(f"206 of an unusable total ({name}): no size from the part", b"",
+               f"{http}/range-{name}".encode(), failed(" not found", "    not found "), None)
+              for name in ("digits", "minus", "exponent", "junk")],
+            ("two Content-Range lines: the last", b"", f"{http}/two-ranges".encode(),
+             measured(33000, "32 KB"), None),
+            ("two Content-Length values that disagree: the download", b"",
+             f"{http}/two-lengths".encode(), measured(50, "50 Bytes", "*"), None),
+            ("HEAD without a length, then the download refused", b"",
+             f"http://127.0.0.1:{self.refusing.port}/stale".encode(),
+             failed(refused + " not existent", " not existent "), None),
             ("header lines ending in LF only", b"", f"{http}/lf".encode(),
              measured(3000, "3.000 Bytes", "*"), None),
             ("connection kept open after the body", b"", f"{http}/open".encode(),
              measured(5000, "5.000 Bytes", "*"), None),
+            ("connection kept open after an LF-only header", b"", f"{http}/lf-open".encode(),
+             measured(4000, "4.000 Bytes"), None),
+            ("connection kept open after an LF-only download", b"",
+             f"{http}/lf-open-get".encode(), measured(6000, "6.000 Bytes", "*"), None),
+            ("chunked, empty", b"", f"{http}/chunked-empty".encode(),
+             measured(0, "0 Bytes", "*"), None),
+            ("chunked, 9.000 bytes with extensions and a trailer", b"",
+             f"{http}/chunked-9000".encode(), measured(9000, "9.000 Bytes", "*"), None),
+            ("chunked, 10.000 bytes in 100-byte chunks", b"", f"{http}/chunked-10000".encode(),
+             measured(10000, "10.000 Bytes", "*"), None),
+            ("chunked wins over Content-Length", b"", f"{http}/chunked-over-length".encode(),
+             measured(7500, "7.500 Bytes", "*"), None),
+            ("connection kept open after a chunked body", b"", f"{http}/chunked-open".encode(),
+             measured(5000, "5.000 Bytes", "*"), None),
+            ("chunked, malformed: no size", b"", f"{http}/chunked-broken".encode(),
+             failed(" not found", "    not found "), None),
+            ("chunked, cut: no size", b"", f"{http}/chunked-cut".encode(),
+             failed(" not found", "    not found "), None),
             ("429, Retry-After in seconds", b"", f"{http}/busy429".encode(),
              measured(7000, "7.000 Bytes"), None),
             ("503, Retry-After as a date", b"", f"{http}/busy503".encode(),
              measured(8000, "8.000 Bytes"), None),
             ("503, a wait too long to make", b"", f"{http}/busy-long".encode(),
              failed(" Error 503", "    Error 503 "), None),
+            ("429 to every request: each run asked once more", b"",
+             f"{http}/busy-always".encode(), failed(" Error 429", "    Error 429 "), None),
             # Named references, as editors write umlauts in attributes.
             ("a named reference, UTF-8 page", UTF8_META,
              b"http://www.test.example/files/l&ouml;sung.zip", measured(5555, "5.555 Bytes"), None),
@@ -305,12 +382,63 @@ class GermanLinksTest(WorkDirTest):
                                      b"Redirection! ftp://vs.example/pub/f.zip")
                 if label.startswith("connection kept open"):
                     self.assertLess(seconds, IDLE_LIMIT_MS / 1000 / 3)
+                if label.startswith("chunked, 9.000"):
+                    # pagefetch's body file is the file, its response file the bytes received
+                    self.assertEqual(self.read("pagefetch.out"), CHUNKED_9000)
+                    self.assertIn(b";part=a\r\n", self.read("pagefetch.dummy"))
         # The busy servers were asked twice, once after the wait; the long
         # wait was not made, and each run asked once.
         self.assertEqual(self.requests_for("/busy429"), ["HEAD", "HEAD"])
         self.assertEqual(self.requests_for("/busy503"), ["HEAD", "HEAD"])
         self.assertEqual(self.requests_for("/busy-long"), ["HEAD", "GET"])
+        self.assertEqual(self.requests_for("/busy-always"), ["HEAD", "HEAD", "GET", "GET"])
         self.assertEqual(self.requests_for("/lie404"), ["HEAD", "GET"])
+
+    def run_links(self, urls, env=None):
+        """Runs sizetags on a page of one link line per URL; gives the console
+        lines of the links and the run's time."""
+        self.clear()
+        self.write("p.htm", b"<p><mb>MB?</mb></p>\r\n" + b"".join(
+            f'<a href="{url}">MB?</a>\r\n'.encode() for url in urls))
+        start = time.monotonic()
+        console = self.sizetags("p.htm", env=dict(os.environ, **(env or {})), timeout=120).stdout
+        seconds = time.monotonic() - start
+        console = console.split(b"Platzhalter: MB?\r\n", 1)[1]
+        console, (links, _, _) = split_closing(self, console)
+        self.assertEqual(links, len(urls))
+        return console, seconds
+
+    def test_busy_servers_hold_up_no_other_download(self):
+        # Each download is asked again after 2 s; the waits need not take turns.
+        wait = 2
+        busy_get = [Reply(answer("HTTP/1.1 429 Too Many Requests", f"Retry-After: {wait}")),
+                    Reply(ok_length(1000))]
+        servers = [ScriptedHttpServer({("HEAD", "/f.zip"): Reply(answer("HTTP/1.0 200 OK")),
+                                       ("GET", "/f.zip"): busy_get}).start() for _ in range(3)]
+        for server in servers:
+            self.addCleanup(server.stop)
+        urls = [f"http://127.0.0.1:{server.port}/f.zip" for server in servers]
+        console, _ = self.run_links(urls)
+        self.assertEqual(console, b"".join(f"{url} 1000 1.000 Bytes\r\n".encode() for url in urls))
+        for server in servers:
+            self.assertEqual([r.method for r in server.requests], ["HEAD", "GET", "GET"])
+        if not ONE_AT_A_TIME:
+            # Each first download came while the others waited, before any was
+            # asked again; the last link's download comes after all others.
+            first_gets = [server.requests[1].arrived for server in servers[:-1]]
+            second_gets = [server.requests[2].arrived for server in servers[:-1]]
+            self.assertLess(max(first_gets), min(second_gets))
+
+    def test_waits_for_one_host_are_bounded_in_a_run(self):
+        # A budget of 2.5 s grants two waits of 1 s: the third is not made.
+        urls = [f"http://127.0.0.1:{self.http.port}/busy-budget{n}" for n in range(4)]
+        for n in range(4):
+            self.http.set_reply(f"/busy-budget{n}", Reply(answer(
+                "HTTP/1.1 429 Too Many Requests", "Retry-After: 1")))
+        console, _ = self.run_links(urls, {"SIZETAGS_RETRY_WAIT_MS": "2500"})
+        self.assertEqual(console, b"".join(f"{url} Error 429\r\n".encode() for url in urls))
+        asked = [r for r in self.http.requests if r.path.startswith("/busy-budget")]
+        self.assertEqual(len(asked), 4 * 2 + 2)
 
 
 if __name__ == "__main__":

@@ -5,9 +5,12 @@ netns/pagefetch.hosts); the certificate's test CA is trusted only through
 SSL_CERT_FILE.
 """
 
+import os
+import shutil
+import subprocess
 import unittest
 
-from e2e_support import WorkDirTest, annotate_links
+from e2e_support import WorkDirTest, annotate_links, crlf
 from nginx_server import NginxServer
 
 HOST = "www.test.example"
@@ -43,6 +46,24 @@ class HttpProbeNginxTest(WorkDirTest):
                     in zip(urls, SIZES.items())))
                 self.assertEqual(page, [f'<a href="{url}">{text}</a>'.encode()
                                         for url, text in zip(urls, SIZES.values())])
+
+    def test_relative_trust_paths(self):
+        # Meant from the folder the run starts in, in both modes alike.
+        url = f"https://{HOST}/files/f1000"
+        subject_hash = subprocess.run(
+            ["openssl", "x509", "-hash", "-noout", "-in", self.server.ca_file],
+            capture_output=True, check=True, text=True).stdout.strip()
+        trust = [("SSL_CERT_FILE", "ca.pem", "ca.pem"),
+                 ("SSL_CERT_DIR", ".", f"{subject_hash}.0")]
+        for variable, value, file_name in trust:
+            with self.subTest(variable=variable):
+                self.clear()
+                shutil.copy(self.server.ca_file, self.path(file_name))
+                self.write("p.htm", crlf("<mb>MB?</mb>", f'<a href="{url}">MB?</a>'))
+                env = {k: v for k, v in os.environ.items()
+                       if k not in ("SSL_CERT_FILE", "SSL_CERT_DIR")}
+                console = self.sizetags("p.htm", env=dict(env, **{variable: value})).stdout
+                self.assertIn(f"\r\n{url} 1000 1.000 Bytes\r\n".encode(), console)
 
     def test_redirection_missing_file_and_unknown_host(self):
         old = f"http://{HOST}/old"

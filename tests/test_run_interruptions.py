@@ -178,6 +178,28 @@ class RunInterruptionTest(PagefetchTest):
         self.assertEqual(process.wait(timeout=30), -signal.SIGTERM)
         self.assertEqual(self.read("SIZETAGS.OUT"), b"the previous result\r\n")
 
+    def test_ended_run_keeps_every_logged_line(self):
+        # A log that an earlier run left cut inside a line, and more lines
+        # than a buffer would hold before the link that is waited for.
+        cut_log = crlf("=====", "Datei: earlier.htm") + b"12-20-2006 14:05:33 not existent http://1"
+        self.write("SIZETAGS.LOG", cut_log)
+        server = self.serve({"/x.zip": Reply(found(1), stall=MAX_STALL)})
+        links = [f'<a href="gopher://h/{n}.zip">MB?</a>' for n in range(400)]
+        url = f"http://127.0.0.1:{server.port}/x.zip"
+        self.page("p.htm", *links, f'<a href="{url}">MB?</a>')
+        process = self.start_sizetags("p.htm")
+        self.assertTrue(server.wait_for_requests(1))
+        # Each line is in the file as soon as it is logged, long before the run ends.
+        last_line, deadline = b"Can't gopher gopher://h/399.zip\r\n", time.monotonic() + 20
+        while not self.read("SIZETAGS.LOG").endswith(last_line) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertTrue(self.read("SIZETAGS.LOG").endswith(last_line))
+        process.send_signal(signal.SIGTERM)
+        self.assertEqual(process.wait(timeout=30), -signal.SIGTERM)
+        self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")), mask_stamps(cut_log) + crlf(
+            "", "=====", "Datei: p.htm", *(f"D T Can't gopher gopher://h/{n}.zip"
+                                           for n in range(400))))
+
     def test_reader_going_away_does_not_end_the_run(self):
         links = [f'<a href="gopher://h/{n}.zip">MB?</a>' for n in range(4000)]
         page = self.page("p.htm", *links)
