@@ -58,6 +58,13 @@ Measurement failed(Outcome outcome, int status = 0) {
   return measurement;
 }
 
+// pagefetch could not be started: this says nothing about the link.
+Measurement unmeasured() {
+  Measurement measurement = failed(Outcome::unmeasured);
+  measurement.fault = MachineFault::no_child;
+  return measurement;
+}
+
 // A failure that ends the probe after an answer: the first response of a
 // redirected fetch is not kept for it.
 Measurement answered_failure(Probe& probe, Outcome outcome) {
@@ -102,7 +109,7 @@ std::optional<Measurement> run_header_request(Probe& probe) {
   probe.folder.remove(kFirstResponseFileName);
   probe.folder.remove(kResponseFileName);
   if (std::optional<Measurement> refused = unstartable(probe)) return refused;
-  probe.runner.run_fetcher(probe.folder, {"-head", probe.argument});
+  if (!probe.runner.run_fetcher(probe.folder, {"-head", probe.argument})) return unmeasured();
   std::unique_ptr<platform::FolderReader> response = result_file(probe.folder, kResponseFileName);
   if (!response || response->length() == 0) return failed(Outcome::no_answer);
   probe.status = stored_status_code(*response);
@@ -120,7 +127,7 @@ std::optional<Measurement> run_header_request(Probe& probe) {
 // ended the probe. pagefetch removes the response file when it could not
 // store the response (a full disk): a failed fetch, never a size.
 std::optional<Measurement> run_download_request(Probe& probe) {
-  probe.runner.run_fetcher(probe.folder, {probe.argument});
+  if (!probe.runner.run_fetcher(probe.folder, {probe.argument})) return unmeasured();
   std::unique_ptr<platform::FolderReader> response =
       probe.folder.open_for_reading(kResponseFileName);
   if (!response) return failed(Outcome::no_answer);
@@ -138,16 +145,19 @@ bool head_answer_doubtful(const Probe& probe) {
 }
 
 // The download run for a doubtful HEAD answer: its size when it gives one
-// that differs, else the HEAD answer stands as it was.
-void confirm_with_download(Probe& probe) {
+// that differs, else the HEAD answer stands as it was. A record when no
+// download could be started, as the answer is then still open.
+std::optional<Measurement> confirm_with_download(Probe& probe) {
   double head_size = probe.size;
   int head_verdict = probe.verdict, head_status = probe.status;
   std::optional<Measurement> ended = run_download_request(probe);
+  if (ended && ended->outcome == Outcome::unmeasured) return ended;
   bool differs = !ended && probe.status >= 200 && probe.status <= 299 && probe.size > 0;
-  if (differs) return;
+  if (differs) return std::nullopt;
   probe.size = head_size;
   probe.verdict = head_verdict;
   probe.status = head_status;
+  return std::nullopt;
 }
 
 // What follows "location:" on every such line of the first response of a
@@ -192,7 +202,7 @@ Measurement measure_http(std::string_view request_target, platform::Folder& fold
   if (probe.size < 0 && probe.verdict != kNotFound) {
     if (std::optional<Measurement> ended = run_download_request(probe)) return std::move(*ended);
   } else if (head_answer_doubtful(probe)) {
-    confirm_with_download(probe);
+    if (std::optional<Measurement> ended = confirm_with_download(probe)) return std::move(*ended);
   }
   if (probe.size < 0) return answered_failure(probe, Outcome::not_found);
   if (probe.verdict == kNotFound) return answered_failure(probe, Outcome::not_found_sized);

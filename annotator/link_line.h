@@ -23,8 +23,9 @@ bool find_link_of_line(const std::string& line, const RunValues& run,
 std::optional<ProbeKind> probe_kind_of(std::string_view link_target);
 
 /// What became of a line: no link line, a link line that still shows the
-/// placeholder, or one whose placeholder gave way to a size.
-enum class LineOutcome { no_link, placeholder_kept, sized };
+/// placeholder, one that shows it because this machine could not measure its
+/// link, or one whose placeholder gave way to a size.
+enum class LineOutcome { no_link, placeholder_kept, unmeasured, sized };
 
 /// Gives the line to write to the annotated page for `current_line` (taken
 /// by value, so an unchanged line goes back without a copy), line

@@ -2,10 +2,10 @@
 #include "annotator/measure_ahead.h"
 
 #include <algorithm>
-#include <system_error>
+#include <new>
 #include <utility>
 
-#include "annotator/aside_runner.h"
+#include "annotator/ahead_runner.h"
 #include "annotator/file_numbers.h"
 #include "annotator/ftp_probe.h"
 #include "annotator/http_probe.h"
@@ -28,10 +28,18 @@ constexpr int kDefaultAtOnce = 64;
 constexpr int kMostAtOnce = 256;
 // As browsers limit themselves, so no server sees more from one page.
 constexpr int kMostPerHost = 6;
-// Link targets held ahead of the annotating pass: the whole page as a rule,
-// and still bounded for a page of endless targets.
-constexpr size_t kAheadBudget = 64 * 1024 * 1024;
-constexpr size_t kPendingCost = 64;  // bytes a link line costs beside its target
+// Link targets and their results held ahead of the annotating pass: the
+// whole page as a rule, and still bounded for a page of endless targets or
+// answers that repeat a long Location.
+constexpr size_t kAheadBudget = 16 * 1024 * 1024;
+// What a map entry costs beside its key.
+constexpr size_t kEntryCost = 64;
+// Probes need little stack; sanitizers need a few times more.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr size_t kStackBytes = 4 * 1024 * 1024;
+#else
+constexpr size_t kStackBytes = 512 * 1024;
+#endif
 // A longer line is measured in its turn: the reader ahead never holds a
 // huge line as well as the annotating pass.
 constexpr size_t kAheadLineLimit = 1024 * 1024;
@@ -47,6 +55,20 @@ std::string host_of(std::string_view request_target) {
 
 std::string key_of(ProbeKind kind, std::string_view request_target) {
   return (kind == ProbeKind::http ? "h " : "f ") + std::string(request_target);
+}
+
+size_t result_cost(const Measurement& result) {
+  size_t cost = sizeof(Measurement) + result.fetcher_console.size() + result.listing_line.size() +
+                result.transcript_file.size();
+  for (const std::string& location : result.redirections) cost += sizeof location + location.size();
+  return cost;
+}
+
+Measurement unmeasured(MachineFault fault) {
+  Measurement measurement;
+  measurement.outcome = Outcome::unmeasured;
+  measurement.fault = fault;
+  return measurement;
 }
 
 }  // namespace
@@ -66,19 +88,43 @@ struct MeasureAhead::Job {
   // so they stay until then; every other http job drops its folder once
   // measured.
   bool last_of_kind = false;
-  size_t order = 0;      // in page order among the jobs
-  bool done = false;     // under the mutex
-  bool in_turn = false;  // no folder of its own could be made: measured in its turn
+  size_t order = 0;   // in page order among the jobs
+  bool done = false;  // under the mutex
+  // The machine, not the server, stopped the probe: measured again in its turn.
+  bool again_in_turn = false;
   Measurement result;
+  size_t cost = 0;  // in `held_bytes_`, the result's share included once done
   std::shared_ptr<platform::ProbeFolder> folder;
   int references = 0;  // link lines read ahead that take this measurement
+};
+
+// The real programs in the current folder, a download run taking the one
+// download turn like every probe measured ahead.
+class MeasureAhead::InTurnRunner : public ProbeRunner {
+ public:
+  explicit InTurnRunner(MeasureAhead& pool) : pool_(pool) {}
+  bool fetcher_available() override { return system_runner().fetcher_available(); }
+  bool run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override {
+    bool download = arguments.size() == 1;
+    if (download) pool_.take_download_turn(nullptr);
+    bool started = system_runner().run_fetcher(folder, arguments);
+    if (download) pool_.give_download_turn();
+    return started;
+  }
+  void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override {
+    system_runner().run_ftp_client(folder, host, port);
+  }
+
+ private:
+  MeasureAhead& pool_;
 };
 
 MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
     : run_(run),
       most_at_once_(most_at_once),
       most_per_host_(most_at_once < kMostPerHost ? most_at_once : kMostPerHost),
-      fetcher_(common::program_location("pagefetch")) {
+      fetcher_(common::program_location("pagefetch")),
+      allowed_threads_(most_at_once) {
   ahead_open_ = common::open_file("unix2dos.out", common::OpenMode::input, kAheadFile);
   read_ahead();
 }
@@ -93,15 +139,20 @@ MeasureAhead::~MeasureAhead() {
   job_done_.notify_all();
   // A run that stops early does not wait for the fetches still under way.
   if (!pending_.empty()) platform::end_running_children_now();
-  for (std::thread& thread : threads_) thread.join();
+  for (platform::SmallThread& thread : threads_) thread.join();
   for (std::shared_ptr<Job>& last : last_reported_) move_in(last);
   if (ahead_open_) common::close_file(kAheadFile);
+}
+
+bool MeasureAhead::room_ahead() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return held_bytes_ < kAheadBudget;
 }
 
 void MeasureAhead::read_ahead() {
   if (!ahead_open_) return;
   size_t jobs_before = jobs_made_;
-  while (ahead_open_ && ahead_bytes_ < kAheadBudget) {
+  while (ahead_open_ && room_ahead()) {
     if (common::at_end(kAheadFile)) {
       common::close_file(kAheadFile);
       ahead_open_ = false;
@@ -126,15 +177,16 @@ void MeasureAhead::read_ahead() {
 void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_view request_target) {
   std::string key = key_of(kind, request_target);
   std::shared_ptr<Job>& job = by_request_[key];
-  ahead_bytes_ += kPendingCost;
+  std::lock_guard<std::mutex> lock(mutex_);
+  held_bytes_ += sizeof(Pending);
   if (!job) {
     job = std::make_shared<Job>();
     job->kind = kind;
     job->request_target = std::string(request_target);
     job->host = host_of(request_target);
     job->key = key;
-    ahead_bytes_ += 2 * key.size();
-    std::lock_guard<std::mutex> lock(mutex_);
+    job->cost = sizeof(Job) + 2 * kEntryCost + 2 * key.size() + job->host.size();
+    held_bytes_ += job->cost;
     job->order = jobs_made_;
     hosts_[job->host].waiting.push_back(job);
     if (kind == ProbeKind::http) ++unfinished_http_;
@@ -161,22 +213,32 @@ void MeasureAhead::mark_last_links() {
 // Where the system gives fewer threads (a process limit), fewer measure;
 // with none at all, every link is measured in its turn.
 void MeasureAhead::start_threads() {
-  size_t wanted = std::min<size_t>(static_cast<size_t>(most_at_once_), jobs_made_);
+  std::unique_lock<std::mutex> lock(mutex_);
+  size_t wanted = std::min<size_t>(static_cast<size_t>(allowed_threads_), jobs_made_);
   while (threads_.size() < wanted && !no_more_threads_) {
-    try {
-      threads_.emplace_back([this] {
-        platform::hold_ending_signals_in_this_thread();
-        work();
-      });
-    } catch (const std::system_error&) {
+    ++live_threads_;
+    lock.unlock();
+    platform::SmallThread thread;
+    bool started = thread.start(
+        [this] {
+          platform::hold_ending_signals_in_this_thread();
+          work();
+        },
+        kStackBytes);
+    lock.lock();
+    if (!started) {
+      --live_threads_;
       no_more_threads_ = true;
+      break;
     }
+    threads_.push_back(std::move(thread));
   }
 }
 
 // The first job in page order whose host has room; waits for one. A look
 // goes over the hosts, not the jobs, so a page of many links to few hosts
-// costs little each time a probe ends.
+// costs little each time a probe ends. With the budget full, only the job
+// the annotating pass waits for, or an earlier one, may start.
 std::shared_ptr<MeasureAhead::Job> MeasureAhead::next_job(std::unique_lock<std::mutex>& lock) {
   while (true) {
     if (stopping_) return nullptr;
@@ -188,7 +250,8 @@ std::shared_ptr<MeasureAhead::Job> MeasureAhead::next_job(std::unique_lock<std::
         best = &host;
       }
     }
-    if (best != nullptr) {
+    bool within_budget = held_bytes_ < kAheadBudget;
+    if (best != nullptr && (within_budget || best->waiting.front()->order <= awaited_order_)) {
       std::shared_ptr<Job> job = best->waiting.front();
       best->waiting.pop_front();
       ++best->running;
@@ -202,33 +265,78 @@ void MeasureAhead::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (std::shared_ptr<Job> job = next_job(lock)) {
     lock.unlock();
-    measure_aside(*job);
+    measure_job_ahead(*job);
     lock.lock();
-    job->done = true;
-    auto host = hosts_.find(job->host);
-    if (host != hosts_.end() && --host->second.running == 0 && host->second.waiting.empty()) {
-      hosts_.erase(host);
-    }
-    if (job->kind == ProbeKind::http) --unfinished_http_;
-    work_ready_.notify_one();
-    job_done_.notify_all();
+    finish_job(*job);
+    if (job->again_in_turn && shrink_pool()) break;
   }
+  --live_threads_;
+  // A last link waiting for the others may now be the only one left to go on.
+  job_done_.notify_all();
+}
+
+// Under the mutex.
+void MeasureAhead::finish_job(Job& job) {
+  job.done = true;
+  job.cost += result_cost(job.result);
+  held_bytes_ += result_cost(job.result);
+  auto host = hosts_.find(job.host);
+  if (host != hosts_.end() && --host->second.running == 0 && host->second.waiting.empty()) {
+    hosts_.erase(host);
+  }
+  if (job.kind == ProbeKind::http) --unfinished_http_;
+  work_ready_.notify_one();
+  job_done_.notify_all();
+}
+
+// Under the mutex, after a probe the machine could not run: one thread
+// fewer, so that the others, and the links measured again in their turn,
+// find the room; the last one stays.
+bool MeasureAhead::shrink_pool() {
+  if (live_threads_ <= 1) return false;
+  allowed_threads_ = std::min(allowed_threads_, live_threads_ - 1);
+  no_more_threads_ = true;
+  return true;
 }
 
 // In a pool thread: the job measured in a folder of its own. It touches
 // nothing of the annotating thread's but the shared state under the mutex.
-void MeasureAhead::measure_aside(Job& job) {
-  std::string err;
-  std::shared_ptr<platform::ProbeFolder> folder = platform::ProbeFolder::make(&err);
-  if (!folder) {
-    job.in_turn = true;
-    return;
+// Whatever stops it for a reason of this machine leaves it to its turn.
+void MeasureAhead::measure_job_ahead(Job& job) {
+  try {
+    std::string err;
+    std::shared_ptr<platform::ProbeFolder> folder = platform::ProbeFolder::make(&err);
+    if (!folder) {
+      job.again_in_turn = true;
+      return;
+    }
+    measure_in_folder(job, std::move(folder));
+  } catch (...) {
+    // Out of memory, as a rule; the probe's folder went with its owner.
+    job.result = Measurement();
+    job.folder.reset();
+    job.again_in_turn = true;
   }
-  AsideRunner runner(fetcher_, *folder, [this, &job] { take_download_turn(job); });
+}
+
+void MeasureAhead::measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFolder> folder) {
+  AheadRunner runner(fetcher_, *folder, [this, &job] { take_download_turn(&job); });
+  struct TurnGiver {
+    MeasureAhead& pool;
+    AheadRunner& runner;
+    ~TurnGiver() {
+      if (runner.took_download_turn()) pool.give_download_turn();
+    }
+  } turn_giver{*this, runner};
   job.result = job.kind == ProbeKind::http ? measure_http(job.request_target, *folder, runner)
                                            : measure_ftp(job.request_target, *folder, runner);
+  if (job.result.outcome == Outcome::unmeasured) {
+    job.result = Measurement();
+    job.again_in_turn = true;
+    return;
+  }
   job.result.fetcher_console =
-      platform::read_start_of_file(*folder, kAsideConsoleFile, kConsoleLimit);
+      platform::read_start_of_file(*folder, kAheadConsoleFile, kConsoleLimit);
   // What a job leaves matters only for the last link of its kind, and for
   // an FTP problem's report, which copies the dialogue; dropping the rest at
   // once keeps the disk as one link after another would need it.
@@ -240,16 +348,18 @@ void MeasureAhead::measure_aside(Job& job) {
   if (!keeps_files) folder.reset();
   job.result.files = folder;
   job.folder = std::move(folder);
-  if (runner.took_download_turn()) give_download_turn();
 }
 
 // One download run at a time; the last http link's waits for every other
 // http link, so its files, which stay to the end, are never held beside
-// another download's.
-void MeasureAhead::take_download_turn(const Job& job) {
+// another download's; unless no other thread is left to measure them, or
+// the annotating pass waits for it. `job` is null for a link measured in
+// its turn.
+void MeasureAhead::take_download_turn(const Job* job) {
   std::unique_lock<std::mutex> lock(mutex_);
   job_done_.wait(lock, [&] {
-    bool others_done = !job.last_of_kind || unfinished_http_ <= 1;
+    bool others_done = job == nullptr || !job->last_of_kind || unfinished_http_ <= 1 ||
+                       live_threads_ <= 1 || job->order <= awaited_order_;
     return stopping_ || (!download_running_ && others_done);
   });
   download_running_ = true;
@@ -273,7 +383,7 @@ void MeasureAhead::move_in(std::shared_ptr<Job>& job) {
     } else {
       for (const char* name : common::kFtpWorkFiles) common::delete_file(name);
     }
-    job->folder->move_entries_here(kAsideConsoleFile);
+    job->folder->move_entries_here(kAheadConsoleFile);
   }
   job.reset();
 }
@@ -284,29 +394,49 @@ void MeasureAhead::retire(const std::shared_ptr<Job>& job) {
   last_reported_[static_cast<int>(job->kind)] = job;
 }
 
-Measurement MeasureAhead::measure_in_turn(ProbeKind kind, std::string_view request_target) {
+Measurement MeasureAhead::measured_in_turn(ProbeKind kind, std::string_view request_target) {
   move_in(last_reported_[static_cast<int>(kind)]);
-  return measure_here(kind, request_target);
+  try {
+    InTurnRunner runner(*this);
+    return measure_in_turn(kind, request_target, runner);
+  } catch (const std::bad_alloc&) {
+    return unmeasured(MachineFault::no_memory);
+  }
+}
+
+// The job's result once it is done; the pool may start it past a full budget.
+Measurement MeasureAhead::wait_for(const std::shared_ptr<Job>& job) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (job->order > awaited_order_) {
+    awaited_order_ = job->order;
+    work_ready_.notify_all();
+    job_done_.notify_all();
+  }
+  job_done_.wait(lock, [&] { return job->done; });
+  held_bytes_ -= sizeof(Pending);
+  return job->again_in_turn ? Measurement() : job->result;
+}
+
+// A job no line takes any more frees its share of the budget.
+void MeasureAhead::release(Job& job) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  held_bytes_ -= job.cost;
 }
 
 Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
                                   std::string_view request_target) {
   read_ahead();
   if (pending_.empty() || pending_.front().line_number != line_number || threads_.empty()) {
-    return measure_in_turn(kind, request_target);
+    return measured_in_turn(kind, request_target);
   }
   std::shared_ptr<Job> job = pending_.front().job;
-  {
-    std::unique_lock<std::mutex> lock(mutex_);
-    job_done_.wait(lock, [&] { return job->done; });
-  }
+  Measurement measurement = wait_for(job);
   pending_.pop_front();
-  ahead_bytes_ -= kPendingCost;
-  Measurement measurement = job->in_turn ? measure_in_turn(kind, request_target) : job->result;
+  if (job->again_in_turn) measurement = measured_in_turn(kind, request_target);
   if (--job->references == 0) {
     by_request_.erase(job->key);
-    ahead_bytes_ -= 2 * job->key.size();
-    if (!job->in_turn) retire(job);
+    release(*job);
+    if (!job->again_in_turn) retire(job);
   }
   return measurement;
 }

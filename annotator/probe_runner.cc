@@ -13,9 +13,9 @@ constexpr const char* kFetcher = "pagefetch";
 class SystemRunner : public ProbeRunner {
  public:
   bool fetcher_available() override { return common::program_available(kFetcher); }
-  void run_fetcher(platform::Folder& /*folder*/,
+  bool run_fetcher(platform::Folder& /*folder*/,
                    const std::vector<std::string>& arguments) override {
-    common::run_program(kFetcher, arguments);
+    return common::run_program(kFetcher, arguments);
   }
   void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override {
     common::run_ftp_client(folder, host, port);

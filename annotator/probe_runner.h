@@ -18,8 +18,9 @@ class ProbeRunner {
   virtual ~ProbeRunner() = default;
   /// True when pagefetch can be started at all.
   virtual bool fetcher_available() = 0;
-  /// Runs pagefetch with exactly `arguments` in `folder` and waits for it.
-  virtual void run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) = 0;
+  /// Runs pagefetch with exactly `arguments` in `folder` and waits for it;
+  /// false when this machine could not start it.
+  virtual bool run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) = 0;
   /// Runs the FTP client on the script SIZETAGS.FTP of `folder` against
   /// `host` and waits for it; its transcript is SIZETAGS.TMP there.
   virtual void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) = 0;

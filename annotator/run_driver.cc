@@ -18,8 +18,10 @@
 #include "annotator/work_files.h"
 #include "common/commands.h"
 #include "common/file_table.h"
+#include "common/run_context.h"
 #include "common/text.h"
 #include "platform/console.h"
+#include "platform/pool_room.h"
 #include "platform/probe_folder.h"
 #include "platform/run_lock.h"
 
@@ -32,6 +34,8 @@ using common::OpenMode;
 
 constexpr int kUnwrittenFileExit = 1;
 constexpr int kUnlockedExit = 1;
+// Links this machine could not measure: the page is not what it should be.
+constexpr int kUnmeasuredExit = 1;
 
 void print_banner() {
   common::print_line(kConsole, "SIZETAGS - Byteangaben in eine Datei einbauen.");
@@ -115,12 +119,40 @@ std::string unwritten_file() {
   return "";
 }
 
-// Side by side unless the run asks for one link after another, or the page
-// has no absolute link to measure ahead.
+// Side by side unless the run asks for one link after another, the page has
+// no absolute link to measure ahead, or the machine's limits leave no room
+// for a pool thread and its child.
 std::unique_ptr<Measurer> measurer_for(const RunValues& run) {
   int at_once = probes_at_once();
   if (at_once <= 1 || !run.any_absolute_link) return std::make_unique<MeasureInTurn>();
-  return std::make_unique<MeasureAhead>(run, at_once);
+  int room = platform::threads_with_room(at_once);
+  if (room == 0) return std::make_unique<MeasureInTurn>();
+  return std::make_unique<MeasureAhead>(run, room);
+}
+
+// Whether a link line of the converted page is to be measured by pagefetch.
+bool page_has_http_links(const RunValues& run, std::string& line) {
+  if (!run.any_absolute_link) return false;
+  if (!common::open_file("unix2dos.out", OpenMode::input, kPageFile)) return false;
+  bool found = false;
+  while (!found && !common::at_end(kPageFile)) {
+    common::read_line(kPageFile, &line);
+    std::string_view link_target;
+    found =
+        find_link_of_line(line, run, &link_target) && probe_kind_of(link_target) == ProbeKind::http;
+  }
+  common::close_file(kPageFile);
+  return found;
+}
+
+// Without pagefetch every http link would stay unmeasured: the run stops
+// before it replaces an earlier SIZETAGS.OUT with such a page.
+bool fetcher_missing_for(const RunValues& run, std::string& line) {
+  if (common::program_available("pagefetch") || !page_has_http_links(run, line)) return false;
+  common::print_line(kConsole,
+                     "Fehler: pagefetch nicht gefunden (weder neben sizetags noch im PATH); "
+                     "die http- und https-Links k\xf6nnen nicht gemessen werden, Abbruch.");
+  return true;
 }
 
 // What the annotating pass met, for the lines that close the run.
@@ -227,6 +259,7 @@ int run_sizetags(const std::string& joined_arguments) {
   common::print_empty_line(kConsole);
   common::print(kConsole, "Platzhalter: ");  // the placeholder may be huge: no joined copy
   common::print_line(kConsole, run.placeholder);
+  if (fetcher_missing_for(run, line)) return kUnmeasuredExit;
   PassCount count;
   std::string unwritten = annotate_lines(run, line, &count);
   if (!unwritten.empty()) return stop_unwritten(unwritten);
@@ -239,7 +272,7 @@ int run_sizetags(const std::string& joined_arguments) {
   print_closing_lines(count, started);
   make_page_copy(run);
   common::close_all_files();
-  return 0;
+  return count.links.unmeasured > 0 ? kUnmeasuredExit : 0;
 }
 
 }  // namespace annotator

@@ -11,6 +11,7 @@ void LinkLineCount::add(LineOutcome outcome) {
   if (outcome == LineOutcome::no_link) return;
   ++link_lines;
   if (outcome == LineOutcome::sized) ++sized;
+  if (outcome == LineOutcome::unmeasured) ++unmeasured;
 }
 
 namespace {
@@ -21,6 +22,11 @@ std::string tenths_text(double seconds) {
   return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
 }
 
+std::string unmeasured_text(int64_t unmeasured) {
+  if (unmeasured == 0) return "";
+  return ", davon " + std::to_string(unmeasured) + " auf diesem Rechner nicht messbar";
+}
+
 }  // namespace
 
 std::string summary_line(const LinkLineCount& count, double seconds) {
@@ -28,8 +34,8 @@ std::string summary_line(const LinkLineCount& count, double seconds) {
   return std::to_string(count.link_lines) + " Linkzeilen: " + std::to_string(count.sized) +
          " mit Gr\xf6\xdf"
          "e, " +
-         std::to_string(count.link_lines - count.sized) + " zeigen noch den Platzhalter (" +
-         tenths_text(seconds) + " s).";
+         std::to_string(count.link_lines - count.sized) + " zeigen noch den Platzhalter" +
+         unmeasured_text(count.unmeasured) + " (" + tenths_text(seconds) + " s).";
 }
 
 std::string end_mark_line(int64_t lines_written) {

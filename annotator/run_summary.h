@@ -13,11 +13,14 @@ namespace annotator {
 struct LinkLineCount {
   int64_t link_lines = 0;
   int64_t sized = 0;
+  int64_t unmeasured = 0;  // of those without a size: this machine could not measure them
   void add(LineOutcome outcome);
 };
 
 /// "50 Linkzeilen: 35 mit Größe, 15 zeigen noch den Platzhalter (1,2 s)."
-/// in Latin-1, the run's time in tenths of a second with a decimal comma.
+/// in Latin-1, the run's time in tenths of a second with a decimal comma;
+/// ", davon 2 auf diesem Rechner nicht messbar" after the placeholder count
+/// when this machine left links unmeasured.
 std::string summary_line(const LinkLineCount& count, double seconds);
 
 /// The line that says a byte 26 ended the page after `lines_written` lines.

@@ -31,10 +31,10 @@ bool program_available(const std::string& name) {
   return !program_location(name).empty();
 }
 
-void run_program(const std::string& name, const std::vector<std::string>& arguments) {
+bool run_program(const std::string& name, const std::vector<std::string>& arguments) {
   flush_all_files();
   const std::string& program = program_location(name);
-  if (!program.empty()) platform::run_program(program, arguments);
+  return !program.empty() && platform::run_program(program, arguments) != platform::kNotStarted;
 }
 
 namespace {

@@ -17,8 +17,9 @@ bool program_available(const std::string& name);
 const std::string& program_location(const std::string& name);
 
 /// Starts a program of the system (found as above) with exactly these
-/// arguments and waits for it; its exit code is not reported.
-void run_program(const std::string& name, const std::vector<std::string>& arguments);
+/// arguments and waits for it; its exit code is not reported. False when it
+/// is not found or the system could not start it.
+bool run_program(const std::string& name, const std::vector<std::string>& arguments);
 
 /// Local date as MM-DD-YYYY and local time as HH:MM:SS.
 std::string date_text();

@@ -169,7 +169,7 @@ int run_program(const std::string& program, const std::vector<std::string>& argu
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   int slot = take_child_slot();
-  if (slot < 0) return -1;
+  if (slot < 0) return kNotStarted;
   // Checked after the slot is taken: a handler either sees the slot or is
   // seen here, so no child starts unseen once the run is ending.
   if (run_ending.load()) {
@@ -181,7 +181,7 @@ int run_program(const std::string& program, const std::vector<std::string>& argu
   bool started = spawn(program, argv.data(), place, &child);
   children[slot].store(started ? child : 0);
   hold_ending_signals(false);
-  if (!started) return -1;
+  if (!started) return kNotStarted;
   wait_for_end(child);
   // The handler took the child: it reaps it, and the run is ending anyway.
   if (children[slot].exchange(0) != child) return -1;

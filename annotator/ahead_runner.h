@@ -1,4 +1,4 @@
-// aside_runner -- how a probe measuring side by side starts its programs.
+// ahead_runner -- how a probe measured ahead, in a pool thread, starts its programs.
 #pragma once
 
 #include <functional>
@@ -11,23 +11,23 @@
 namespace annotator {
 
 /// The file of a probe's folder that pagefetch prints on.
-inline constexpr const char* kAsideConsoleFile = "console.out";
+inline constexpr const char* kAheadConsoleFile = "console.out";
 
 /// Starts pagefetch (at `fetcher`, found beforehand) in the probe's private
 /// folder with /dev/null as its input and the folder's console file as its
 /// output, and runs the FTP client in the calling thread. A download run
 /// waits for `take_download_turn` first.
-class AsideRunner : public ProbeRunner {
+class AheadRunner : public ProbeRunner {
  public:
-  AsideRunner(const std::string& fetcher, platform::ProbeFolder& folder,
+  AheadRunner(const std::string& fetcher, platform::ProbeFolder& folder,
               std::function<void()> take_download_turn)
       : fetcher_(fetcher), folder_(folder), take_download_turn_(std::move(take_download_turn)) {}
-  ~AsideRunner() override;
-  AsideRunner(const AsideRunner&) = delete;
-  AsideRunner& operator=(const AsideRunner&) = delete;
+  ~AheadRunner() override;
+  AheadRunner(const AheadRunner&) = delete;
+  AheadRunner& operator=(const AheadRunner&) = delete;
 
   bool fetcher_available() override { return !fetcher_.empty(); }
-  void run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override;
+  bool run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override;
   void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override;
 
   /// True once a download run has taken its turn.
