@@ -12,6 +12,6 @@ namespace annotator {
 std::string machine_fault_text(MachineFault fault);
 
 /// The 14-character log tag of such a link.
-inline constexpr const char* kUnmeasuredLogTag = " nicht messbar";
+inline constexpr const char* kUnmeasuredLogTag = "   ungemessen ";
 
 }  // namespace annotator

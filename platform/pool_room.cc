@@ -81,16 +81,11 @@ long number_in_file(const std::string& path, long otherwise) {
   return end != text.c_str() && *end == '\0' ? value : otherwise;
 }
 
-// Our cgroup (v2) and every cgroup above it may set pids.max.
-long room_under_pids_max() {
-  std::ifstream membership("/proc/self/cgroup");
-  std::string line, path;
-  while (std::getline(membership, line)) {
-    if (line.rfind("0::", 0) == 0) path = line.substr(3);
-  }
+// Every cgroup from `path` up to the root of the hierarchy at `root`.
+long room_in_cgroups(const std::string& root, std::string path) {
   long room = LONG_MAX;
   while (!path.empty() && path[0] == '/') {
-    std::string folder = "/sys/fs/cgroup" + (path == "/" ? "" : path);
+    std::string folder = root + (path == "/" ? "" : path);
     long most = number_in_file(folder + "/pids.max", LONG_MAX);
     if (most != LONG_MAX) {
       long used = number_in_file(folder + "/pids.current", 0);
@@ -99,6 +94,25 @@ long room_under_pids_max() {
     if (path == "/") break;
     size_t slash = path.rfind('/');
     path = slash == 0 ? "/" : path.substr(0, slash);
+  }
+  return room;
+}
+
+// Our cgroup and every cgroup above it may set pids.max: in the unified
+// hierarchy ("0::/path") or in a pids hierarchy of its own ("4:pids:/path").
+long room_under_pids_max() {
+  std::ifstream membership("/proc/self/cgroup");
+  std::string line;
+  long room = LONG_MAX;
+  while (std::getline(membership, line)) {
+    if (line.rfind("0::", 0) == 0) {
+      room = std::min({room, room_in_cgroups("/sys/fs/cgroup", line.substr(3)),
+                       room_in_cgroups("/sys/fs/cgroup/unified", line.substr(3))});
+    }
+    size_t pids = line.find(":pids:");
+    if (pids != std::string::npos) {
+      room = std::min(room, room_in_cgroups("/sys/fs/cgroup/pids", line.substr(pids + 6)));
+    }
   }
   return room;
 }
