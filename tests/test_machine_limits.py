@@ -20,7 +20,7 @@ from scripted_http_server import Reply
 from test_side_by_side import files_of
 
 SANITIZED = os.environ.get("SANITIZED") == "1"
-LINKS = 40
+LINKS = 200
 RUN_LIMIT = 120  # seconds for one run, a hang included
 # What side by side may take beyond one at a time under the same limit:
 # starting threads and the spread of a busy machine, never a stall.
@@ -118,7 +118,7 @@ class MachineLimitTest(PagefetchTest):
                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, preexec_fn=limit)
         if during is not None:
-            during()
+            during(process)
         console, errors = process.communicate(timeout=RUN_LIMIT)
         seconds = time.monotonic() - started
         self.assertEqual(errors, b"")
@@ -126,6 +126,7 @@ class MachineLimitTest(PagefetchTest):
 
     def both_modes(self, label, limit, during=None):
         runs = {}
+        self.use_server(stall=0)  # a server takes a bounded count of connections
         for parallel in ("1", "64"):
             runs[parallel] = self.run_sizetags(self.path(f"{label}-{parallel}"), parallel, limit,
                                                during)
@@ -166,6 +167,7 @@ class MachineLimitTest(PagefetchTest):
         for most in (12, 40):
             with self.subTest(pids_max=most):
                 runs = []
+                self.use_server(stall=0)
                 for parallel in ("1", "64"):
                     cgroup = Cgroup(root, most)
                     try:
@@ -177,28 +179,29 @@ class MachineLimitTest(PagefetchTest):
 
     def test_a_cgroup_that_fills_during_the_run(self):
         # The pool was sized to an empty cgroup; then the limit falls to
-        # what is running. The probes that cannot start are measured again
-        # in their turn, by a pool that shrinks, and nothing is lost.
+        # sizetags's own threads and one child. The probes that cannot start
+        # are measured again in their turn, by a pool that shrinks, and
+        # nothing is lost.
         root = pids_hierarchy()
         if root is None:
             self.fail("no pids cgroup can be made here")
-        self.use_server(stall=0.2)
         runs = []
+        self.use_server(stall=0.02)
         for parallel in ("1", "64"):
             cgroup = Cgroup(root, "max")
 
-            def tighten():
+            def tighten(process):
                 deadline = time.monotonic() + 20
                 while not self.server.requests and time.monotonic() < deadline:
                     time.sleep(0.01)
-                with open(os.path.join(cgroup.folder, "pids.current")) as f:
-                    cgroup.set_most(int(f.read()) + 2)
+                with open(f"/proc/{process.pid}/status") as f:
+                    threads = int(re.search(r"^Threads:\s*(\d+)", f.read(), re.M)[1])
+                cgroup.set_most(threads + 1)
             try:
                 runs.append(self.run_sizetags(self.path(f"fill-{parallel}"), parallel,
                                               cgroup.enter, tighten))
             finally:
                 cgroup.remove()
-            self.server.requests.clear()
         self.assert_all_sized_alike(*runs)
 
     def test_no_room_for_any_child_leaves_the_placeholders_and_says_why(self):
