@@ -31,15 +31,13 @@ constexpr size_t kNoticeLineLimit = 64 * 1024;
 using common::kFirstResponseFileName;
 using common::kResponseFileName;
 
-enum Verdict { kUnknown = 0, kOk = 1, kNotFound = -1, kDownloadedOk = 2, kDownloadedOther = -2 };
-
 struct Probe {
   std::string_view request_target;
   platform::Folder& folder;
   ProbeRunner& runner;
   std::string argument;  // the request target as pagefetch gets it, once built
   double size = -1;
-  int verdict = kUnknown;
+  Verdict verdict = Verdict::unknown;
   int status = 0;  // status code of the response last measured; 0 when unknown
 };
 
@@ -118,7 +116,7 @@ std::optional<Measurement> run_header_request(Probe& probe) {
   probe.verdict = facts.verdict;
   if (is_redirection_status(probe.status)) return answered_failure(probe, Outcome::failure_status);
   // Servers that refuse HEAD still serve GET; the error page's length is no size.
-  bool not_found = probe.status == 404 && probe.verdict == kNotFound;
+  bool not_found = probe.status == 404 && probe.verdict == Verdict::not_found;
   if (is_failure_status(probe.status) && !not_found) probe.size = -1;
   return std::nullopt;
 }
@@ -133,7 +131,8 @@ std::optional<Measurement> run_download_request(Probe& probe) {
   if (!response) return failed(Outcome::no_answer);
   probe.status = stored_status_code(*response);
   probe.size = downloaded_size(*response);
-  probe.verdict = probe.verdict == kOk ? kDownloadedOk : kDownloadedOther;
+  probe.verdict =
+      probe.verdict == Verdict::ok ? Verdict::downloaded_after_ok : Verdict::downloaded_after_other;
   if (probe.status >= 300) return answered_failure(probe, Outcome::failure_status);
   return std::nullopt;
 }
@@ -141,7 +140,7 @@ std::optional<Measurement> run_download_request(Probe& probe) {
 // Some servers route HEAD apart from GET and answer it with a 404, or a
 // length of 0, for a file that GET serves.
 bool head_answer_doubtful(const Probe& probe) {
-  return probe.verdict == kNotFound || probe.size == 0;
+  return probe.verdict == Verdict::not_found || probe.size == 0;
 }
 
 // The download run for a doubtful HEAD answer: its size when it gives one
@@ -149,7 +148,8 @@ bool head_answer_doubtful(const Probe& probe) {
 // download could be started, as the answer is then still open.
 std::optional<Measurement> confirm_with_download(Probe& probe) {
   double head_size = probe.size;
-  int head_verdict = probe.verdict, head_status = probe.status;
+  Verdict head_verdict = probe.verdict;
+  int head_status = probe.status;
   std::optional<Measurement> ended = run_download_request(probe);
   if (ended && ended->outcome == Outcome::unmeasured) return ended;
   bool differs = !ended && probe.status >= 200 && probe.status <= 299 && probe.size > 0;
@@ -177,9 +177,9 @@ std::vector<std::string> redirections(platform::Folder& folder) {
   return locations;
 }
 
-SizeSource source_of(int verdict) {
-  if (verdict == kDownloadedOk) return SizeSource::download_after_ok;
-  if (verdict == kDownloadedOther) return SizeSource::download_after_other;
+SizeSource source_of(Verdict verdict) {
+  if (verdict == Verdict::downloaded_after_ok) return SizeSource::download_after_ok;
+  if (verdict == Verdict::downloaded_after_other) return SizeSource::download_after_other;
   return SizeSource::header;
 }
 
@@ -197,15 +197,15 @@ Measurement sized(const Probe& probe) {
 
 Measurement measure_http(std::string_view request_target, platform::Folder& folder,
                          ProbeRunner& runner) {
-  Probe probe{request_target, folder, runner, "", -1, kUnknown, 0};
+  Probe probe{request_target, folder, runner, "", -1, Verdict::unknown, 0};
   if (std::optional<Measurement> ended = run_header_request(probe)) return std::move(*ended);
-  if (probe.size < 0 && probe.verdict != kNotFound) {
+  if (probe.size < 0 && probe.verdict != Verdict::not_found) {
     if (std::optional<Measurement> ended = run_download_request(probe)) return std::move(*ended);
   } else if (head_answer_doubtful(probe)) {
     if (std::optional<Measurement> ended = confirm_with_download(probe)) return std::move(*ended);
   }
   if (probe.size < 0) return answered_failure(probe, Outcome::not_found);
-  if (probe.verdict == kNotFound) return answered_failure(probe, Outcome::not_found_sized);
+  if (probe.verdict == Verdict::not_found) return answered_failure(probe, Outcome::not_found_sized);
   return sized(probe);
 }
 

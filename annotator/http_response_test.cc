@@ -35,21 +35,21 @@ TEST(ReadHeaderFacts, LastLengthAndTheStatusLineWin) {
   struct Case {
     std::string response;
     double size;
-    int verdict;
+    Verdict verdict;
   } cases[] = {
-      {"HTTP/1.1 200 OK\r\nCONTENT-LENGTH: 5000\r\n\r\n", 5000, 1},
-      {"HTTP/1.1 200 OK\r\nContent-Length:5000\r\n\r\n", 5000, 1},
-      {"HTTP/1.0 200 Document follows\r\nContent-Length: 7\r\n\r\n", 7, 0},
-      {"HTTP/1.0 200 OK \r\n\r\n", -1, 0},
-      {"HTTP/1.0 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n", 2, 1},
-      {"HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\n", 9, -1},
-      {"HTTP/1.1 404 Not Found\r\n\r\n", -1, -1},
-      {"HTTP/1.0 200 OK\r\nContent-Length: 1\r\nContent-Length: 1e3\r\n\r\n", -1, 1},
+      {"HTTP/1.1 200 OK\r\nCONTENT-LENGTH: 5000\r\n\r\n", 5000, Verdict::ok},
+      {"HTTP/1.1 200 OK\r\nContent-Length:5000\r\n\r\n", 5000, Verdict::ok},
+      {"HTTP/1.0 200 Document follows\r\nContent-Length: 7\r\n\r\n", 7, Verdict::unknown},
+      {"HTTP/1.0 200 OK \r\n\r\n", -1, Verdict::unknown},
+      {"HTTP/1.0 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n", 2, Verdict::ok},
+      {"HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\n", 9, Verdict::not_found},
+      {"HTTP/1.1 404 Not Found\r\n\r\n", -1, Verdict::not_found},
+      {"HTTP/1.0 200 OK\r\nContent-Length: 1\r\nContent-Length: 1e3\r\n\r\n", -1, Verdict::ok},
       // Only the status line gives the verdict.
-      {"HTTP/1.0 200 OK\n\nbody line 404 Not Found\n", -1, 1},
-      {"HTTP/1.1 500 Oops\r\nX-Note: 404 Not Found\r\n\r\n", -1, 0},
-      {"HTTP/1.1 404 Not Found\r\nX-Note: 200 OK\r\n\r\n", -1, -1},
-      {"\r\nHTTP/1.0 200 OK\r\n\r\n", -1, 0},
+      {"HTTP/1.0 200 OK\n\nbody line 404 Not Found\n", -1, Verdict::ok},
+      {"HTTP/1.1 500 Oops\r\nX-Note: 404 Not Found\r\n\r\n", -1, Verdict::unknown},
+      {"HTTP/1.1 404 Not Found\r\nX-Note: 200 OK\r\n\r\n", -1, Verdict::not_found},
+      {"\r\nHTTP/1.0 200 OK\r\n\r\n", -1, Verdict::unknown},
   };
   for (const Case& c : cases) {
     MemoryReader response(c.response);
