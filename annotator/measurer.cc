@@ -9,10 +9,11 @@
 namespace annotator {
 
 Measurement measure_in_turn(ProbeKind kind, std::string_view request_target, ProbeRunner& runner) {
-  static const std::shared_ptr<platform::Folder> here = platform::current_folder();
-  Measurement measurement = kind == ProbeKind::http ? measure_http(request_target, *here, runner)
-                                                    : measure_ftp(request_target, *here, runner);
-  measurement.files = here;
+  static const std::shared_ptr<platform::Folder> page_folder = platform::current_folder();
+  Measurement measurement = kind == ProbeKind::http
+                                ? measure_http(request_target, *page_folder, runner)
+                                : measure_ftp(request_target, *page_folder, runner);
+  measurement.files = page_folder;
   return measurement;
 }
 

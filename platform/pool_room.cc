@@ -2,6 +2,7 @@
 #include "platform/pool_room.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -9,8 +10,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +27,29 @@ constexpr long kTasksKept = 4;
 constexpr long kDescriptorsPerThread = 6;
 // The run's own files, the lock and the annotating thread's probe.
 constexpr long kDescriptorsKept = 16;
+
+// The start of a small file of the system; empty when it cannot be read (no
+// descriptor left, as a rule).
+std::string start_of_file(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "";
+  char buffer[4096];
+  ssize_t got = read(fd, buffer, sizeof buffer);
+  close(fd);
+  return got > 0 ? std::string(buffer, static_cast<size_t>(got)) : "";
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
 
 long room_left(long limit, long used, long kept, long per_thread) {
   return std::max(0L, (limit - used - kept) / per_thread);
@@ -49,10 +73,9 @@ long tasks_of_our_user() {
   long tasks = 0;
   while (dirent* entry = readdir(proc)) {
     if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
-    std::ifstream status(std::string("/proc/") + entry->d_name + "/status");
-    std::string line;
     long uid = -1, threads = 0;
-    while (std::getline(status, line)) {
+    for (const std::string& line :
+         lines_of(start_of_file(std::string("/proc/") + entry->d_name + "/status"))) {
       if (line.rfind("Uid:", 0) == 0) uid = std::strtol(line.c_str() + 4, nullptr, 10);
       if (line.rfind("Threads:", 0) == 0) threads = std::strtol(line.c_str() + 8, nullptr, 10);
     }
@@ -73,12 +96,10 @@ long room_under_nproc() {
 }
 
 long number_in_file(const std::string& path, long otherwise) {
-  std::ifstream file(path);
-  std::string text;
-  if (!(file >> text)) return otherwise;
+  std::string text = start_of_file(path);
   char* end = nullptr;
   long value = std::strtol(text.c_str(), &end, 10);
-  return end != text.c_str() && *end == '\0' ? value : otherwise;
+  return end != text.c_str() && (*end == '\0' || *end == '\n') ? value : otherwise;
 }
 
 // Every cgroup from `path` up to the root of the hierarchy at `root`.
@@ -101,10 +122,8 @@ long room_in_cgroups(const std::string& root, std::string path) {
 // Our cgroup and every cgroup above it may set pids.max: in the unified
 // hierarchy ("0::/path") or in a pids hierarchy of its own ("4:pids:/path").
 long room_under_pids_max() {
-  std::ifstream membership("/proc/self/cgroup");
-  std::string line;
   long room = LONG_MAX;
-  while (std::getline(membership, line)) {
+  for (const std::string& line : lines_of(start_of_file("/proc/self/cgroup"))) {
     if (line.rfind("0::", 0) == 0) {
       room = std::min({room, room_in_cgroups("/sys/fs/cgroup", line.substr(3)),
                        room_in_cgroups("/sys/fs/cgroup/unified", line.substr(3))});

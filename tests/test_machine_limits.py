@@ -113,6 +113,10 @@ class MachineLimitTest(PagefetchTest):
         with open(os.path.join(folder, "p.htm"), "wb") as f:
             f.write(self.page)
         env = dict(os.environ, SIZETAGS_PARALLEL=parallel)
+        if SANITIZED and isinstance(getattr(limit, "__self__", None), Cgroup):
+            # The leak check at the end needs a task of its own, which a
+            # full cgroup does not give.
+            env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
         started = time.monotonic()
         process = subprocess.Popen([SIZETAGS, "p.htm"], cwd=folder, env=env,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
@@ -134,16 +138,17 @@ class MachineLimitTest(PagefetchTest):
 
     def limits(self):
         cases = [
-            ("ulimit -n 8", with_rlimit(resource.RLIMIT_NOFILE, 8)),
             ("ulimit -n 32", with_rlimit(resource.RLIMIT_NOFILE, 32)),
             ("ulimit -n 64", with_rlimit(resource.RLIMIT_NOFILE, 64)),
             # sizetags itself, and room for one pool thread and its child.
             ("one thread: ulimit -u 8 as nobody", as_nobody_with(8)),
             ("ulimit -u 20 as nobody", as_nobody_with(20)),
         ]
-        # The sanitizers reserve terabytes of address space themselves.
+        # The sanitizers reserve terabytes of address space themselves, and
+        # their checks of memory need a descriptor of their own.
         if not SANITIZED:
             cases.append(("ulimit -v 400000", with_rlimit(resource.RLIMIT_AS, 400000 * 1024)))
+            cases.append(("ulimit -n 8", with_rlimit(resource.RLIMIT_NOFILE, 8)))
         return cases
 
     def assert_all_sized_alike(self, one, side):
