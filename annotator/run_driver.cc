@@ -120,13 +120,14 @@ std::string unwritten_file() {
 }
 
 // Side by side unless the run asks for one link after another, the page has
-// no absolute link to measure ahead, or the machine's limits leave no room
-// for a pool thread and its child.
+// no absolute link to measure ahead, or the machine's limits leave room for
+// one pool thread and its child at most: one thread ahead measures no
+// faster than the annotating thread in turn, and costs its folders.
 std::unique_ptr<Measurer> measurer_for(const RunValues& run) {
   int at_once = probes_at_once();
   if (at_once <= 1 || !run.any_absolute_link) return std::make_unique<MeasureInTurn>();
   int room = platform::threads_with_room(at_once);
-  if (room == 0) return std::make_unique<MeasureInTurn>();
+  if (room <= 1) return std::make_unique<MeasureInTurn>();
   return std::make_unique<MeasureAhead>(run, room);
 }
 

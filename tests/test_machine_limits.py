@@ -141,7 +141,7 @@ class MachineLimitTest(PagefetchTest):
             ("ulimit -n 32", with_rlimit(resource.RLIMIT_NOFILE, 32)),
             ("ulimit -n 64", with_rlimit(resource.RLIMIT_NOFILE, 64)),
             # sizetags itself, and room for one pool thread and its child.
-            ("one thread: ulimit -u 8 as nobody", as_nobody_with(8)),
+            ("room for one thread: ulimit -u 8 as nobody", as_nobody_with(8)),
             ("ulimit -u 20 as nobody", as_nobody_with(20)),
         ]
         # The sanitizers reserve terabytes of address space themselves, and
