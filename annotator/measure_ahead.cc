@@ -237,8 +237,10 @@ void MeasureAhead::start_threads() {
 
 // The first job in page order whose host has room; waits for one. A look
 // goes over the hosts, not the jobs, so a page of many links to few hosts
-// costs little each time a probe ends. With the budget full, only the job
-// the annotating pass waits for, or an earlier one, may start.
+// costs little each time a probe ends. With the budget full, only the jobs
+// the annotating pass comes to next, as many as the pool has threads, may
+// start: the pool stays busy, and what it holds beyond the budget is at
+// most one result per thread.
 std::shared_ptr<MeasureAhead::Job> MeasureAhead::next_job(std::unique_lock<std::mutex>& lock) {
   while (true) {
     if (stopping_) return nullptr;
@@ -251,7 +253,8 @@ std::shared_ptr<MeasureAhead::Job> MeasureAhead::next_job(std::unique_lock<std::
       }
     }
     bool within_budget = held_bytes_ < kAheadBudget;
-    if (best != nullptr && (within_budget || best->waiting.front()->order <= awaited_order_)) {
+    size_t window = awaited_order_ + static_cast<size_t>(live_threads_);
+    if (best != nullptr && (within_budget || best->waiting.front()->order < window)) {
       std::shared_ptr<Job> job = best->waiting.front();
       best->waiting.pop_front();
       ++best->running;
@@ -419,8 +422,13 @@ Measurement MeasureAhead::wait_for(const std::shared_ptr<Job>& job) {
 
 // A job no line takes any more frees its share of the budget.
 void MeasureAhead::release(Job& job) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  held_bytes_ -= job.cost;
+  bool room_again;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    room_again = held_bytes_ >= kAheadBudget && held_bytes_ - job.cost < kAheadBudget;
+    held_bytes_ -= job.cost;
+  }
+  if (room_again) work_ready_.notify_all();
 }
 
 Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
