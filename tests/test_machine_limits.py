@@ -237,6 +237,27 @@ class MachineLimitTest(PagefetchTest):
                                               b"Dateien mehr frei))"), log_lines[0])
         self.assertEqual(self.server.requests, [])
 
+    @unittest.skipIf(SANITIZED, "the sanitizers' own memory is no measure of the run's")
+    def test_results_held_ahead_are_bounded(self):
+        # Behind a slow first link every other link is measured ahead, and
+        # each result holds a 60 KB Location twice (the console and the log
+        # lines to be): 54 MB unbounded, where the budget is 16 MiB.
+        links, location = 450, "/a?" + "x" * 60000  # the server takes 1,000 connections
+        script = {"/slow": Reply(crlf("HTTP/1.0 200 OK", "Content-Length: 5", ""), stall=3),
+                  location: Reply(crlf("HTTP/1.0 200 OK", "Content-Length: 1000", ""))}
+        for i in range(links):
+            script[f"/r{i}"] = Reply(crlf("HTTP/1.0 301 Moved", f"Location: {location}", ""))
+        server = self.serve(script)
+        base = f"http://127.0.0.1:{server.port}"
+        self.write("p.htm", crlf("<p><mb>MB?</mb></p>", f'<a href="{base}/slow">MB?</a>',
+                                 *[f'<a href="{base}/r{i}">MB?</a>' for i in range(links)]))
+        result = subprocess.run(["/usr/bin/time", "-f", "%M", SIZETAGS, "p.htm"], cwd=self.dir,
+                                stdin=subprocess.DEVNULL, capture_output=True, timeout=RUN_LIMIT)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(self.read("SIZETAGS.OUT").count(b"1.000 Bytes</a>"), links)
+        most_kilobytes = int(result.stderr.split()[-1])
+        self.assertLess(most_kilobytes, 40 * 1024)
+
 
 if __name__ == "__main__":
     unittest.main()
