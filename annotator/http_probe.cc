@@ -37,15 +37,13 @@ using common::kFirstResponseFileName;
 using common::kResponseFileName;
 using common::kRetryFileName;
 
-enum Verdict { kUnknown = 0, kOk = 1, kNotFound = -1, kDownloadedOk = 2, kDownloadedOther = -2 };
-
 struct Probe {
   std::string_view request_target;
   platform::Folder& folder;
   ProbeRunner& runner;
   std::string argument;  // the request target as pagefetch gets it, once built
   double size = -1;
-  int verdict = kUnknown;
+  Verdict verdict = Verdict::unknown;
   int status = 0;  // status code of the response last measured; 0 when unknown
 };
 
@@ -61,6 +59,13 @@ Measurement failed(Outcome outcome, int status = 0) {
   Measurement measurement;
   measurement.outcome = outcome;
   measurement.status = status;
+  return measurement;
+}
+
+// pagefetch could not be started: this says nothing about the link.
+Measurement unmeasured() {
+  Measurement measurement = failed(Outcome::unmeasured);
+  measurement.fault = MachineFault::no_child;
   return measurement;
 }
 
@@ -158,16 +163,18 @@ std::optional<RetryRequest> retry_request(platform::Folder& folder) {
 }
 
 // One pagefetch run; when its server asked to be asked again after a wait
-// that the run still grants that host, the run once more after it.
-void run_fetcher(Probe& probe, const std::vector<std::string>& arguments) {
+// that the run still grants that host, the run once more after it. False
+// when this machine could not start a run.
+bool run_fetcher(Probe& probe, const std::vector<std::string>& arguments) {
   probe.folder.remove(kRetryFileName);
-  probe.runner.run_fetcher(probe.folder, arguments);
+  if (!probe.runner.run_fetcher(probe.folder, arguments)) return false;
   std::optional<RetryRequest> retry = retry_request(probe.folder);
   probe.folder.remove(kRetryFileName);
-  if (!retry || !probe.runner.wait_to_retry(retry->host, retry->delay_ms)) return;
+  if (!retry || !probe.runner.wait_to_retry(retry->host, retry->delay_ms)) return true;
   probe.folder.remove(kResponseFileName);
-  probe.runner.run_fetcher(probe.folder, arguments);
+  bool started = probe.runner.run_fetcher(probe.folder, arguments);
   probe.folder.remove(kRetryFileName);
+  return started;
 }
 
 // The header run; a record when it ended the probe.
@@ -175,7 +182,7 @@ std::optional<Measurement> run_header_request(Probe& probe) {
   probe.folder.remove(kFirstResponseFileName);
   probe.folder.remove(kResponseFileName);
   if (std::optional<Measurement> refused = unstartable(probe)) return refused;
-  run_fetcher(probe, {"-head", probe.argument});
+  if (!run_fetcher(probe, {"-head", probe.argument})) return unmeasured();
   std::unique_ptr<platform::FolderReader> response = result_file(probe.folder, kResponseFileName);
   if (!response || response->length() == 0) return failed(Outcome::no_answer);
   probe.status = stored_status_code(*response);
@@ -187,7 +194,7 @@ std::optional<Measurement> run_header_request(Probe& probe) {
     return answered_failure(probe, Outcome::failure_status);
   }
   // Servers that refuse HEAD still serve GET; the error page's length is no size.
-  bool not_found = probe.status == 404 && probe.verdict == kNotFound;
+  bool not_found = probe.status == 404 && probe.verdict == Verdict::not_found;
   if (is_failure_status(probe.status) && !not_found) probe.size = -1;
   return std::nullopt;
 }
@@ -200,14 +207,15 @@ std::optional<Measurement> run_download_request(Probe& probe) {
   // The header run's answer must not pass for this one's when the download
   // fails before an answer comes.
   probe.folder.remove(kResponseFileName);
-  run_fetcher(probe, {probe.argument});
+  if (!run_fetcher(probe, {probe.argument})) return unmeasured();
   std::unique_ptr<platform::FolderReader> response =
       probe.folder.open_for_reading(kResponseFileName);
   // An empty answer is none, as the header run's length test has it.
   if (!response || response->length() == 0) return failed(Outcome::no_answer);
   probe.status = stored_status_code(*response);
   probe.size = downloaded_size(*response);
-  probe.verdict = probe.verdict == kOk ? kDownloadedOk : kDownloadedOther;
+  probe.verdict =
+      probe.verdict == Verdict::ok ? Verdict::downloaded_after_ok : Verdict::downloaded_after_other;
   if (probe.status >= 300) return answered_failure(probe, Outcome::failure_status);
   return std::nullopt;
 }
@@ -215,20 +223,24 @@ std::optional<Measurement> run_download_request(Probe& probe) {
 // Some servers route HEAD apart from GET and answer it with a 404, or a
 // length of 0, for a file that GET serves.
 bool head_answer_doubtful(const Probe& probe) {
-  return probe.verdict == kNotFound || probe.size == 0;
+  return probe.verdict == Verdict::not_found || probe.size == 0;
 }
 
 // The download run for a doubtful HEAD answer: its size when it gives one
-// that differs, else the HEAD answer stands as it was.
-void confirm_with_download(Probe& probe) {
+// that differs, else the HEAD answer stands as it was. A record when no
+// download could be started, as the answer is then still open.
+std::optional<Measurement> confirm_with_download(Probe& probe) {
   double head_size = probe.size;
-  int head_verdict = probe.verdict, head_status = probe.status;
+  Verdict head_verdict = probe.verdict;
+  int head_status = probe.status;
   std::optional<Measurement> ended = run_download_request(probe);
+  if (ended && ended->outcome == Outcome::unmeasured) return ended;
   bool differs = !ended && probe.status >= 200 && probe.status <= 299 && probe.size > 0;
-  if (differs) return;
+  if (differs) return std::nullopt;
   probe.size = head_size;
   probe.verdict = head_verdict;
   probe.status = head_status;
+  return std::nullopt;
 }
 
 // What follows "location:" on every such line of the first response of a
@@ -248,9 +260,9 @@ std::vector<std::string> redirections(platform::Folder& folder) {
   return locations;
 }
 
-SizeSource source_of(int verdict) {
-  if (verdict == kDownloadedOk) return SizeSource::download_after_ok;
-  if (verdict == kDownloadedOther) return SizeSource::download_after_other;
+SizeSource source_of(Verdict verdict) {
+  if (verdict == Verdict::downloaded_after_ok) return SizeSource::download_after_ok;
+  if (verdict == Verdict::downloaded_after_other) return SizeSource::download_after_other;
   return SizeSource::header;
 }
 
@@ -268,15 +280,15 @@ Measurement sized(const Probe& probe) {
 
 Measurement measure_http(std::string_view request_target, platform::Folder& folder,
                          ProbeRunner& runner) {
-  Probe probe{request_target, folder, runner, "", -1, kUnknown, 0};
+  Probe probe{request_target, folder, runner, "", -1, Verdict::unknown, 0};
   if (std::optional<Measurement> ended = run_header_request(probe)) return std::move(*ended);
-  if (probe.size < 0 && probe.verdict != kNotFound) {
+  if (probe.size < 0 && probe.verdict != Verdict::not_found) {
     if (std::optional<Measurement> ended = run_download_request(probe)) return std::move(*ended);
   } else if (head_answer_doubtful(probe)) {
-    confirm_with_download(probe);
+    if (std::optional<Measurement> ended = confirm_with_download(probe)) return std::move(*ended);
   }
   if (probe.size < 0) return answered_failure(probe, Outcome::not_found);
-  if (probe.verdict == kNotFound) return answered_failure(probe, Outcome::not_found_sized);
+  if (probe.verdict == Verdict::not_found) return answered_failure(probe, Outcome::not_found_sized);
   return sized(probe);
 }
 

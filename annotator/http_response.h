@@ -7,10 +7,15 @@
 
 namespace annotator {
 
+/// What a probe's answers said of the link: the header run's status line
+/// (ending in " 200 ok", in " 404 not found", or neither), and once a
+/// download run has given the size, which of the first two the header was.
+enum class Verdict { unknown, ok, not_found, downloaded_after_ok, downloaded_after_other };
+
 /// What the header lines of a stored response say.
 struct HeaderFacts {
-  double size = -1;  // the last content length; below 0 when there is none
-  int verdict = 0;   // 1: the status line ends in " 200 ok"; -1: in " 404 not found"
+  double size = -1;                    // the last content length; below 0 when there is none
+  Verdict verdict = Verdict::unknown;  // ok, not_found or unknown
 };
 
 /// Reads every line of the stored response: its "content-length:" lines

@@ -35,27 +35,30 @@ TEST(ReadHeaderFacts, AgreeingLengthsAndTheStatusLineWin) {
   struct Case {
     std::string response;
     double size;
-    int verdict;
+    Verdict verdict;
   } cases[] = {
-      {"HTTP/1.1 200 OK\r\nCONTENT-LENGTH: 5000\r\n\r\n", 5000, 1},
-      {"HTTP/1.1 200 OK\r\nContent-Length:5000\r\n\r\n", 5000, 1},
-      {"HTTP/1.0 200 Document follows\r\nContent-Length: 7\r\n\r\n", 7, 0},
-      {"HTTP/1.0 200 OK \r\n\r\n", -1, 0},
+      {"HTTP/1.1 200 OK\r\nCONTENT-LENGTH: 5000\r\n\r\n", 5000, Verdict::ok},
+      {"HTTP/1.1 200 OK\r\nContent-Length:5000\r\n\r\n", 5000, Verdict::ok},
+      {"HTTP/1.0 200 Document follows\r\nContent-Length: 7\r\n\r\n", 7, Verdict::unknown},
+      {"HTTP/1.0 200 OK \r\n\r\n", -1, Verdict::unknown},
       // lengths that disagree are none; a repeated one is still a length
-      {"HTTP/1.0 200 OK\r\nContent-Length: 100\r\nContent-Length: 200\r\n\r\n", -1, 1},
-      {"HTTP/1.0 200 OK\r\nContent-Length: 7\r\nContent-Length: 7\r\n\r\n", 7, 1},
+      {"HTTP/1.0 200 OK\r\nContent-Length: 100\r\nContent-Length: 200\r\n\r\n", -1, Verdict::ok},
+      {"HTTP/1.0 200 OK\r\nContent-Length: 7\r\nContent-Length: 7\r\n\r\n", 7, Verdict::ok},
       // a chunked answer states no length, whatever Content-Length says
-      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 9\r\n\r\n", -1, 1},
-      {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\ntransfer-encoding: gzip, Chunked\r\n\r\n", -1, 1},
-      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\nContent-Length: 9\r\n\r\n", 9, 1},
-      {"HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\n", 9, -1},
-      {"HTTP/1.1 404 Not Found\r\n\r\n", -1, -1},
-      {"HTTP/1.0 200 OK\r\nContent-Length: 1\r\nContent-Length: 1e3\r\n\r\n", -1, 1},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 9\r\n\r\n", -1,
+       Verdict::ok},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\ntransfer-encoding: gzip, Chunked\r\n\r\n", -1,
+       Verdict::ok},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\nContent-Length: 9\r\n\r\n", 9,
+       Verdict::ok},
+      {"HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\n", 9, Verdict::not_found},
+      {"HTTP/1.1 404 Not Found\r\n\r\n", -1, Verdict::not_found},
+      {"HTTP/1.0 200 OK\r\nContent-Length: 1\r\nContent-Length: 1e3\r\n\r\n", -1, Verdict::ok},
       // Only the status line gives the verdict.
-      {"HTTP/1.0 200 OK\n\nbody line 404 Not Found\n", -1, 1},
-      {"HTTP/1.1 500 Oops\r\nX-Note: 404 Not Found\r\n\r\n", -1, 0},
-      {"HTTP/1.1 404 Not Found\r\nX-Note: 200 OK\r\n\r\n", -1, -1},
-      {"\r\nHTTP/1.0 200 OK\r\n\r\n", -1, 0},
+      {"HTTP/1.0 200 OK\n\nbody line 404 Not Found\n", -1, Verdict::ok},
+      {"HTTP/1.1 500 Oops\r\nX-Note: 404 Not Found\r\n\r\n", -1, Verdict::unknown},
+      {"HTTP/1.1 404 Not Found\r\nX-Note: 200 OK\r\n\r\n", -1, Verdict::not_found},
+      {"\r\nHTTP/1.0 200 OK\r\n\r\n", -1, Verdict::unknown},
   };
   for (const Case& c : cases) {
     MemoryReader response(c.response);

@@ -58,7 +58,7 @@ namespace {
 // so a huge line is not copied for it.
 std::optional<std::string> measure_link(std::string_view link_target, int64_t line_number,
                                         const std::string& output_line, const RunValues& run,
-                                        Measurer& measurer) {
+                                        Measurer& measurer, bool* unmeasured) {
   print_page_text(link_target, run.page_encoding);
   std::optional<ProbeKind> kind = probe_kind_of(link_target);
   if (!kind) {
@@ -68,6 +68,7 @@ std::optional<std::string> measure_link(std::string_view link_target, int64_t li
   std::string storage;
   std::string_view request = request_form(link_target, run.page_encoding, &storage);
   Measurement measurement = measurer.measure(line_number, *kind, request);
+  *unmeasured = measurement.outcome == Outcome::unmeasured;
   return report_measurement(measurement, link_target, output_line, run);
 }
 
@@ -82,9 +83,12 @@ std::string process_line(std::string current_line, int64_t line_number, const Ru
   LineLink link = links.take_line(current_line, &link_target);
   if (link == LineLink::unlinked) *outcome = LineOutcome::unlinked;
   if (link != LineLink::own && link != LineLink::carried) return current_line;
+  bool unmeasured = false;
   std::optional<std::string> measured =
-      measure_link(link_target, line_number, current_line, run, measurer);
-  *outcome = measured ? LineOutcome::sized : LineOutcome::placeholder_kept;
+      measure_link(link_target, line_number, current_line, run, measurer, &unmeasured);
+  *outcome = measured     ? LineOutcome::sized
+             : unmeasured ? LineOutcome::unmeasured
+                          : LineOutcome::placeholder_kept;
   if (measured) return std::move(*measured);
   return current_line;
 }

@@ -18,9 +18,10 @@ namespace annotator {
 std::optional<ProbeKind> probe_kind_of(std::string_view link_target);
 
 /// What became of a line: no link line, a link line that still shows the
-/// placeholder, one whose placeholder gave way to a size, or a placeholder
-/// line left without a link (its placeholder shows in the page).
-enum class LineOutcome { no_link, placeholder_kept, sized, unlinked };
+/// placeholder, one that shows it because this machine could not measure its
+/// link, one whose placeholder gave way to a size, or a placeholder line left
+/// without a link (its placeholder shows in the page).
+enum class LineOutcome { no_link, placeholder_kept, unmeasured, sized, unlinked };
 
 /// Gives the line to write to the annotated page for `current_line` (taken
 /// by value, so an unchanged line goes back without a copy), line

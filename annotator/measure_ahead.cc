@@ -2,10 +2,11 @@
 #include "annotator/measure_ahead.h"
 
 #include <algorithm>
-#include <system_error>
+#include <chrono>
+#include <new>
 #include <utility>
 
-#include "annotator/aside_runner.h"
+#include "annotator/ahead_runner.h"
 #include "annotator/file_numbers.h"
 #include "annotator/ftp_probe.h"
 #include "annotator/host_identity.h"
@@ -27,10 +28,22 @@ namespace {
 
 constexpr int kDefaultAtOnce = 64;
 constexpr int kMostAtOnce = 256;
-// Link targets held ahead of the annotating pass: the whole page as a rule,
-// and still bounded for a page of endless targets.
-constexpr size_t kAheadBudget = 64 * 1024 * 1024;
-constexpr size_t kPendingCost = 64;  // bytes a link line costs beside its target
+// Link targets and their results held ahead of the annotating pass: the
+// whole page as a rule, and still bounded for a page of endless targets or
+// answers that repeat a long Location.
+constexpr size_t kAheadBudget = 16 * 1024 * 1024;
+// What a map entry costs beside its key.
+constexpr size_t kEntryCost = 64;
+// Probes need little stack; sanitizers need a few times more.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr size_t kStackBytes = 4 * 1024 * 1024;
+#else
+constexpr size_t kStackBytes = 512 * 1024;
+#endif
+// A link the pool could not measure is tried this often in its turn, the
+// pool shrinking between tries and waiting at most this long for room.
+constexpr int kTriesInTurn = 4;
+constexpr std::chrono::milliseconds kRoomWait{2000};
 // A longer line is measured in its turn: the reader ahead never holds a
 // huge line as well as the annotating pass.
 constexpr size_t kAheadLineLimit = 1024 * 1024;
@@ -39,6 +52,20 @@ constexpr size_t kConsoleLimit = 1024 * 1024;
 
 std::string key_of(ProbeKind kind, std::string_view request_target) {
   return (kind == ProbeKind::http ? "h " : "f ") + std::string(request_target);
+}
+
+size_t result_cost(const Measurement& result) {
+  size_t cost = sizeof(Measurement) + result.fetcher_console.size() + result.listing_line.size() +
+                result.transcript_file.size();
+  for (const std::string& location : result.redirections) cost += sizeof location + location.size();
+  return cost;
+}
+
+Measurement unmeasured(MachineFault fault) {
+  Measurement measurement;
+  measurement.outcome = Outcome::unmeasured;
+  measurement.fault = fault;
+  return measurement;
 }
 
 }  // namespace
@@ -58,12 +85,40 @@ struct MeasureAhead::Job {
   // so they stay until then; every other http job drops its folder once
   // measured.
   bool last_of_kind = false;
-  size_t order = 0;      // in page order among the jobs
-  bool done = false;     // under the mutex
-  bool in_turn = false;  // no folder of its own could be made: measured in its turn
+  size_t order = 0;   // in page order among the jobs
+  bool done = false;  // under the mutex
+  // The machine, not the server, stopped the probe: measured again in its turn.
+  bool again_in_turn = false;
   Measurement result;
+  size_t cost = 0;  // in `held_bytes_`, the result's share included once done
   std::shared_ptr<platform::ProbeFolder> folder;
-  int references = 0;  // link lines read ahead that take this measurement
+  int references = 0;    // link lines read ahead that take this measurement
+  bool dropped = false;  // under the mutex: no line takes it any more
+};
+
+// The real programs in the current folder, a download run taking the one
+// download turn like every probe measured ahead.
+class MeasureAhead::InTurnRunner : public ProbeRunner {
+ public:
+  explicit InTurnRunner(MeasureAhead& pool) : pool_(pool) {}
+  bool fetcher_available() override { return system_runner().fetcher_available(); }
+  bool run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override {
+    bool download = arguments.size() == 1;
+    if (download) pool_.take_download_turn(nullptr);
+    bool started = system_runner().run_fetcher(folder, arguments);
+    if (download) pool_.give_download_turn();
+    return started;
+  }
+  // In turn the download turn is held only while pagefetch runs.
+  bool wait_to_retry(const std::string& host, uint64_t delay_ms) override {
+    return system_runner().wait_to_retry(host, delay_ms);
+  }
+  void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override {
+    system_runner().run_ftp_client(folder, host, port);
+  }
+
+ private:
+  MeasureAhead& pool_;
 };
 
 MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
@@ -72,7 +127,8 @@ MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
       most_at_once_(most_at_once),
       most_per_host_(std::min(most_at_once, pool_size_.per_host)),
       fetcher_(common::program_location("pagefetch")),
-      ahead_links_(run.placeholder) {
+      ahead_links_(run.placeholder),
+      allowed_threads_(most_at_once) {
   ahead_open_ = common::open_file("unix2dos.out", common::OpenMode::input, kAheadFile);
   read_ahead();
 }
@@ -87,15 +143,20 @@ MeasureAhead::~MeasureAhead() {
   job_done_.notify_all();
   // A run that stops early does not wait for the fetches still under way.
   if (!pending_.empty()) platform::stop_run_early();
-  for (std::thread& thread : threads_) thread.join();
+  for (platform::SmallThread& thread : threads_) thread.join();
   for (std::shared_ptr<Job>& last : last_reported_) move_in(last);
   if (ahead_open_) common::close_file(kAheadFile);
+}
+
+bool MeasureAhead::room_ahead() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return held_bytes_ < kAheadBudget;
 }
 
 void MeasureAhead::read_ahead() {
   if (!ahead_open_) return;
   size_t jobs_before = jobs_made_;
-  while (ahead_open_ && ahead_bytes_ < kAheadBudget) {
+  while (ahead_open_ && room_ahead()) {
     if (common::at_end(kAheadFile)) {
       common::close_file(kAheadFile);
       ahead_open_ = false;
@@ -123,15 +184,16 @@ void MeasureAhead::read_ahead() {
 void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_view request_target) {
   std::string key = key_of(kind, request_target);
   std::shared_ptr<Job>& job = by_request_[key];
-  ahead_bytes_ += kPendingCost;
+  std::lock_guard<std::mutex> lock(mutex_);
+  held_bytes_ += sizeof(Pending);
   if (!job) {
     job = std::make_shared<Job>();
     job->kind = kind;
     job->request_target = std::string(request_target);
     job->host = host_identity(request_target);
     job->key = key;
-    ahead_bytes_ += 2 * key.size();
-    std::lock_guard<std::mutex> lock(mutex_);
+    job->cost = sizeof(Job) + 2 * kEntryCost + 2 * key.size() + job->host.size();
+    held_bytes_ += job->cost;
     job->order = jobs_made_;
     hosts_[job->host].waiting.push_back(job);
     if (hosts_seen_.size() < kMostAtOnce) hosts_seen_.insert(job->host);
@@ -161,23 +223,43 @@ void MeasureAhead::mark_last_links() {
 // with none at all, every link is measured in its turn. Unless the total is
 // set, the pool grows as the reader ahead meets more hosts.
 void MeasureAhead::start_threads() {
-  int most = pool_size_.total_set ? most_at_once_ : pool_size_.most_with(hosts_seen_.size());
-  size_t wanted = std::min<size_t>(static_cast<size_t>(most), jobs_made_);
+  std::unique_lock<std::mutex> lock(mutex_);
+  size_t most = static_cast<size_t>(allowed_threads_);
+  if (!pool_size_.total_set) {
+    most = std::min<size_t>(most, pool_size_.most_with(hosts_seen_.size()));
+  }
+  // More threads than the hosts let run would only wait, each holding a
+  // task of the machine that a child may need.
+  most = std::min<size_t>(most, static_cast<size_t>(most_per_host_) * hosts_seen_.size());
+  size_t wanted = std::min<size_t>(most, jobs_made_);
   while (threads_.size() < wanted && !no_more_threads_) {
-    try {
-      threads_.emplace_back([this] { work(); });
-    } catch (const std::system_error&) {
+    ++live_threads_;
+    lock.unlock();
+    platform::SmallThread thread;
+    bool started = thread.start([this] { work(); }, kStackBytes);
+    lock.lock();
+    if (!started) {
+      --live_threads_;
       no_more_threads_ = true;
+      break;
     }
+    threads_.push_back(std::move(thread));
   }
 }
 
 // The first job in page order whose host has room; waits for one. A look
 // goes over the hosts, not the jobs, so a page of many links to few hosts
-// costs little each time a probe ends.
+// costs little each time a probe ends. With the budget full, only the jobs
+// the annotating pass comes to next, as many as the pool has threads, may
+// start: the pool stays busy, and what it holds beyond the budget is at
+// most one result per thread.
 std::shared_ptr<MeasureAhead::Job> MeasureAhead::next_job(std::unique_lock<std::mutex>& lock) {
   while (true) {
-    if (stopping_) return nullptr;
+    // A thread past what the pool is allowed leaves it, an idle one too.
+    if (stopping_ || live_threads_ > allowed_threads_) {
+      --live_threads_;
+      return nullptr;
+    }
     HostQueue* best = nullptr;
     for (auto& entry : hosts_) {
       HostQueue& host = entry.second;
@@ -186,7 +268,9 @@ std::shared_ptr<MeasureAhead::Job> MeasureAhead::next_job(std::unique_lock<std::
         best = &host;
       }
     }
-    if (best != nullptr) {
+    bool within_budget = held_bytes_ < kAheadBudget;
+    size_t window = awaited_order_ + static_cast<size_t>(live_threads_);
+    if (best != nullptr && (within_budget || best->waiting.front()->order < window)) {
       std::shared_ptr<Job> job = best->waiting.front();
       best->waiting.pop_front();
       ++best->running;
@@ -201,38 +285,114 @@ void MeasureAhead::work() {
   while (std::shared_ptr<Job> job = next_job(lock)) {
     progress_.started(job->order, job->request_target, MeasureProgress::Clock::now());
     lock.unlock();
-    measure_aside(*job);
+    measure_job_ahead(*job);
     lock.lock();
-    job->done = true;
-    progress_.finished(job->order);
-    auto host = hosts_.find(job->host);
-    if (host != hosts_.end() && --host->second.running == 0 && host->second.waiting.empty()) {
-      hosts_.erase(host);
-    }
-    if (job->kind == ProbeKind::http) --unfinished_http_;
-    // No other thread is woken for the room this job leaves: this one takes
-    // it next, and an idle thread woken for it would only find none and
-    // wait again (a wake-up, and a fight for the lock, every link).
-    job_done_.notify_all();
+    finish_job(*job);
+    if (job->again_in_turn) shrink_pool(live_threads_ - 1);
   }
+  // The room this thread leaves goes to an idle one; a last link waiting for
+  // the others may now be the only one left to go on.
+  work_ready_.notify_one();
+  job_done_.notify_all();
+}
+
+// Under the mutex. No other thread is woken for the room the job leaves:
+// this one takes it next, and an idle thread woken for it would only find
+// none and wait again (a wake-up, and a fight for the lock, every link).
+void MeasureAhead::finish_job(Job& job) {
+  job.done = true;
+  progress_.finished(job.order);
+  if (job.dropped) {
+    job.result = Measurement();  // no line takes it: it costs nothing held
+  } else {
+    job.cost += result_cost(job.result);
+    held_bytes_ += result_cost(job.result);
+  }
+  auto host = hosts_.find(job.host);
+  if (host != hosts_.end() && --host->second.running == 0 && host->second.waiting.empty()) {
+    hosts_.erase(host);
+  }
+  if (job.kind == ProbeKind::http) --unfinished_http_;
+  job_done_.notify_all();
+}
+
+// Under the mutex, after a probe the machine could not run: at most
+// `threads` from now on, so that the others, and the links measured again in
+// their turn, find the room; the last one stays. False when the pool is
+// down to that one.
+bool MeasureAhead::shrink_pool(int threads) {
+  if (live_threads_ <= 1) return false;
+  allowed_threads_ = std::max(1, std::min(allowed_threads_, threads));
+  no_more_threads_ = true;
+  work_ready_.notify_all();  // idle threads past it leave
+  return true;
+}
+
+// In the annotating thread, after a link measured again in its turn found
+// the machine full as well: the pool halves (waiting a little for threads to
+// leave, or for a probe to end and free its child) before the next try.
+void MeasureAhead::make_room_in_turn() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  bool shrunk = shrink_pool(live_threads_ / 2);
+  auto deadline = std::chrono::steady_clock::now() + kRoomWait;
+  if (shrunk) {
+    job_done_.wait_until(lock, deadline, [&] { return live_threads_ <= allowed_threads_; });
+  } else {
+    job_done_.wait_until(lock, deadline);
+  }
+}
+
+// A link the pool could not measure for a reason of this machine, measured
+// in its turn; a few tries while the pool makes room.
+Measurement MeasureAhead::measured_again_in_turn(ProbeKind kind, std::string_view request_target) {
+  Measurement measurement = measured_in_turn(kind, request_target);
+  for (int tries = 1; measurement.outcome == Outcome::unmeasured && tries < kTriesInTurn; ++tries) {
+    make_room_in_turn();
+    measurement = measured_in_turn(kind, request_target);
+  }
+  return measurement;
 }
 
 // In a pool thread: the job measured in a folder of its own. It touches
 // nothing of the annotating thread's but the shared state under the mutex.
-void MeasureAhead::measure_aside(Job& job) {
-  std::string err;
-  std::shared_ptr<platform::ProbeFolder> folder = platform::ProbeFolder::make(&err);
-  if (!folder) {
-    job.in_turn = true;
-    return;
+// Whatever stops it for a reason of this machine leaves it to its turn.
+void MeasureAhead::measure_job_ahead(Job& job) {
+  try {
+    std::string err;
+    std::shared_ptr<platform::ProbeFolder> folder = platform::ProbeFolder::make(&err);
+    if (!folder) {
+      job.again_in_turn = true;
+      return;
+    }
+    measure_in_folder(job, std::move(folder));
+  } catch (...) {
+    // Out of memory, as a rule; the probe's folder went with its owner.
+    job.result = Measurement();
+    job.folder.reset();
+    job.again_in_turn = true;
   }
-  AsideRunner runner(
-      fetcher_, *folder, [this, &job] { take_download_turn(job); },
+}
+
+void MeasureAhead::measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFolder> folder) {
+  AheadRunner runner(
+      fetcher_, *folder, [this, &job] { take_download_turn(&job); },
       [this] { give_download_turn(); });
+  struct TurnGiver {
+    MeasureAhead& pool;
+    AheadRunner& runner;
+    ~TurnGiver() {
+      if (runner.took_download_turn()) pool.give_download_turn();
+    }
+  } turn_giver{*this, runner};
   job.result = job.kind == ProbeKind::http ? measure_http(job.request_target, *folder, runner)
                                            : measure_ftp(job.request_target, *folder, runner);
+  if (job.result.outcome == Outcome::unmeasured) {
+    job.result = Measurement();
+    job.again_in_turn = true;
+    return;
+  }
   job.result.fetcher_console =
-      platform::read_start_of_file(*folder, kAsideConsoleFile, kConsoleLimit);
+      platform::read_start_of_file(*folder, kAheadConsoleFile, kConsoleLimit);
   // What a job leaves matters only for the last link of its kind, and for
   // an FTP problem's report, which copies the dialogue; dropping the rest at
   // once keeps the disk as one link after another would need it.
@@ -244,16 +404,18 @@ void MeasureAhead::measure_aside(Job& job) {
   if (!keeps_files) folder.reset();
   job.result.files = folder;
   job.folder = std::move(folder);
-  if (runner.took_download_turn()) give_download_turn();
 }
 
 // One download run at a time; the last http link's waits for every other
 // http link, so its files, which stay to the end, are never held beside
-// another download's.
-void MeasureAhead::take_download_turn(const Job& job) {
+// another download's; unless no other thread is left to measure them, or
+// the annotating pass waits for it. `job` is null for a link measured in
+// its turn.
+void MeasureAhead::take_download_turn(const Job* job) {
   std::unique_lock<std::mutex> lock(mutex_);
   job_done_.wait(lock, [&] {
-    bool others_done = !job.last_of_kind || unfinished_http_ <= 1;
+    bool others_done = job == nullptr || !job->last_of_kind || unfinished_http_ <= 1 ||
+                       live_threads_ <= 1 || job->order <= awaited_order_;
     return stopping_ || (!download_running_ && others_done);
   });
   download_running_ = true;
@@ -277,7 +439,7 @@ void MeasureAhead::move_in(std::shared_ptr<Job>& job) {
     } else {
       for (const char* name : common::kFtpWorkFiles) common::delete_file(name);
     }
-    job->folder->move_entries_here(kAsideConsoleFile);
+    job->folder->move_entries_here(kAheadConsoleFile);
   }
   job.reset();
 }
@@ -288,13 +450,42 @@ void MeasureAhead::retire(const std::shared_ptr<Job>& job) {
   last_reported_[static_cast<int>(job->kind)] = job;
 }
 
-Measurement MeasureAhead::measure_in_turn(ProbeKind kind, std::string_view request_target) {
+Measurement MeasureAhead::measured_in_turn(ProbeKind kind, std::string_view request_target) {
   move_in(last_reported_[static_cast<int>(kind)]);
-  return measure_here(kind, request_target);
+  try {
+    InTurnRunner runner(*this);
+    return measure_in_turn(kind, request_target, runner);
+  } catch (const std::bad_alloc&) {
+    return unmeasured(MachineFault::no_memory);
+  }
+}
+
+// The job's result once it is done; the pool may start it past a full budget.
+Measurement MeasureAhead::wait_for(const std::shared_ptr<Job>& job) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (job->order > awaited_order_) {
+    awaited_order_ = job->order;
+    work_ready_.notify_all();
+    job_done_.notify_all();
+  }
+  wait_until_done(*job, lock);
+  held_bytes_ -= sizeof(Pending);
+  return job->again_in_turn ? Measurement() : job->result;
+}
+
+// A job no line takes any more frees its share of the budget.
+void MeasureAhead::release(Job& job) {
+  bool room_again;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    room_again = held_bytes_ >= kAheadBudget && held_bytes_ - job.cost < kAheadBudget;
+    held_bytes_ -= job.cost;
+  }
+  if (room_again) work_ready_.notify_all();
 }
 
 // On a terminal, a page held by a slow link shows how the measuring goes.
-void MeasureAhead::wait_for(const Job& job, std::unique_lock<std::mutex>& lock) {
+void MeasureAhead::wait_until_done(const Job& job, std::unique_lock<std::mutex>& lock) {
   auto done = [&job] { return job.done; };
   if (!platform::console_is_terminal()) return job_done_.wait(lock, done);
   while (!job_done_.wait_for(lock, kStatusInterval, done)) {
@@ -311,10 +502,14 @@ void MeasureAhead::drop_passed(int64_t line_number) {
   while (!pending_.empty() && pending_.front().line_number < line_number) {
     std::shared_ptr<Job> job = pending_.front().job;
     pending_.pop_front();
-    ahead_bytes_ -= kPendingCost;
-    if (--job->references > 0) continue;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      held_bytes_ -= sizeof(Pending);
+      if (--job->references == 0) job->dropped = true;
+    }
+    if (!job->dropped) continue;
     by_request_.erase(job->key);
-    ahead_bytes_ -= 2 * job->key.size();
+    release(*job);
   }
 }
 
@@ -328,20 +523,16 @@ Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
     drop_passed(line_number + 1);
   }
   if (pending_.empty() || pending_.front().line_number != line_number || threads_.empty()) {
-    return measure_in_turn(kind, request_target);
+    return measured_in_turn(kind, request_target);
   }
   std::shared_ptr<Job> job = pending_.front().job;
-  {
-    std::unique_lock<std::mutex> lock(mutex_);
-    wait_for(*job, lock);
-  }
+  Measurement measurement = wait_for(job);
   pending_.pop_front();
-  ahead_bytes_ -= kPendingCost;
-  Measurement measurement = job->in_turn ? measure_in_turn(kind, request_target) : job->result;
+  if (job->again_in_turn) measurement = measured_again_in_turn(kind, request_target);
   if (--job->references == 0) {
     by_request_.erase(job->key);
-    ahead_bytes_ -= 2 * job->key.size();
-    if (!job->in_turn) retire(job);
+    release(*job);
+    if (!job->again_in_turn) retire(job);
   }
   return measurement;
 }

@@ -6,7 +6,10 @@
 // measured once. A pool of threads measures them, each probe in a private
 // folder of its own: at most a set number at once, at most six to one host
 // (SIZETAGS_PER_HOST), and at most one download run at a time, so the disk
-// never holds more than one link after another would. The annotating pass then takes the
+// never holds more than one link after another would. A probe the machine
+// could not run (no process, folder or memory) shrinks the pool and is
+// measured again in its turn: only its server decides what becomes of a
+// link. The annotating pass then takes the
 // measurements in page order, so the console, the page and the log are
 // what a run one link after another gives. The files of the last link of
 // each kind move into the page's folder at the end, as they would be there.
@@ -21,7 +24,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "annotator/measure_progress.h"
@@ -29,6 +31,8 @@
 #include "annotator/page_links.h"
 #include "annotator/pool_size.h"
 #include "annotator/run_values.h"
+#include "platform/probe_folder.h"
+#include "platform/small_thread.h"
 
 namespace annotator {
 
@@ -39,6 +43,8 @@ int probes_at_once();
 
 class MeasureAhead : public Measurer {
  public:
+  /// At most `most_at_once` pool threads, fewer where the system refuses a
+  /// thread or a child.
   MeasureAhead(const RunValues& run, int most_at_once);
   ~MeasureAhead() override;
   MeasureAhead(const MeasureAhead&) = delete;
@@ -48,6 +54,7 @@ class MeasureAhead : public Measurer {
                       std::string_view request_target) override;
 
   struct Job;
+  class InTurnRunner;
 
  private:
   struct Pending {
@@ -56,19 +63,27 @@ class MeasureAhead : public Measurer {
   };
 
   void read_ahead();
+  bool room_ahead();
   void add_link(int64_t line_number, ProbeKind kind, std::string_view request_target);
   void mark_last_links();
   void drop_passed(int64_t line_number);
   void start_threads();
   void work();
   std::shared_ptr<Job> next_job(std::unique_lock<std::mutex>& lock);
-  void measure_aside(Job& job);
-  void take_download_turn(const Job& job);
+  void finish_job(Job& job);
+  bool shrink_pool(int threads);
+  void make_room_in_turn();
+  Measurement measured_again_in_turn(ProbeKind kind, std::string_view request_target);
+  void measure_job_ahead(Job& job);
+  void measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFolder> folder);
+  Measurement wait_for(const std::shared_ptr<Job>& job);
+  void take_download_turn(const Job* job);
   void give_download_turn();
   void move_in(std::shared_ptr<Job>& job);
   void retire(const std::shared_ptr<Job>& job);
-  Measurement measure_in_turn(ProbeKind kind, std::string_view request_target);
-  void wait_for(const Job& job, std::unique_lock<std::mutex>& lock);
+  void release(Job& job);
+  Measurement measured_in_turn(ProbeKind kind, std::string_view request_target);
+  void wait_until_done(const Job& job, std::unique_lock<std::mutex>& lock);
 
   const RunValues& run_;
   const PoolSize pool_size_;
@@ -79,7 +94,6 @@ class MeasureAhead : public Measurer {
   // The reader ahead and what it found; only the annotating thread uses these.
   bool ahead_open_ = false;
   int64_t ahead_line_ = 0;
-  size_t ahead_bytes_ = 0;
   std::string ahead_buffer_;
   PageLinks ahead_links_;
   std::deque<Pending> pending_;
@@ -102,7 +116,13 @@ class MeasureAhead : public Measurer {
   bool page_read_whole_ = false;
   bool stopping_ = false;
   size_t jobs_made_ = 0;
-  std::vector<std::thread> threads_;
+  // What the links and results held ahead cost, in bytes: bounded, so that
+  // the reader ahead, and the pool past the awaited job, wait when full.
+  size_t held_bytes_ = 0;
+  size_t awaited_order_ = 0;  // the job the annotating pass waits for
+  int live_threads_ = 0;
+  int allowed_threads_;  // fewer once a probe found the machine full
+  std::vector<platform::SmallThread> threads_;
   bool no_more_threads_ = false;
   MeasureProgress progress_;  // for the status line; locked on its own
 };

@@ -24,6 +24,15 @@ enum class Outcome {
   not_found_sized,  // 404 Not Found with a length
   failure_status,   // another failure status, or a redirection left unresolved
   ftp_problem,      // no size from the FTP dialogue; `ftp_problem` says why
+  unmeasured,       // this machine could not run the probe; `fault` says why
+};
+
+/// Why this machine, not the link or its server, left a link unmeasured.
+enum class MachineFault {
+  none,
+  no_child,   // pagefetch could not be started: no process, memory or descriptor left
+  no_folder,  // no folder of its own could be made for the probe
+  no_memory,  // the probe ran out of memory
 };
 
 /// Where a size came from: the header run, or the download run after a
@@ -45,9 +54,10 @@ struct Measurement {
   /// "location:") of a redirected fetch whose size was measured.
   std::vector<std::string> redirections;
   FtpProblem ftp_problem = FtpProblem::ftp_problem;
+  MachineFault fault = MachineFault::none;
   /// The last listing line read, for the FTP-problem class.
   std::string listing_line;
-  /// What the fetcher printed on the console, when it ran aside; shown after
+  /// What the fetcher printed on the console, when it was measured ahead; shown after
   /// the link target, where it would have appeared.
   std::string fetcher_console;
   /// The FTP dialogue of the FTP-problem class, which may be large: its

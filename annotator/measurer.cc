@@ -5,22 +5,21 @@
 
 #include "annotator/ftp_probe.h"
 #include "annotator/http_probe.h"
-#include "annotator/probe_runner.h"
 
 namespace annotator {
 
-Measurement measure_here(ProbeKind kind, std::string_view request_target) {
-  static const std::shared_ptr<platform::Folder> here = platform::current_folder();
+Measurement measure_in_turn(ProbeKind kind, std::string_view request_target, ProbeRunner& runner) {
+  static const std::shared_ptr<platform::Folder> page_folder = platform::current_folder();
   Measurement measurement = kind == ProbeKind::http
-                                ? measure_http(request_target, *here, system_runner())
-                                : measure_ftp(request_target, *here, system_runner());
-  measurement.files = here;
+                                ? measure_http(request_target, *page_folder, runner)
+                                : measure_ftp(request_target, *page_folder, runner);
+  measurement.files = page_folder;
   return measurement;
 }
 
 Measurement MeasureInTurn::measure(int64_t /*line_number*/, ProbeKind kind,
                                    std::string_view request_target) {
-  return measure_here(kind, request_target);
+  return measure_in_turn(kind, request_target);
 }
 
 }  // namespace annotator

@@ -15,10 +15,10 @@ constexpr const char* kFetcher = "pagefetch";
 class SystemRunner : public ProbeRunner {
  public:
   bool fetcher_available() override { return common::program_available(kFetcher); }
-  void run_fetcher(platform::Folder& /*folder*/,
+  bool run_fetcher(platform::Folder& /*folder*/,
                    const std::vector<std::string>& arguments) override {
     std::string handed = arguments.empty() ? "" : run_host_lookups().entry_for(arguments.back());
-    common::run_program(kFetcher, arguments, handed);
+    return common::run_program(kFetcher, arguments, handed);
   }
   bool wait_to_retry(const std::string& host, uint64_t delay_ms) override {
     return wait_within_budget(host, delay_ms);

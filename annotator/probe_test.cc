@@ -20,11 +20,13 @@ using testing_support::MemoryFolder;
 class CannedRunner : public ProbeRunner {
  public:
   bool fetcher_available() override { return fetcher_found; }
-  void run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override {
+  bool run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override {
     runs.push_back(arguments);
+    if (runs.size() > starts_left) return false;
     bool head = arguments.size() == 2;
     const std::map<std::string, std::string>& files = head ? head_files : get_files;
     for (const auto& [name, bytes] : files) platform::write_whole_file(folder, name, bytes);
+    return true;
   }
   bool wait_to_retry(const std::string& host, uint64_t delay_ms) override {
     waits.push_back(host + " " + std::to_string(delay_ms));
@@ -37,6 +39,7 @@ class CannedRunner : public ProbeRunner {
   }
 
   bool fetcher_found = true;
+  size_t starts_left = SIZE_MAX;  // runs after these find no process to start
   std::map<std::string, std::string> head_files, get_files;
   std::string transcript;
   std::vector<std::vector<std::string>> runs;
@@ -173,6 +176,33 @@ TEST(HttpProbe, RedirectionNoticesAndAMissingFetcher) {
   EXPECT_TRUE(missing.fetcher_missing);
   EXPECT_TRUE(runner.runs.empty());
   EXPECT_EQ(missing.outcome, Outcome::no_answer);
+}
+
+// A run that could not be started is no answer of the server: whichever
+// run it is, the link stays unmeasured, never sized from what came before.
+TEST(HttpProbe, AFetcherThatCannotBeStartedLeavesTheLinkUnmeasured) {
+  const std::string ok_length = "HTTP/1.0 200 OK\r\nContent-Length: 77\r\n\r\n";
+  struct Case {
+    const char* label;
+    std::string head, get;
+    size_t starts;
+  } cases[] = {
+      {"the header run", ok_length, "", 0},
+      {"the download run for a missing length", "HTTP/1.0 200 OK\r\n\r\n", "", 1},
+      {"the download run for a doubtful 404", "HTTP/1.1 404 Not Found\r\n\r\n", "", 1},
+      {"the download run for a length of 0", "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n", "", 1},
+  };
+  for (const Case& c : cases) {
+    MemoryFolder folder;
+    CannedRunner runner;
+    runner.head_files["pagefetch.dummy"] = c.head;
+    runner.get_files["pagefetch.dummy"] = c.get;
+    runner.starts_left = c.starts;
+    Measurement m = measure_http("http://h/a", folder, runner);
+    EXPECT_EQ(m.outcome, Outcome::unmeasured) << c.label;
+    EXPECT_EQ(m.fault, MachineFault::no_child) << c.label;
+    EXPECT_EQ(m.size, -1) << c.label;
+  }
 }
 
 TEST(FtpProbe, SizesAndProblemsFromTheTranscript) {

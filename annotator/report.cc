@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "annotator/file_numbers.h"
+#include "annotator/machine_fault.h"
 #include "annotator/report_line.h"
 #include "annotator/size_text.h"
 #include "common/file_lines.h"
@@ -68,7 +69,16 @@ FailureTexts ftp_failure_texts(const Measurement& measurement) {
   return {console_text, problem_log_tag(measurement.ftp_problem)};
 }
 
+// No statement about the link: the machine's reason, in one line each.
+void report_unmeasured(const Measurement& measurement, std::string_view link_target) {
+  std::string why = machine_fault_text(measurement.fault);
+  common::print_line(kConsole, " nicht gemessen: " + why + ".");
+  write_log_line(kUnmeasuredLogTag, std::string(link_target) + " (" + why + ")");
+}
+
 void report_failure(const Measurement& measurement, std::string_view link_target) {
+  if (measurement.outcome == Outcome::unmeasured)
+    return report_unmeasured(measurement, link_target);
   if (measurement.fetcher_missing) report_missing_fetcher();
   if (measurement.target_too_long) {
     common::print_line(kConsole, " Linkziel zu lang zum Abrufen (mehr als 128 KB).");

@@ -12,7 +12,9 @@
 #include "annotator/link_line.h"
 #include "annotator/measure_ahead.h"
 #include "annotator/measurer.h"
+#include "annotator/page_links.h"
 #include "annotator/placeholder_discovery.h"
+#include "annotator/pool_size.h"
 #include "annotator/run_log.h"
 #include "annotator/run_summary.h"
 #include "annotator/run_values.h"
@@ -22,9 +24,12 @@
 #include "common/commands.h"
 #include "common/failure_reason.h"
 #include "common/file_table.h"
+#include "common/system_program.h"
 #include "common/text.h"
 #include "platform/console.h"
 #include "platform/left_over_sweep.h"
+#include "platform/pool_room.h"
+#include "platform/probe_folder.h"
 #include "platform/run_lock.h"
 
 namespace annotator {
@@ -36,6 +41,8 @@ using common::OpenMode;
 
 constexpr int kUnwrittenFileExit = 1;
 constexpr int kUnlockedExit = 1;
+// Links this machine could not measure: the page is not what it should be.
+constexpr int kUnmeasuredExit = 1;
 
 void print_banner() {
   common::print_line(kConsole, "SIZETAGS - Byteangaben in eine Datei einbauen.");
@@ -135,12 +142,45 @@ std::string unwritten_file() {
   return "";
 }
 
-// Side by side unless the run asks for one link after another, or the page
-// has no absolute link to measure ahead.
+// Side by side unless the run asks for one link after another, the page has
+// no absolute link to measure ahead, or the machine's limits leave room for
+// one pool thread and its child at most: one thread ahead measures no
+// faster than the annotating thread in turn, and costs its folders.
 std::unique_ptr<Measurer> measurer_for(const RunValues& run) {
   int at_once = probes_at_once();
   if (at_once <= 1 || !run.any_absolute_link) return std::make_unique<MeasureInTurn>();
-  return std::make_unique<MeasureAhead>(run, at_once);
+  // Unless the total is set, the pool may grow with the page's hosts.
+  PoolSize size = pool_size_from_environment();
+  int room = platform::threads_with_room(size.total_set ? at_once : size.most_with(SIZE_MAX));
+  if (room <= 1) return std::make_unique<MeasureInTurn>();
+  return std::make_unique<MeasureAhead>(run, room);
+}
+
+// Whether a link line of the converted page is to be measured by pagefetch.
+bool page_has_http_links(const RunValues& run, std::string& line) {
+  if (!run.any_absolute_link) return false;
+  if (!common::open_file("unix2dos.out", OpenMode::input, kPageFile)) return false;
+  PageLinks links(run.placeholder);
+  bool found = false;
+  while (!found && !common::at_end(kPageFile)) {
+    common::read_line(kPageFile, &line);
+    std::string_view link_target;
+    LineLink link = links.take_line(line, &link_target);
+    found = (link == LineLink::own || link == LineLink::carried) &&
+            probe_kind_of(link_target) == ProbeKind::http;
+  }
+  common::close_file(kPageFile);
+  return found;
+}
+
+// Without pagefetch every http link would stay unmeasured: the run stops
+// before it replaces an earlier SIZETAGS.OUT with such a page.
+bool fetcher_missing_for(const RunValues& run, std::string& line) {
+  if (common::program_available("pagefetch") || !page_has_http_links(run, line)) return false;
+  common::print_line(kConsole,
+                     "Fehler: pagefetch nicht gefunden (weder neben sizetags noch im PATH); "
+                     "die http- und https-Links k\xf6nnen nicht gemessen werden, Abbruch.");
+  return true;
 }
 
 // What the annotating pass met, for the lines that close the run.
@@ -257,6 +297,7 @@ int run_sizetags(const std::string& joined_arguments) {
   print_page_text(run.placeholder, run.page_encoding);
   common::print_empty_line(kConsole);
   if (earlier_output.found()) note_earlier_output();
+  if (fetcher_missing_for(run, line)) return kUnmeasuredExit;
   PassCount count;
   std::string unwritten = annotate_lines(run, line, &count);
   if (!unwritten.empty()) return stop_unwritten(unwritten);
@@ -269,7 +310,7 @@ int run_sizetags(const std::string& joined_arguments) {
   print_closing_lines(count, locked);
   make_page_copy(run);
   common::close_all_files();
-  return 0;
+  return count.links.unmeasured > 0 ? kUnmeasuredExit : 0;
 }
 
 }  // namespace annotator

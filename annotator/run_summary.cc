@@ -12,6 +12,7 @@ void LinkLineCount::add(LineOutcome outcome) {
   if (outcome == LineOutcome::no_link || outcome == LineOutcome::unlinked) return;
   ++link_lines;
   if (outcome == LineOutcome::sized) ++sized;
+  if (outcome == LineOutcome::unmeasured) ++unmeasured;
 }
 
 namespace {
@@ -29,6 +30,11 @@ std::string unlinked_text(int64_t unlinked) {
          " ohne Link";
 }
 
+std::string unmeasured_text(int64_t unmeasured) {
+  if (unmeasured == 0) return "";
+  return ", davon " + std::to_string(unmeasured) + " auf diesem Rechner nicht messbar";
+}
+
 }  // namespace
 
 std::string summary_line(const LinkLineCount& count, double seconds) {
@@ -39,7 +45,8 @@ std::string summary_line(const LinkLineCount& count, double seconds) {
          " mit Gr\xf6\xdf"
          "e, " +
          std::to_string(kept) + (kept == 1 ? " zeigt" : " zeigen") + " noch den Platzhalter" +
-         unlinked_text(count.unlinked) + " (" + tenths_text(seconds) + " s).";
+         unmeasured_text(count.unmeasured) + unlinked_text(count.unlinked) + " (" +
+         tenths_text(seconds) + " s).";
 }
 
 std::string end_mark_line(int64_t lines_written) {

@@ -15,13 +15,16 @@ struct LinkLineCount {
   int64_t link_lines = 0;
   int64_t sized = 0;
   int64_t unlinked = 0;
+  int64_t unmeasured = 0;  // of those without a size: this machine could not measure them
   void add(LineOutcome outcome);
 };
 
 /// "50 Linkzeilen: 35 mit Größe, 15 zeigen noch den Platzhalter (1,2 s)."
 /// in Latin-1, the run's time in tenths of a second with a decimal comma;
-/// one line is "1 Linkzeile", one placeholder left "1 zeigt"; placeholder
-/// lines without a link, when there are any, before the time:
+/// one line is "1 Linkzeile", one placeholder left "1 zeigt";
+/// ", davon 2 auf diesem Rechner nicht messbar" after the placeholder count
+/// when this machine left links unmeasured; placeholder lines without a
+/// link, when there are any, before the time:
 /// "...Platzhalter, 2 Platzhalterzeilen ohne Link (1,2 s).".
 std::string summary_line(const LinkLineCount& count, double seconds);
 

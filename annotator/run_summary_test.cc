@@ -52,6 +52,12 @@ TEST(SummaryLine, CountsLinkLinesAndWritesTenthsWithAComma) {
   EXPECT_EQ(summary_line(count, 0),
             "3 Linkzeilen: 2 mit Gr\xf6\xdf"
             "e, 1 zeigt noch den Platzhalter, 2 Platzhalterzeilen ohne Link (0,0 s).");
+  count.add(LineOutcome::unmeasured);
+  count.add(LineOutcome::unmeasured);
+  EXPECT_EQ(summary_line(count, 1.24),
+            "5 Linkzeilen: 2 mit Gr\xf6\xdf"
+            "e, 3 zeigen noch den Platzhalter, davon 2 auf diesem Rechner nicht messbar, "
+            "2 Platzhalterzeilen ohne Link (1,2 s).");
   struct Case {
     double seconds;
     const char* text;

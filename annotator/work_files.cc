@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "annotator/aside_runner.h"
+#include "annotator/ahead_runner.h"
 #include "common/exchange_files.h"
 #include "common/text.h"
 #include "platform/file_names.h"
@@ -63,7 +63,7 @@ platform::LeftOverNames left_over_names() {
     names.written_files.emplace_back(name);
     names.probe_files.emplace_back(name);
   }
-  names.probe_files.emplace_back(kAsideConsoleFile);
+  names.probe_files.emplace_back(kAheadConsoleFile);
   return names;
 }
 

@@ -19,13 +19,14 @@ bool program_available(const std::string& name) {
   return !program_location(name).empty();
 }
 
-void run_program(const std::string& name, const std::vector<std::string>& arguments,
+bool run_program(const std::string& name, const std::vector<std::string>& arguments,
                  const std::string& extra_environment) {
   flush_all_files();
   const std::string& program = program_location(name);
   platform::ChildPlace place;
   place.extra_environment = extra_environment;
-  if (!program.empty()) platform::run_program(program, arguments, place);
+  return !program.empty() &&
+         platform::run_program(program, arguments, place) != platform::kNotStarted;
 }
 
 }  // namespace common

@@ -103,7 +103,9 @@ std::vector<NetworkAddress> resolve_host(const std::string& host, Deadline deadl
       lookup->finished.notify_all();
     }).detach();
   } catch (const std::system_error&) {
-    return {};
+    // No thread to spare (a process limit): the name is looked up here,
+    // under the resolver's own time limits, rather than called unknown.
+    return looked_up(host);
   }
   std::unique_lock<std::mutex> lock(lookup->mutex);
   if (!lookup->finished.wait_until(lock, deadline, [&] { return lookup->done; })) return {};

@@ -143,6 +143,7 @@ int run_program(const std::string& program, const std::vector<std::string>& argu
     pid_t started;
     return spawn(program, argv.data(), place, &started) ? started : -1;
   });
+  if (child == kNoChildStarted) return kNotStarted;
   if (child < 0) return -1;
   wait_for_end(child);
   forget_child(child);

@@ -15,6 +15,10 @@ constexpr size_t kLongestArgument = 128 * 1024 - 1;
 /// then on PATH (never the current directory); empty when it is not found.
 std::string find_program(const std::string& name);
 
+/// What run_program gives when the child could not be started at all: a
+/// fault of this machine, not an answer about what the child was to do.
+constexpr int kNotStarted = -2;
+
 /// Where and how a child works.
 struct ChildPlace {
   int folder_fd = -1;       // the folder it starts in; -1: the current directory
@@ -28,10 +32,12 @@ struct ChildPlace {
 /// Starts `program` with `arguments` (argv[1] on) and waits for it to end.
 /// The child gets the standard streams only, no other descriptor, and in
 /// its environment SIZETAGS_PARENT_PID, so that it can end with us (see
-/// end_with_parent). Returns its exit code, or -1 when it could not be
-/// started or was killed. Any thread may call it. The child is noted while
-/// it runs, so that the run's ending ends it too (see run_ending.h); once
-/// the run ends or stops, none is started.
+/// end_with_parent). Returns its exit code, kNotStarted when the system
+/// could not start it (no process, memory or descriptor left, or a program
+/// that cannot be run), or -1 when it was killed or the run is ending. Any
+/// thread may call it. The child is noted while it runs, so that the run's
+/// ending ends it too (see run_ending.h); once the run ends or stops, none
+/// is started.
 int run_program(const std::string& program, const std::vector<std::string>& arguments,
                 const ChildPlace& place = {});
 

@@ -206,10 +206,12 @@ void stop_run_early() {
 pid_t start_noted_child(const std::function<pid_t()>& start) {
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mutex);
-  if (r.ending || r.stopping || !room_for_one_more(r.children)) return -1;
+  if (r.ending || r.stopping) return -1;
+  if (!room_for_one_more(r.children)) return kNoChildStarted;
   pid_t child = start();
-  if (child > 0) r.children.push_back(child);
-  return child > 0 ? child : -1;
+  if (child <= 0) return kNoChildStarted;
+  r.children.push_back(child);
+  return child;
 }
 
 void forget_child(pid_t child) {

@@ -32,9 +32,13 @@ bool ignore_broken_pipes();
 /// not wait for what it started.
 void stop_run_early();
 
+/// What start_noted_child gives when this machine could not start a child.
+constexpr pid_t kNoChildStarted = -2;
+
 /// Runs `start` under the registry's lock unless the run is ending or
 /// stopping, and notes the child it gives (its pid, or -1 when none could
-/// be started). Returns that pid, or -1.
+/// be started). Returns that pid; -1 when the run is ending or stopping;
+/// kNoChildStarted when the system gave no child (or no room to note one).
 pid_t start_noted_child(const std::function<pid_t()>& start);
 
 /// Forgets a child that has ended and is not yet reaped, so that no signal

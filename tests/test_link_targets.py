@@ -12,7 +12,8 @@ PLACEHOLDER_LINE = b"<p><mb>MB?</mb></p>"
 EARLIER_LOG = crlf("=====", "Datei: earlier.htm", "12-20-2006 14:05:33 not existent x")
 BYSTANDER = b"the author's notes\r\n"
 FOUND = crlf("HTTP/1.0 200 OK", "Content-Length: 1234", "")
-MISSING_FETCHER = b" pagefetch nicht gefunden: http- und https-Links werden nicht gemessen.\r\n"
+MISSING_FETCHER = (b"Fehler: pagefetch nicht gefunden (weder neben sizetags noch im PATH); "
+                   b"die http- und https-Links k\xf6nnen nicht gemessen werden, Abbruch.\r\n")
 TOO_LONG = b" Linkziel zu lang zum Abrufen (mehr als 128 KB).\r\n"
 LONGEST_ARGUMENT = 128 * 1024 - 1
 
@@ -102,23 +103,33 @@ class LinkTargetTest(PagefetchTest):
                     log = mask_stamps(self.read("SIZETAGS.LOG"))
                     self.assertTrue(log.endswith(b"D T not existent " + target + b"\r\n"))
 
-    def test_missing_pagefetch_is_reported_once(self):
+    def test_missing_pagefetch_stops_a_page_with_http_links(self):
         # A copy of sizetags with nothing beside it, and a PATH without pagefetch.
         shutil.copy(SIZETAGS, self.outside("elsewhere/sizetags"))
         server = self.serve({})
-        links = [f'<a href="http://127.0.0.1:{server.port}/{name}">MB?</a>'.encode()
-                 for name in ("a", "b")]
         env = dict(os.environ, PATH=self.outside("elsewhere/empty"))
-        self.write("p.htm", b"\r\n".join([PLACEHOLDER_LINE] + links) + b"\r\n")
-        result = self.run_program(self.outside("elsewhere/sizetags"), "p.htm", env=env)
-        console = result.stdout.split(b"Platzhalter: MB?\r\n", 1)[1]
-        a, b = (f"http://127.0.0.1:{server.port}/{name}".encode() for name in ("a", "b"))
-        self.assertEqual(mask_run_time(console), a + MISSING_FETCHER + b" not existent\r\n" +
-                         b + b" not existent\r\n" + summary(2, 0) + PAGE_COPIED)
+        http = f'<a href="http://127.0.0.1:{server.port}/a">MB?</a>'.encode()
+        cases = [
+            # (label, link lines, exit code, whether the page is annotated)
+            ("http links", [http, http.replace(b"http:", b"https:")], 1, False),
+            ("no http link", [b'<a href="gopher://h/x">MB?</a>'], 0, True),
+        ]
+        for label, links, code, annotated in cases:
+            with self.subTest(label):
+                self.write("SIZETAGS.OUT", b"the earlier page\r\n")
+                self.write("SIZETAGS.LOG", EARLIER_LOG)
+                self.write("p.htm", b"\r\n".join([PLACEHOLDER_LINE] + links) + b"\r\n")
+                result = self.run_program(self.outside("elsewhere/sizetags"), "p.htm", env=env)
+                self.assertEqual(result.returncode, code)
+                console = result.stdout.split(b"Platzhalter: MB?\r\n", 1)[1]
+                if annotated:
+                    self.assertNotIn(b"pagefetch", console)
+                    self.assertNotEqual(self.read("SIZETAGS.OUT"), b"the earlier page\r\n")
+                    continue
+                self.assertEqual(console, MISSING_FETCHER)
+                self.assertEqual(self.read("SIZETAGS.OUT"), b"the earlier page\r\n")
+                self.assertEqual(self.read("SIZETAGS.LOG"), EARLIER_LOG)
         self.assertEqual(server.requests, [])
-        self.assertTrue(mask_stamps(self.read("SIZETAGS.LOG")).endswith(
-            b"D T not existent " + a + b"\r\nD T not existent " + b + b"\r\n"))
-
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,5 +1,5 @@
-// aside_runner -- how a probe measuring side by side starts its programs.
-#include "annotator/aside_runner.h"
+// ahead_runner -- how a probe measured ahead, in a pool thread, starts its programs.
+#include "annotator/ahead_runner.h"
 
 #include "annotator/host_lookups.h"
 #include "annotator/retry_budget.h"
@@ -9,28 +9,28 @@
 
 namespace annotator {
 
-AsideRunner::~AsideRunner() {
+AheadRunner::~AheadRunner() {
   platform::close_descriptor(console_fd_);
 }
 
-void AsideRunner::run_fetcher(platform::Folder& /*folder*/,
+bool AheadRunner::run_fetcher(platform::Folder& /*folder*/,
                               const std::vector<std::string>& arguments) {
   // The download run is the one without "-head".
   if (arguments.size() == 1 && !took_download_turn_) {
     take_download_turn_();
     took_download_turn_ = true;
   }
-  if (console_fd_ < 0) console_fd_ = folder_.create_output(kAsideConsoleFile);
-  if (console_fd_ < 0) return;
+  if (console_fd_ < 0) console_fd_ = folder_.create_output(kAheadConsoleFile);
+  if (console_fd_ < 0) return false;
   platform::ChildPlace place;
   place.folder_fd = folder_.descriptor();
   place.output_fd = console_fd_;
   place.null_input = true;
   if (!arguments.empty()) place.extra_environment = run_host_lookups().entry_for(arguments.back());
-  platform::run_program(fetcher_, arguments, place);
+  return platform::run_program(fetcher_, arguments, place) != platform::kNotStarted;
 }
 
-bool AsideRunner::wait_to_retry(const std::string& host, uint64_t delay_ms) {
+bool AheadRunner::wait_to_retry(const std::string& host, uint64_t delay_ms) {
   return wait_within_budget(host, delay_ms, [this] {
     if (!took_download_turn_) return;
     give_download_turn_();
@@ -38,7 +38,7 @@ bool AsideRunner::wait_to_retry(const std::string& host, uint64_t delay_ms) {
   });
 }
 
-void AsideRunner::run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) {
+void AheadRunner::run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) {
   common::run_ftp_client(folder, host, port);
 }
 

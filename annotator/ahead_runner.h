@@ -1,4 +1,4 @@
-// aside_runner -- how a probe measuring side by side starts its programs.
+// ahead_runner -- how a probe measured ahead, in a pool thread, starts its programs.
 #pragma once
 
 #include <functional>
@@ -11,27 +11,27 @@
 namespace annotator {
 
 /// The file of a probe's folder that pagefetch prints on.
-inline constexpr const char* kAsideConsoleFile = "console.out";
+inline constexpr const char* kAheadConsoleFile = "console.out";
 
 /// Starts pagefetch (at `fetcher`, found beforehand) in the probe's private
 /// folder with /dev/null as its input and the folder's console file as its
 /// output, and runs the FTP client in the calling thread. A download run
 /// waits for `take_download_turn` first; a wait for a busy server hands the
 /// turn back through `give_download_turn`, so other downloads go on meanwhile.
-class AsideRunner : public ProbeRunner {
+class AheadRunner : public ProbeRunner {
  public:
-  AsideRunner(const std::string& fetcher, platform::ProbeFolder& folder,
+  AheadRunner(const std::string& fetcher, platform::ProbeFolder& folder,
               std::function<void()> take_download_turn, std::function<void()> give_download_turn)
       : fetcher_(fetcher),
         folder_(folder),
         take_download_turn_(std::move(take_download_turn)),
         give_download_turn_(std::move(give_download_turn)) {}
-  ~AsideRunner() override;
-  AsideRunner(const AsideRunner&) = delete;
-  AsideRunner& operator=(const AsideRunner&) = delete;
+  ~AheadRunner() override;
+  AheadRunner(const AheadRunner&) = delete;
+  AheadRunner& operator=(const AheadRunner&) = delete;
 
   bool fetcher_available() override { return !fetcher_.empty(); }
-  void run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override;
+  bool run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override;
   bool wait_to_retry(const std::string& host, uint64_t delay_ms) override;
   void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override;
 

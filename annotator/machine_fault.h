@@ -1,0 +1,17 @@
+// machine_fault -- the words for a link this machine could not measure.
+#pragma once
+
+#include <string>
+
+#include "annotator/measurement.h"
+
+namespace annotator {
+
+/// Why the link stays unmeasured, in the German of the other messages, in
+/// Latin-1: for the console line and the log line of the link.
+std::string machine_fault_text(MachineFault fault);
+
+/// The 14-character log tag of such a link.
+inline constexpr const char* kUnmeasuredLogTag = "   ungemessen ";
+
+}  // namespace annotator
