@@ -113,9 +113,9 @@ class MachineLimitTest(PagefetchTest):
         with open(os.path.join(folder, "p.htm"), "wb") as f:
             f.write(self.page)
         env = dict(os.environ, SIZETAGS_PARALLEL=parallel)
-        if SANITIZED and isinstance(getattr(limit, "__self__", None), Cgroup):
+        if SANITIZED and limit is not None:
             # The leak check at the end needs a task of its own, which a
-            # full cgroup does not give.
+            # full cgroup or a task limit does not give.
             env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
         started = time.monotonic()
         process = subprocess.Popen([SIZETAGS, "p.htm"], cwd=folder, env=env,
