@@ -66,7 +66,8 @@ constexpr const char* kUsage =
     "Original erneut angeben, nicht SIZETAGS.OUT.\n"
     "\n"
     "Exit-Code 0, auch ohne Seite oder Platzhalter; 1, wenn eine Datei des Laufs\n"
-    "nicht geschrieben werden konnte oder der Ordner nicht gesperrt werden konnte;\n"
+    "nicht geschrieben werden konnte, der Ordner nicht gesperrt werden konnte,\n"
+    "dieser Rechner einen Link nicht messen konnte oder pagefetch fehlt;\n"
     "128 + Signal nach einem Signal.\n"
     "Handbuch: man sizetags (in den Quellen man/sizetags.1)\n";
 

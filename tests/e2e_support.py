@@ -86,26 +86,29 @@ PAGE_COPIED = b"        1 Datei(en) kopiert.\r\n"
 # A finished run's count of its link lines, before the copy message.
 # Placeholder lines left without a link are said only when there are any.
 SUMMARY = re.compile(rb"(\d+) Linkzeilen?: (\d+) mit Gr\xf6\xdfe, (\d+) zeig(?:t|en) noch den "
-                     rb"Platzhalter(?:, (?P<unlinked>\d+) Platzhalterzeilen? ohne Link)? "
+                     rb"Platzhalter(?:, davon (?P<unmeasured>\d+) auf diesem Rechner nicht messbar)?"
+                     rb"(?:, (?P<unlinked>\d+) Platzhalterzeilen? ohne Link)? "
                      rb"\((?P<seconds>\d+),(?P<tenths>\d) s\)\.\r\n")
 # A console line that ends with a size text: its link got a size.
 SIZE_TEXT_END = re.compile(rb" [\d.]+ (Bytes|KB|MB|GB|TB)$")
 
 
-def summary(links: int, sized: int, unlinked: int = 0) -> bytes:
-    """The count line of a run with these link lines and `unlinked`
-    placeholder lines without a link, its time masked as T."""
+def summary(links: int, sized: int, unlinked: int = 0, unmeasured: int = 0) -> bytes:
+    """The count line of a run with these link lines, `unlinked` placeholder
+    lines without a link and `unmeasured` links this machine could not
+    measure, its time masked as T."""
     lines = "Linkzeile" if links == 1 else "Linkzeilen"
     shows = "zeigt" if links - sized == 1 else "zeigen"
+    machine = f", davon {unmeasured} auf diesem Rechner nicht messbar" if unmeasured else ""
     extra = f", {unlinked} Platzhalterzeile{'' if unlinked == 1 else 'n'} ohne Link"
     return crlf(f"{links} {lines}: {sized} mit Größe, {links - sized} {shows} noch den "
-                f"Platzhalter{extra if unlinked else ''} (T s).")
+                f"Platzhalter{machine}{extra if unlinked else ''} (T s).")
 
 
 def mask_run_time(console: bytes) -> bytes:
     """The console with the time of its count line masked as T."""
-    return SUMMARY.sub(lambda m: summary(int(m[1]), int(m[2]), int(m["unlinked"] or 0)),
-                       console)
+    return SUMMARY.sub(lambda m: summary(int(m[1]), int(m[2]), int(m["unlinked"] or 0),
+                                         int(m["unmeasured"] or 0)), console)
 
 
 def closing(console_lines, links=None) -> bytes:

@@ -113,7 +113,7 @@ class RunInterruptionTest(PagefetchTest):
         if ONE_AT_A_TIME:
             self.assertEqual({fd: child_files.get(fd) for fd in (0, 1, 2)}, streams)
         else:
-            # Measured aside: no key can reach it, and what it prints is kept
+            # Measured ahead: no key can reach it, and what it prints is kept
             # in its private folder until its turn.
             self.assertEqual(child_files.get(0), "/dev/null")
             self.assertTrue(child_files.get(1, "").startswith(folder + ".sizetags-probe-"),
@@ -121,7 +121,7 @@ class RunInterruptionTest(PagefetchTest):
             self.assertEqual(child_files.get(2), streams[2])
         held = {target for target in run_files.values() if target.startswith(folder)}
         self.assertNotEqual(held, set())
-        # Measured aside, the probe thread holds the output it gave the child.
+        # Measured ahead, the probe thread holds the output it gave the child.
         given = set() if ONE_AT_A_TIME else {child_files.get(1)}
         self.assertEqual(held & set(child_files.values()) - given, set())
         return child
