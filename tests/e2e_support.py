@@ -22,6 +22,16 @@ def mask_stamps(data: bytes) -> bytes:
     return STAMP.sub(b"D T", data)
 
 
+def files_of(folder):
+    """Every file the run left, the log with its times masked."""
+    files = {}
+    for name in os.listdir(folder):
+        with open(os.path.join(folder, name), "rb") as f:
+            data = f.read()
+        files[name] = mask_stamps(data) if name == "SIZETAGS.LOG" else data
+    return files
+
+
 def crlf(*lines: str) -> bytes:
     """The lines, each ended by CR LF, as bytes in the 8-bit code page."""
     return b"".join(line.encode("latin-1") + b"\r\n" for line in lines)

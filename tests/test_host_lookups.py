@@ -10,7 +10,7 @@ import subprocess
 import time
 
 from counting_dns import start_counting_dns
-from e2e_support import ONE_AT_A_TIME, SIZETAGS, PAGEFETCH, crlf, mask_run_time, mask_stamps
+from e2e_support import ONE_AT_A_TIME, SIZETAGS, PAGEFETCH, crlf, files_of, mask_run_time
 from pagefetch_support import PagefetchTest
 from scripted_http_server import Reply, ScriptedHttpServer
 
@@ -24,16 +24,6 @@ VARIABLE = "SIZETAGS_HOST_ADDRESSES"
 
 def ok(length):
     return Reply(crlf("HTTP/1.0 200 OK", f"Content-Length: {length}", ""))
-
-
-def files_of(folder):
-    """Every file the run left, the log with its times masked."""
-    files = {}
-    for name in os.listdir(folder):
-        with open(os.path.join(folder, name), "rb") as f:
-            data = f.read()
-        files[name] = mask_stamps(data) if name == "SIZETAGS.LOG" else data
-    return files
 
 
 class SizetagsLookupTest(PagefetchTest):

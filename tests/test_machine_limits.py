@@ -14,10 +14,9 @@ import subprocess
 import time
 import unittest
 
-from e2e_support import SIZETAGS, crlf
+from e2e_support import SIZETAGS, crlf, files_of
 from pagefetch_support import PagefetchTest
 from scripted_http_server import Reply
-from test_side_by_side import files_of
 
 SANITIZED = os.environ.get("SANITIZED") == "1"
 LINKS = 200

@@ -6,7 +6,7 @@ import subprocess
 import time
 import unittest
 
-from e2e_support import SIZETAGS, crlf, mask_run_time, mask_stamps
+from e2e_support import SIZETAGS, crlf, files_of, mask_run_time
 from pagefetch_support import PagefetchTest, unused_port
 from scripted_http_server import MAX_STALL, Reply
 
@@ -15,16 +15,6 @@ PLACEHOLDER_LINE = "<p><mb>MB?</mb></p>"
 
 def answer(status, *headers, body=b""):
     return crlf(status, *headers, "") + body
-
-
-def files_of(folder):
-    """Every file the run left, the log with its times masked."""
-    files = {}
-    for name in os.listdir(folder):
-        with open(os.path.join(folder, name), "rb") as f:
-            data = f.read()
-        files[name] = mask_stamps(data) if name == "SIZETAGS.LOG" else data
-    return files
 
 
 def children_of(pid):
