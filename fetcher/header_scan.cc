@@ -88,9 +88,8 @@ bool take_line(const std::string& line, bool read_modification_date, HeaderScan*
   if (read_modification_date && header_value(line, "Last-Modified", &value)) {
     scan->modification_date = modification_date_of(value);
   }
-  if (header_value(line, "Transfer-Encoding", &value) && common::names_chunked(value)) {
-    scan->chunked = true;
-  }
+  // Lines of one field make one list: the last coding named decides.
+  if (header_value(line, "Transfer-Encoding", &value)) scan->chunked = common::names_chunked(value);
   if (header_value(line, "Location", &value)) {
     scan->found_location = true;
     scan->location_target = value;

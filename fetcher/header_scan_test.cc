@@ -70,6 +70,8 @@ TEST(ScanHeader, SeparatorLengthAndTheChunkedCoding) {
       {"LF-only redirection", "HTTP/1.0 302 Found\nLocation: /x\n\n", 32, 4, false, true},
       {"chunked", "H\r\nTransfer-Encoding: Chunked\r\n\r\n5\r\n", 30, 4, true, false},
       {"another coding", "H\r\nTransfer-Encoding: gzip\r\n\r\n", 27, 4, false, false},
+      {"a coding after chunked",
+       "H\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: gzip\r\n\r\n", 55, 4, false, false},
   };
   for (const Case& c : cases) {
     HeaderScan result = scan(c.response, true);
