@@ -1,6 +1,7 @@
 // host_identity -- one server however a page spells its links to it.
 #include "annotator/host_identity.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "common/text.h"

@@ -24,10 +24,7 @@ bool is_digit(char c) {
 // exponent, a number past exact doubles) is no length, so the download run
 // measures instead of a lie or a typo reaching the page.
 double one_stated_length(std::string_view value) {
-  size_t first = value.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return -1;
-  value = value.substr(first, value.find_last_not_of(" \t") + 1 - first);
-  return common::outside_size(value).value_or(-1);
+  return common::outside_size(common::without_blanks_and_tabs(value)).value_or(-1);
 }
 
 // A list of one value repeated ("42, 42") is that value, as a line repeated is.
@@ -77,9 +74,7 @@ HeaderEnd header_end(platform::FolderReader& file) {
 // The total of "bytes FIRST-LAST/TOTAL"; below 0 for an unknown total "*"
 // or any other form.
 double content_range_total(std::string_view value) {
-  size_t first = value.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return -1;
-  value = value.substr(first, value.find_last_not_of(" \t") + 1 - first);
+  value = common::without_blanks_and_tabs(value);
   if (common::lower_cased(std::string(value.substr(0, 6))) != "bytes ") return -1;
   size_t slash = value.find('/');
   if (slash == std::string_view::npos) return -1;

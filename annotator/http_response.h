@@ -14,7 +14,7 @@ enum class Verdict { unknown, ok, not_found, downloaded_after_ok, downloaded_aft
 
 /// What the header lines of a stored response say.
 struct HeaderFacts {
-  double size = -1;                    // the last content length; below 0 when there is none
+  double size = -1;                    // the stated length; below 0 when there is none
   Verdict verdict = Verdict::unknown;  // ok, not_found or unknown
 };
 

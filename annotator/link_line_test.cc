@@ -69,25 +69,26 @@ class ProcessLine : public ::testing::Test {
 };
 
 TEST_F(ProcessLine, LinesThatAreNotLinkLinesStaySilent) {
-  const char* lines[] = {
-      "<a href=\"gopher://h/x\">no placeholder</a>",
-      "MB? but no link",
-      "<a href=\"gopher://h/x>MB?</a>",
-      "MB? <a href=gopher://h/x",
-      "<a href=\"relative/file.zip\">MB?</a>",
-      "<a href=\"mailto:me@host\">MB?</a>",
-      "<td><a href=\"notes.html\">Notes</a></td><td><a href='f.zip'>MB?</a></td>",
-      "<p>MB? href=\"gopher://h/x\" written as text</p>",
+  // A placeholder without a link shows in the page: the run counts it.
+  struct Case {
+    const char* line;
+    LineOutcome outcome;
+  } cases[] = {
+      {"<a href=\"gopher://h/x\">no placeholder</a>", LineOutcome::no_link},
+      {"MB? but no link", LineOutcome::unlinked},
+      {"<a href=\"gopher://h/x>MB?</a>", LineOutcome::unlinked},
+      {"MB? <a href=gopher://h/x", LineOutcome::unlinked},
+      {"<a href=\"relative/file.zip\">MB?</a>", LineOutcome::unlinked},
+      {"<a href=\"mailto:me@host\">MB?</a>", LineOutcome::unlinked},
+      {"<td><a href=\"notes.html\">Notes</a></td><td><a href='f.zip'>MB?</a></td>",
+       LineOutcome::unlinked},
+      {"<p>MB? href=\"gopher://h/x\" written as text</p>", LineOutcome::unlinked},
   };
-  for (const char* line : lines) {
-    EXPECT_EQ(process(line), line);
-    // A placeholder without a link shows in the page: the run counts it.
-    LineOutcome outcome = std::string(line).find("MB?") == std::string::npos
-                              ? LineOutcome::no_link
-                              : LineOutcome::unlinked;
-    EXPECT_EQ(outcome_, outcome) << line;
-    EXPECT_EQ(console_, "") << line;
-    EXPECT_EQ(log_, "") << line;
+  for (const Case& c : cases) {
+    EXPECT_EQ(process(c.line), c.line);
+    EXPECT_EQ(outcome_, c.outcome) << c.line;
+    EXPECT_EQ(console_, "") << c.line;
+    EXPECT_EQ(log_, "") << c.line;
   }
 }
 

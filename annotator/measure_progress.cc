@@ -72,10 +72,6 @@ std::string progress_text(const ProgressSnapshot& snapshot) {
   return text + "]";
 }
 
-}  // namespace annotator
-
-namespace annotator {
-
 void show_progress(const MeasureProgress& progress) {
   platform::console_show_status(progress_text(progress.snapshot(MeasureProgress::Clock::now())));
 }

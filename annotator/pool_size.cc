@@ -27,7 +27,10 @@ int setting(const char* name, int built_in, int most) {
 
 int PoolSize::most_with(size_t hosts) const {
   if (total_set) return total;
-  uint64_t wanted = static_cast<uint64_t>(per_host) * hosts;
+  // Past the most hosts the total is the most anyway; counting no further
+  // keeps the product from wrapping for "all hosts" (SIZE_MAX).
+  uint64_t counted = std::min<uint64_t>(hosts, kMostTotal);
+  uint64_t wanted = static_cast<uint64_t>(per_host) * counted;
   return static_cast<int>(std::clamp<uint64_t>(wanted, kLeastDefaultTotal, kMostTotal));
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace annotator {
@@ -50,6 +51,7 @@ TEST(PoolSize, TheDefaultTotalGrowsWithTheHostsSeen) {
       {{false, 64, 6}, 20, 120},
       {{false, 64, 6}, 43, 256},
       {{false, 64, 6}, 1000000, 256},
+      {{false, 64, 1}, SIZE_MAX, 256},  // the run's room for every host it may meet
       {{false, 64, 64}, 2, 128},
       {{false, 64, 1}, 200, 200},
       // a set total stands however many hosts come

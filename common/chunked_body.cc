@@ -27,12 +27,6 @@ std::string_view without_final_cr(std::string_view line) {
   return line;
 }
 
-std::string_view trimmed(std::string_view text) {
-  size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-}
-
 }  // namespace
 
 void ChunkedBody::end_size_line() {
@@ -44,7 +38,7 @@ void ChunkedBody::end_size_line() {
     size = size * 16 + static_cast<uint64_t>(hex_value(line[digits]));
     ++digits;
   }
-  std::string_view rest = trimmed(line.substr(digits));
+  std::string_view rest = without_blanks_and_tabs(line.substr(digits));
   if (digits == 0 || digits > kLongestSize || (!rest.empty() && rest[0] != ';')) {
     state_ = State::broken;
     return;
@@ -109,10 +103,10 @@ void ChunkedBody::feed(std::string_view piece, std::string* decoded) {
 }
 
 bool names_chunked(std::string_view transfer_encoding) {
-  std::string_view value = trimmed(transfer_encoding);
+  std::string_view value = without_blanks_and_tabs(transfer_encoding);
   size_t comma = value.rfind(',');
   std::string_view last =
-      trimmed(comma == std::string_view::npos ? value : value.substr(comma + 1));
+      without_blanks_and_tabs(comma == std::string_view::npos ? value : value.substr(comma + 1));
   return lower_cased(std::string(last)) == "chunked";
 }
 

@@ -63,6 +63,12 @@ std::string trimmed(const std::string& text) {
   return left_trimmed(right_trimmed(text));
 }
 
+std::string_view without_blanks_and_tabs(std::string_view text) {
+  size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
 std::string lower_cased(const std::string& text) {
   std::string result = text;
   for (char& c : result) c = lower_byte(c);

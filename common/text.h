@@ -29,6 +29,10 @@ std::string left_trimmed(const std::string& text);
 std::string right_trimmed(const std::string& text);
 std::string trimmed(const std::string& text);
 
+/// `text` without the blanks and tabs at its ends, as header values and
+/// chunk size lines are read.
+std::string_view without_blanks_and_tabs(std::string_view text);
+
 std::string lower_cased(const std::string& text);
 
 /// `n` blanks; empty when n is 0 or less.

@@ -70,6 +70,13 @@ TEST(Trim, BlanksOnlyTabsStay) {
   EXPECT_EQ(trimmed("   "), "");
 }
 
+TEST(WithoutBlanksAndTabs, BothEndsOnly) {
+  EXPECT_EQ(without_blanks_and_tabs(" \t a\tb \t"), "a\tb");
+  EXPECT_EQ(without_blanks_and_tabs("\r a \n"), "\r a \n");
+  EXPECT_EQ(without_blanks_and_tabs(" \t "), "");
+  EXPECT_EQ(without_blanks_and_tabs(""), "");
+}
+
 TEST(LowerCased, OnlyAsciiLetters) {
   EXPECT_EQ(lower_cased("AbC-\xC4\xD6\xDC-Z"), "abc-\xC4\xD6\xDC-z");
 }
