@@ -93,7 +93,7 @@ class LengthLines {
     } else if (common::starts_with(name, "content-range:")) {
       range_total_ = content_range_total(line.substr(14));
     } else if (name == "transfer-encoding:") {
-      if (common::names_chunked(line.substr(18))) chunked_ = true;
+      chunked_ = common::names_chunked(line.substr(18));  // the last coding decides
     }
   }
 

@@ -152,6 +152,9 @@ TEST(DownloadedSize, StatedLengthOfA2xxAnswerElseTheBodyBytes) {
       {"HTTP/1.0 200 OK\nTransfer-Encoding: chunked\n\n2\nab\n0\n\n", 2},
       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel", -1},
       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nhello world", -1},
+      // the last coding decides: a chunked body coded again is not read as chunks
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: gzip\r\n\r\n5\r\nhe",
+       5},
       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nab\r\n0\r\n\r\n", -1},
       // no header end at all: the whole answer
       {"HTTP/1.0 200 OK\r\nServer: x\r\nabc", 31},
