@@ -69,15 +69,26 @@ class Cgroup:
         raise AssertionError(f"cgroup {self.folder} still busy")
 
 
-def as_nobody_with(tasks):
-    """Limits for a run as user nobody, for whom RLIMIT_NPROC holds."""
-    nobody = pwd.getpwnam("nobody")
+def unused_user_id():
+    """A user id that no account and no other process has: RLIMIT_NPROC
+    counts every task of a user on the machine, and the servers of tests
+    running beside this one work as nobody."""
+    taken = {entry.pw_uid for entry in pwd.getpwall()}
+    for uid in range(60000 + os.getpid() % 5000, 65000):
+        if uid not in taken:
+            return uid
+    raise RuntimeError("no unused user id")
+
+
+def as_user_of_its_own_with(tasks):
+    """Limits for a run as a user of its own, for whom RLIMIT_NPROC holds."""
+    uid = unused_user_id()
 
     def apply():
         resource.setrlimit(resource.RLIMIT_NPROC, (tasks, tasks))
         os.setgroups([])
-        os.setgid(nobody.pw_gid)
-        os.setuid(nobody.pw_uid)
+        os.setgid(uid)
+        os.setuid(uid)
     return apply
 
 
@@ -91,7 +102,7 @@ class MachineLimitTest(PagefetchTest):
 
     def setUp(self):
         super().setUp()
-        os.chmod(self.dir, 0o777)  # runs as nobody write here too
+        os.chmod(self.dir, 0o777)  # runs as another user write here too
         self.use_server(stall=0)
 
     def use_server(self, stall):
@@ -140,8 +151,8 @@ class MachineLimitTest(PagefetchTest):
             ("ulimit -n 32", with_rlimit(resource.RLIMIT_NOFILE, 32)),
             ("ulimit -n 64", with_rlimit(resource.RLIMIT_NOFILE, 64)),
             # sizetags itself, and room for one pool thread and its child.
-            ("room for one thread: ulimit -u 8 as nobody", as_nobody_with(8)),
-            ("ulimit -u 20 as nobody", as_nobody_with(20)),
+            ("room for one thread: ulimit -u 8 as a user of its own", as_user_of_its_own_with(8)),
+            ("ulimit -u 20 as a user of its own", as_user_of_its_own_with(20)),
         ]
         # The sanitizers reserve terabytes of address space themselves, and
         # their checks of memory need a descriptor of their own.
