@@ -247,7 +247,8 @@ std::optional<Measurement> confirm_with_download(Probe& probe) {
 // redirected fetch.
 std::vector<std::string> redirections(platform::Folder& folder) {
   std::vector<std::string> locations;
-  std::unique_ptr<platform::FolderReader> original = folder.open_for_reading(kFirstResponseFileName);
+  std::unique_ptr<platform::FolderReader> original =
+      folder.open_for_reading(kFirstResponseFileName);
   if (!original || original->length() == 0) return locations;
   common::FileLines lines(*original);
   std::string line;

@@ -16,13 +16,4 @@ inline sigset_t ending_signal_set() {
   return set;
 }
 
-/// Every signal whose disposition a run may change: the ending signals and
-/// SIGPIPE, which it ignores. A child gets these back at their defaults;
-/// resetting only these spares each spawn a call for every other signal.
-inline sigset_t signals_changed_by_run() {
-  sigset_t set = ending_signal_set();
-  sigaddset(&set, SIGPIPE);
-  return set;
-}
-
 }  // namespace platform

@@ -18,7 +18,6 @@
 
 #include "platform/child_environment.h"
 #include "platform/child_paths.h"
-#include "platform/ending_signals.h"
 #include "platform/handed_addresses.h"
 #include "platform/run_ending.h"
 
@@ -99,10 +98,9 @@ void add_place(const ChildPlace& place, posix_spawn_file_actions_t* actions) {
   posix_spawn_file_actions_addclosefrom_np(actions, STDERR_FILENO + 1);
 }
 
-// Only the standard streams, every signal unblocked, and every signal this
-// run changes at its default: the child must not inherit this run's
-// choices, a SIGTERM ignored at our start included, since that is also the
-// signal it dies by with us. Handlers end with the exec anyway.
+// Only the standard streams, and every signal unblocked and at its default:
+// the child must not inherit this run's choices, a SIGTERM ignored at our
+// start included, since that is also the signal it dies by with us.
 bool spawn(const std::string& program, char* const* argv, const ChildPlace& place, pid_t* child) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -112,8 +110,12 @@ bool spawn(const std::string& program, char* const* argv, const ChildPlace& plac
   sigset_t none;
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attributes, &none);
-  sigset_t changed = signals_changed_by_run();
-  posix_spawnattr_setsigdefault(&attributes, &changed);
+  // The C library's child visits every signal whatever this set holds: one
+  // in it costs one call, any other a look and then a reset, so the full
+  // set is also the cheapest.
+  sigset_t every_signal;
+  sigfillset(&every_signal);
+  posix_spawnattr_setsigdefault(&attributes, &every_signal);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   std::vector<char*> environment = environment_with(child_environment(), place.extra_environment);
   bool started =
