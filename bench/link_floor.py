@@ -64,9 +64,7 @@ def big_page(bin_dir, work):
     os.mkdir(big)
     measure.write_link_files(big, page_urls(BIG_PAGE_LINKS))
     elapsed, peak = timed_with_peak([os.path.join(bin_dir, "sizetags"), "page.htm"], big)
-    if sized_links(big) < BIG_PAGE_LINKS:
-        raise RuntimeError("sizetags left links of the 100,000 without a size")
-    return elapsed, peak
+    return elapsed, peak, sized_links(big)
 
 
 def run(bin_dir, work):
@@ -74,18 +72,21 @@ def run(bin_dir, work):
     server = NginxServer(HOST, files)
     try:
         timings = against_floor(bin_dir, work)
-        big_elapsed, big_peak = big_page(bin_dir, work)
+        measure.print_timings("Links against their floor: 1,000 http links on the local nginx",
+                              timings)
+        big_elapsed, big_peak, big_sized = big_page(bin_dir, work)
     finally:
         server.stop()
-    measure.print_timings("Links against their floor: 1,000 http links on the local nginx",
-                          timings)
     small = timings["sizetags, 1,000 links"][0]
     floor = timings[f"pagefetch -head, 1,000 runs {AT_ONCE} at once"][0]
     per_link_small = small / FILES
     per_link_big = big_elapsed / BIG_PAGE_LINKS
     print(f"  100,000 links: {big_elapsed:.1f} s, {per_link_big * 1e6:.0f} us a link "
-          f"(1,000 links: {per_link_small * 1e6:.0f} us), peak memory {big_peak} KiB")
+          f"(1,000 links: {per_link_small * 1e6:.0f} us), peak memory {big_peak} KiB, "
+          f"{big_sized} links sized", flush=True)
     met = measure.check_goal("sizetags / its floor", small / floor, 1.25)
+    met = measure.check_goal("links of the 100,000 left without a size",
+                             BIG_PAGE_LINKS - big_sized, 0) and met
     met = measure.check_goal("peak memory of 100,000 links, MiB", big_peak / 1024, 32) and met
     return measure.check_goal("time a link, 100,000 / 1,000 links", per_link_big / per_link_small,
                               1.10) and met
