@@ -247,7 +247,8 @@ std::optional<Measurement> confirm_with_download(Probe& probe) {
 // redirected fetch.
 std::vector<std::string> redirections(platform::Folder& folder) {
   std::vector<std::string> locations;
-  std::unique_ptr<platform::FolderReader> original = result_file(folder, kFirstResponseFileName);
+  std::unique_ptr<platform::FolderReader> original =
+      folder.open_for_reading(kFirstResponseFileName);
   if (!original || original->length() == 0) return locations;
   common::FileLines lines(*original);
   std::string line;
@@ -273,10 +274,17 @@ Measurement sized(const Probe& probe) {
   measurement.status = probe.status;
   measurement.source = source_of(probe.verdict);
   measurement.redirections = redirections(probe.folder);
+  measurement.leaves_first_response = true;
   return measurement;
 }
 
 }  // namespace
+
+void leave_first_response(platform::Folder& folder) {
+  if (!folder.open_for_reading(kFirstResponseFileName)) {
+    platform::write_whole_file(folder, kFirstResponseFileName, "");
+  }
+}
 
 Measurement measure_http(std::string_view request_target, platform::Folder& folder,
                          ProbeRunner& runner) {

@@ -14,4 +14,9 @@ namespace annotator {
 Measurement measure_http(std::string_view request_target, platform::Folder& folder,
                          ProbeRunner& runner);
 
+/// Makes the empty pagefetch.original that a sized link without a
+/// redirection leaves, where `folder` lacks one: only in the folder whose
+/// files stay, as nothing reads it back.
+void leave_first_response(platform::Folder& folder);
+
 }  // namespace annotator

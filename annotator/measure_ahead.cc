@@ -82,8 +82,7 @@ struct MeasureAhead::Job {
   std::string host;
   std::string key;
   // Its files are the ones a run one link after another leaves at the end,
-  // so they stay until then; every other http job drops its folder once
-  // measured.
+  // so they stay until then; every other job's are removed once measured.
   bool last_of_kind = false;
   size_t order = 0;   // in page order among the jobs
   bool done = false;  // under the mutex
@@ -281,11 +280,13 @@ std::shared_ptr<MeasureAhead::Job> MeasureAhead::next_job(std::unique_lock<std::
 }
 
 void MeasureAhead::work() {
+  // Removed once the lock is given back, when the thread leaves.
+  std::shared_ptr<platform::ProbeFolder> own_folder;
   std::unique_lock<std::mutex> lock(mutex_);
   while (std::shared_ptr<Job> job = next_job(lock)) {
     progress_.started(job->order, job->request_target, MeasureProgress::Clock::now());
     lock.unlock();
-    measure_job_ahead(*job);
+    measure_job_ahead(*job, own_folder);
     lock.lock();
     finish_job(*job);
     if (job->again_in_turn) shrink_pool(live_threads_ - 1);
@@ -353,27 +354,35 @@ Measurement MeasureAhead::measured_again_in_turn(ProbeKind kind, std::string_vie
   return measurement;
 }
 
-// In a pool thread: the job measured in a folder of its own. It touches
-// nothing of the annotating thread's but the shared state under the mutex.
-// Whatever stops it for a reason of this machine leaves it to its turn.
-void MeasureAhead::measure_job_ahead(Job& job) {
+// In a pool thread: the job measured in the thread's own folder, made when
+// it has none. It touches nothing of the annotating thread's but the shared
+// state under the mutex. Whatever stops it for a reason of this machine
+// leaves it to its turn. A folder the job keeps is the job's from then on;
+// else it is emptied for the thread's next link, which saves making and
+// removing a folder for every link.
+void MeasureAhead::measure_job_ahead(Job& job, std::shared_ptr<platform::ProbeFolder>& own_folder) {
   try {
-    std::string err;
-    std::shared_ptr<platform::ProbeFolder> folder = platform::ProbeFolder::make(&err);
-    if (!folder) {
-      job.again_in_turn = true;
-      return;
+    if (!own_folder) {
+      std::string err;
+      own_folder = platform::ProbeFolder::make(&err);
+      if (!own_folder) {
+        job.again_in_turn = true;
+        return;
+      }
     }
-    measure_in_folder(job, std::move(folder));
+    measure_in_folder(job, own_folder);
+    if (own_folder && !own_folder->empty_but(kAheadConsoleFile)) own_folder.reset();
   } catch (...) {
-    // Out of memory, as a rule; the probe's folder went with its owner.
+    // Out of memory, as a rule; what the folder holds is not known, so the
+    // next link gets a fresh one.
     job.result = Measurement();
     job.folder.reset();
+    own_folder.reset();
     job.again_in_turn = true;
   }
 }
 
-void MeasureAhead::measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFolder> folder) {
+void MeasureAhead::measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFolder>& folder) {
   AheadRunner runner(
       fetcher_, *folder, [this, &job] { take_download_turn(&job); },
       [this] { give_download_turn(); });
@@ -401,7 +410,7 @@ void MeasureAhead::measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFo
     std::lock_guard<std::mutex> lock(mutex_);
     keeps_files = keeps_files || job.last_of_kind || !page_read_whole_;
   }
-  if (!keeps_files) folder.reset();
+  if (!keeps_files) return;
   job.result.files = folder;
   job.folder = std::move(folder);
 }
@@ -439,6 +448,7 @@ void MeasureAhead::move_in(std::shared_ptr<Job>& job) {
     } else {
       for (const char* name : common::kFtpWorkFiles) common::delete_file(name);
     }
+    if (job->result.leaves_first_response) leave_first_response(*job->folder);
     job->folder->move_entries_here(kAheadConsoleFile);
   }
   job.reset();

@@ -4,15 +4,13 @@
 // notes the link target of every link line (the targets, not the lines, up
 // to a budget of bytes), so a target repeated anywhere on the page is
 // measured once. A pool of threads measures them, each probe in a private
-// folder of its own: at most a set number at once, at most six to one host
-// (SIZETAGS_PER_HOST), and at most one download run at a time, so the disk
-// never holds more than one link after another would. A probe the machine
-// could not run (no process, folder or memory) shrinks the pool and is
-// measured again in its turn: only its server decides what becomes of a
-// link. The annotating pass then takes the
-// measurements in page order, so the console, the page and the log are
-// what a run one link after another gives. The files of the last link of
-// each kind move into the page's folder at the end, as they would be there.
+// folder of its own (a thread's, emptied between its links): at most a set number at once, at most
+// six to one host (SIZETAGS_PER_HOST), and at most one download run at a time, so the disk never
+// holds more than one link after another would. A probe the machine could not run (no process,
+// folder or memory) shrinks the pool and is measured again in its turn: only its server decides
+// what becomes of a link. The annotating pass then takes the measurements in page order, so the
+// console, the page and the log are what a run one link after another gives. The files of the last
+// link of each kind move into the page's folder at the end, as they would be there.
 #pragma once
 
 #include <condition_variable>
@@ -74,8 +72,8 @@ class MeasureAhead : public Measurer {
   bool shrink_pool(int threads);
   void make_room_in_turn();
   Measurement measured_again_in_turn(ProbeKind kind, std::string_view request_target);
-  void measure_job_ahead(Job& job);
-  void measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFolder> folder);
+  void measure_job_ahead(Job& job, std::shared_ptr<platform::ProbeFolder>& own_folder);
+  void measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFolder>& folder);
   Measurement wait_for(const std::shared_ptr<Job>& job);
   void take_download_turn(const Job* job);
   void give_download_turn();

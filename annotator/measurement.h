@@ -64,6 +64,10 @@ struct Measurement {
   /// file stays in `files` until it is reported.
   std::string transcript_file;
   std::shared_ptr<platform::Folder> files;
+  /// A sized http link leaves pagefetch.original, empty when the fetch was
+  /// not redirected; the empty one is made only where the files stay
+  /// (leave_first_response in http_probe.h).
+  bool leaves_first_response = false;
 };
 
 }  // namespace annotator

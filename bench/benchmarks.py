@@ -2,7 +2,7 @@
 
 Usage: python3 benchmarks.py BIN_DIR [many-links] [slow-hosts] [many-hosts] [start-up]
        [big-download]
-       [big-page] [name-lookups]
+       [big-page] [name-lookups] [link-floor]
 
 Runs inside the private network namespace that bench/run makes. Exit code 0
 when every goal was met, 1 otherwise.
@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests"))
 
 import big_download  # noqa: E402
 import big_page  # noqa: E402
+import link_floor  # noqa: E402
 import many_hosts  # noqa: E402
 import many_links  # noqa: E402
 import name_lookups  # noqa: E402
@@ -26,7 +27,7 @@ import start_up  # noqa: E402
 
 BENCHMARKS = {"many-links": many_links, "slow-hosts": slow_hosts, "many-hosts": many_hosts, "start-up": start_up,
               "big-download": big_download, "big-page": big_page,
-              "name-lookups": name_lookups}
+              "name-lookups": name_lookups, "link-floor": link_floor}
 
 
 def main(argv):

@@ -168,7 +168,16 @@ bool ProbeFolder::remove(const std::string& name) {
 }
 
 int ProbeFolder::create_output(const std::string& name) {
-  return openat(fd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // The folder is private: an output file there is the last probe's.
+  return openat(fd_, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+bool ProbeFolder::empty_but(const std::string& kept) {
+  bool emptied = true;
+  for (const std::string& name : entry_names(fd_)) {
+    if (name != kept && unlinkat(fd_, name.c_str(), 0) != 0 && errno != ENOENT) emptied = false;
+  }
+  return emptied;
 }
 
 void ProbeFolder::move_entries_here(const std::string& kept) {

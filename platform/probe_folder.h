@@ -1,7 +1,7 @@
 // probe_folder -- the private folders of probes that measure side by side.
 //
-// Each probe gets a fresh folder `.sizetags-probe-XXXXXX` in the current
-// directory and reaches it only through its descriptor. Each is noted with
+// Each probe gets a folder `.sizetags-probe-XXXXXX` of the current
+// directory, fresh or emptied, and reaches it only through its descriptor. Each is noted with
 // the run's ending (run_ending.h), so a signal removes it with the run; one
 // that a killed run left is removed by the next run (left_over_sweep.h).
 #pragma once
@@ -28,8 +28,13 @@ class ProbeFolder : public Folder {
   std::unique_ptr<FolderWriter> create(const std::string& name) override;
   bool remove(const std::string& name) override;
 
-  /// A new plain file of the folder for a child's output; -1 when it cannot be made.
+  /// A plain file of the folder for a child's output, empty; -1 when it
+  /// cannot be opened.
   int create_output(const std::string& name);
+
+  /// Removes every entry but `kept`, so the folder serves its next probe;
+  /// false when one could not be removed.
+  bool empty_but(const std::string& kept);
 
   /// Moves every entry but `kept` into the current directory, in place of
   /// every spelling of its name there. Only the thread of the file table

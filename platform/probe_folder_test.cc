@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -61,6 +62,35 @@ TEST(ProbeFolder, AWriterThatIsNotPublishedLeavesNothing) {
     EXPECT_TRUE(writer->write("half"));
   }
   EXPECT_EQ(folder->open_for_reading("SIZETAGS.TMP"), nullptr);
+}
+
+// A pool thread's folder serves its next link: emptied but for the console
+// file, which its next output starts afresh.
+TEST(ProbeFolder, EmptiedForTheNextProbeButTheConsoleFile) {
+  ScopedTempDir dir;
+  std::string err;
+  std::unique_ptr<ProbeFolder> folder = ProbeFolder::make(&err);
+  ASSERT_TRUE(folder) << err;
+  std::string name = folder_entries().at(0);
+  int output = folder->create_output("console.out");
+  ASSERT_GE(output, 0);
+  ASSERT_EQ(write(output, "the last link's lines", 21), 21);
+  close(output);
+  ASSERT_TRUE(write_whole_file(*folder, "pagefetch.dummy", "answer"));
+  ASSERT_TRUE(write_whole_file(*folder, "pagefetch.original", ""));
+  EXPECT_TRUE(folder->empty_but("console.out"));
+  EXPECT_EQ(folder_entries(name), std::vector<std::string>{"console.out"});
+
+  output = folder->create_output("console.out");
+  ASSERT_GE(output, 0);
+  ASSERT_EQ(write(output, "next", 4), 4);
+  close(output);
+  EXPECT_EQ(read_start_of_file(*folder, "console.out", 100), "next");
+
+  // A folder left inside cannot be emptied: the folder is not reused then.
+  ASSERT_EQ(mkdir((name + "/sub").c_str(), 0700), 0);
+  EXPECT_FALSE(folder->empty_but("console.out"));
+  rmdir((name + "/sub").c_str());
 }
 
 }  // namespace

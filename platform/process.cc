@@ -110,6 +110,9 @@ bool spawn(const std::string& program, char* const* argv, const ChildPlace& plac
   sigset_t none;
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attributes, &none);
+  // The C library's child visits every signal whatever this set holds: one
+  // in it costs one call, any other a look and then a reset, so the full
+  // set is also the cheapest.
   sigset_t every_signal;
   sigfillset(&every_signal);
   posix_spawnattr_setsigdefault(&attributes, &every_signal);

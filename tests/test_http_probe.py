@@ -116,7 +116,11 @@ class HttpProbeTest(PagefetchTest):
                 self.assertEqual(got_log, ("D T" + log.format(url=url)).encode())
                 expected = link if size_text is None else link.replace("MB?", size_text)
                 self.assertEqual(page, [expected.encode()])
-                self.assertFalse(size_text is None and self.exists("pagefetch.original"))
+                # A sized link that was not redirected leaves an empty first answer.
+                if size_text is None:
+                    self.assertFalse(self.exists("pagefetch.original"))
+                else:
+                    self.assertEqual(self.read("pagefetch.original"), b"")
 
     def test_no_response_file(self):
         server = self.serve({})
