@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <new>
@@ -87,7 +88,10 @@ std::vector<bool> wait_for_children(const std::vector<pid_t>& children) {
   bool unwatched = std::any_of(watched.begin(), watched.end(), [](auto& w) { return w.fd < 0; });
   std::vector<bool> running(children.size(), true);
   while (Clock::now() < deadline && (unwatched || !all_ended())) {
-    if (poll(watched.data(), watched.size(), milliseconds_until(deadline)) < 0) continue;
+    if (poll(watched.data(), watched.size(), milliseconds_until(deadline)) < 0) {
+      if (errno == EINTR) continue;
+      break;  // no way to watch them: those still there get SIGKILL
+    }
     for (size_t i = 0; i < watched.size(); ++i) {
       if (watched[i].fd < 0 || watched[i].revents == 0) continue;
       close(watched[i].fd);
