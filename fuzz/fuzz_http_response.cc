@@ -33,13 +33,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   testing_support::MemoryReader stored_response(response);
 
   annotator::HeaderFacts facts = annotator::read_header_facts(stored_response, -1);
-  if (facts.verdict < -1 || facts.verdict > 1) abort();
+  // The header alone gives a verdict; a download's comes later.
+  if (facts.verdict != annotator::Verdict::unknown && facts.verdict != annotator::Verdict::ok &&
+      facts.verdict != annotator::Verdict::not_found) {
+    abort();
+  }
   // A size is stated by a length, or by the total of a partial answer's range.
   if (facts.size != -1 && !contains_lower_cased(response, "content-length:") &&
       !contains_lower_cased(response, "content-range:"))
     abort();
-  if (facts.verdict == 1 && !contains_lower_cased(response, " 200 ok")) abort();
-  if (facts.verdict == -1 && !contains_lower_cased(response, " 404 not found")) abort();
+  if (facts.verdict == annotator::Verdict::ok && !contains_lower_cased(response, " 200 ok"))
+    abort();
+  if (facts.verdict == annotator::Verdict::not_found &&
+      !contains_lower_cased(response, " 404 not found"))
+    abort();
 
   check_status_code(response.substr(0, response.find_first_of("\r\n")));
   int stored = annotator::stored_status_code(stored_response);
