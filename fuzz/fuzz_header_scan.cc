@@ -41,15 +41,20 @@ void check(const std::string& response, const Outcome& outcome) {
   if (outcome.echoed != examined) abort();
   if (holds_line_end(scan.location_target) || holds_line_end(scan.modification_date)) abort();
   if (scan.location_target.size() > fetcher::kHeaderLineLimit) abort();
-  if (!scan.found_location && position + 3 < response.size() &&
-      response.compare(position - 1, 4, "\r\n\r\n") != 0) {
-    abort();  // a scan stops early only at the separator or a Location line
+  // A scan stops early only at the separator (CR LF CR LF, or LF LF for
+  // lines that end in LF alone) or a Location line.
+  const char* separator = scan.separator_length == 2 ? "\n\n" : "\r\n\r\n";
+  auto length = static_cast<uint64_t>(scan.separator_length);
+  if (!scan.found_location && position + length - 1 < response.size() &&
+      response.compare(position - 1, length, separator) != 0) {
+    abort();
   }
 }
 
 bool same(const fetcher::HeaderScan& a, const fetcher::HeaderScan& b) {
-  return a.scan_position == b.scan_position && a.found_location == b.found_location &&
-         a.location_target == b.location_target && a.modification_date == b.modification_date;
+  return a.scan_position == b.scan_position && a.separator_length == b.separator_length &&
+         a.found_location == b.found_location && a.location_target == b.location_target &&
+         a.modification_date == b.modification_date;
 }
 
 // The first 128 bytes 0xFF each become 1 KiB of "x", so that inputs of a
