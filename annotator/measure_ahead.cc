@@ -18,7 +18,6 @@
 #include "common/system_program.h"
 #include "common/text.h"
 #include "platform/console.h"
-#include "platform/environment_setting.h"
 #include "platform/probe_folder.h"
 #include "platform/run_ending.h"
 
@@ -26,8 +25,8 @@ namespace annotator {
 
 namespace {
 
-constexpr int kDefaultAtOnce = 64;
-constexpr int kMostAtOnce = 256;
+// No more hosts are counted than could each need a thread.
+constexpr size_t kMostHostsCounted = 256;
 // Link targets and their results held ahead of the annotating pass: the
 // whole page as a rule, and still bounded for a page of endless targets or
 // answers that repeat a long Location.
@@ -71,9 +70,7 @@ Measurement unmeasured(MachineFault fault) {
 }  // namespace
 
 int probes_at_once() {
-  uint64_t asked =
-      platform::setting_from_environment("SIZETAGS_PARALLEL", kDefaultAtOnce, UINT64_MAX);
-  return static_cast<int>(std::min<uint64_t>(asked, kMostAtOnce));
+  return pool_size_from_environment().total;
 }
 
 struct MeasureAhead::Job {
@@ -195,7 +192,7 @@ void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_vie
     held_bytes_ += job->cost;
     job->order = jobs_made_;
     hosts_[job->host].waiting.push_back(job);
-    if (hosts_seen_.size() < kMostAtOnce) hosts_seen_.insert(job->host);
+    if (hosts_seen_.size() < kMostHostsCounted) hosts_seen_.insert(job->host);
     if (kind == ProbeKind::http) ++unfinished_http_;
     ++jobs_made_;
     progress_.found();
