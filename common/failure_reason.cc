@@ -15,8 +15,10 @@ std::atomic<int> last_failure{0};
 
 }  // namespace
 
+// A failure that set no errno clears the reason: no line names an older,
+// unrelated one.
 void note_failure() {
-  if (errno != 0) last_failure = errno;
+  last_failure = errno;
 }
 
 std::string failure_reason() {

@@ -6,7 +6,7 @@
 
 namespace common {
 
-/// Keeps `errno` as the reason of the failure just met (nothing when it is 0).
+/// Keeps `errno` as the reason of the failure just met (none when it is 0).
 void note_failure();
 
 /// The system's text for the last failure noted ("Permission denied"); empty
