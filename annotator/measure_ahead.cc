@@ -90,6 +90,10 @@ struct MeasureAhead::Job {
   std::shared_ptr<platform::ProbeFolder> folder;
   int references = 0;    // link lines read ahead that take this measurement
   bool dropped = false;  // under the mutex: no line takes it any more
+  // Under the mutex: measured, and its files not kept, as a later link of its
+  // kind had been read by then. A line of the same target read after that
+  // gets a job of its own, which may be the last link's and keep them.
+  bool files_gone = false;
 };
 
 // The real programs in the current folder, a download run taking the one
@@ -180,9 +184,10 @@ void MeasureAhead::read_ahead() {
 void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_view request_target) {
   std::string key = key_of(kind, request_target);
   std::shared_ptr<Job>& job = by_request_[key];
+  std::shared_ptr<platform::ProbeFolder> passed_files;  // removed once the lock is given back
   std::lock_guard<std::mutex> lock(mutex_);
   held_bytes_ += sizeof(Pending);
-  if (!job) {
+  if (!job || job->files_gone) {
     job = std::make_shared<Job>();
     job->kind = kind;
     job->request_target = std::string(request_target);
@@ -199,10 +204,26 @@ void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_vie
   }
   ++job->references;
   pending_.push_back({line_number, job});
+  std::shared_ptr<Job>& latest = latest_of_kind_[static_cast<int>(kind)];
+  if (latest != job) {
+    if (latest) passed_files = passed_by(*latest);
+    latest = job;
+  }
+}
+
+// Under the mutex, when a later link of the job's kind has been read: its
+// files can no longer be the last link's, so a measured job gives them up
+// (an FTP problem's report still reads its dialogue from them).
+std::shared_ptr<platform::ProbeFolder> MeasureAhead::passed_by(Job& job) {
+  if (!job.folder || job.last_of_kind || !job.result.transcript_file.empty()) return nullptr;
+  job.result.files.reset();
+  job.files_gone = true;
+  return std::move(job.folder);
 }
 
 // Once the whole page is known: the job of the last link line of each kind.
-// Until then (a page past the budget) every job keeps its files.
+// Until then (a page past the budget) the job of the last link line read of
+// each kind keeps its files, as it may turn out the last.
 void MeasureAhead::mark_last_links() {
   std::lock_guard<std::mutex> lock(mutex_);
   page_read_whole_ = true;
@@ -403,11 +424,12 @@ void MeasureAhead::measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFo
   // an FTP problem's report, which copies the dialogue; dropping the rest at
   // once keeps the disk as one link after another would need it.
   bool keeps_files = !job.result.transcript_file.empty();
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    keeps_files = keeps_files || job.last_of_kind || !page_read_whole_;
+  std::lock_guard<std::mutex> lock(mutex_);
+  bool may_be_last = !page_read_whole_ && latest_of_kind_[static_cast<int>(job.kind)].get() == &job;
+  if (!keeps_files && !job.last_of_kind && !may_be_last) {
+    job.files_gone = true;
+    return;
   }
-  if (!keeps_files) return;
   job.result.files = folder;
   job.folder = std::move(folder);
 }
@@ -480,6 +502,12 @@ Measurement MeasureAhead::wait_for(const std::shared_ptr<Job>& job) {
   return job->again_in_turn ? Measurement() : job->result;
 }
 
+// A target measured anew (see Job::files_gone) has a newer job under its key.
+void MeasureAhead::forget(const std::shared_ptr<Job>& job) {
+  auto found = by_request_.find(job->key);
+  if (found != by_request_.end() && found->second == job) by_request_.erase(found);
+}
+
 // A job no line takes any more frees its share of the budget.
 void MeasureAhead::release(Job& job) {
   bool room_again;
@@ -515,7 +543,7 @@ void MeasureAhead::drop_passed(int64_t line_number) {
       if (--job->references == 0) job->dropped = true;
     }
     if (!job->dropped) continue;
-    by_request_.erase(job->key);
+    forget(job);
     release(*job);
   }
 }
@@ -537,7 +565,7 @@ Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
   pending_.pop_front();
   if (job->again_in_turn) measurement = measured_again_in_turn(kind, request_target);
   if (--job->references == 0) {
-    by_request_.erase(job->key);
+    forget(job);
     release(*job);
     if (!job->again_in_turn) retire(job);
   }

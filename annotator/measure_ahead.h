@@ -63,6 +63,8 @@ class MeasureAhead : public Measurer {
   void read_ahead();
   bool room_ahead();
   void add_link(int64_t line_number, ProbeKind kind, std::string_view request_target);
+  std::shared_ptr<platform::ProbeFolder> passed_by(Job& job);
+  void forget(const std::shared_ptr<Job>& job);
   void mark_last_links();
   void drop_passed(int64_t line_number);
   void start_threads();
@@ -109,6 +111,8 @@ class MeasureAhead : public Measurer {
   std::condition_variable work_ready_;  // a job may be startable: for the pool
   std::condition_variable job_done_;    // a job or a download ended: for the waiters
   std::map<std::string, HostQueue> hosts_;
+  // The job of the last link line read of each kind (http, ftp).
+  std::shared_ptr<Job> latest_of_kind_[2];
   int unfinished_http_ = 0;
   bool download_running_ = false;
   bool page_read_whole_ = false;

@@ -57,10 +57,14 @@ void forget_entry(std::vector<T>& entries, const T& entry) {
 }
 
 // Room for one more entry, so that noting what was just started cannot fail.
+// The room grows by half again, not by one: growing by one moves every entry
+// each time, which a page of many folders held at once turns quadratic.
 template <typename T>
 bool room_for_one_more(std::vector<T>& entries) {
   try {
-    entries.reserve(entries.size() + 1);
+    if (entries.size() == entries.capacity()) {
+      entries.reserve(std::max<size_t>(16, entries.capacity() + entries.capacity() / 2));
+    }
     return true;
   } catch (const std::bad_alloc&) {
     return false;

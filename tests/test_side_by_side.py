@@ -166,6 +166,41 @@ class SideBySideTest(PagefetchTest):
         # Twice one link after another, once side by side.
         self.assertEqual(len(requests), 2 + 1)
 
+    def test_a_page_past_what_is_read_ahead_holds_no_folder_a_link(self):
+        # Long targets fill what is read ahead long before the page ends, so
+        # the last link of the page is not known while links are measured.
+        # The first of them comes again as the last link: its files are the
+        # ones a run one link after another leaves.
+        links, padding = 400, "x" * 30000
+        script = {"/slow": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 5"), stall=3)}
+        for i in range(links):
+            script[f"/r{i}?{padding}"] = Reply(answer("HTTP/1.0 200 OK",
+                                                      f"Content-Length: {i + 1}"))
+        server = self.serve(script)
+        base = f"http://127.0.0.1:{server.port}"
+        targets = [f"{base}/slow"] + [f"{base}/r{i}?{padding}" for i in range(links)]
+        page = [f'<a href="{target}">MB?</a>' for target in targets + [targets[1]]]
+        side_by_side = self.path("run12")
+        os.makedirs(side_by_side)
+        with open(os.path.join(side_by_side, "p.htm"), "wb") as f:
+            f.write(crlf(PLACEHOLDER_LINE, *page))
+        process = subprocess.Popen([SIZETAGS, "p.htm"], cwd=side_by_side,
+                                   env=dict(os.environ, SIZETAGS_PARALLEL="12"),
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.PIPE)
+        self.addCleanup(lambda: process.poll() is None and process.kill())
+        # Behind the stalled first link, links done ahead pile up.
+        self.assertTrue(server.wait_for_requests(150))
+        probe_folders = [name for name in os.listdir(side_by_side)
+                         if name.startswith(".sizetags-probe-")]
+        # The pool's six threads each have one; a folder a link would be hundreds.
+        self.assertLessEqual(len(probe_folders), 8)
+        console_n = mask_run_time(process.communicate(timeout=120)[0])
+        self.assertEqual(process.returncode, 0)
+        console_1 = self.run_sizetags(self.path("run1"), page, "1")
+        self.assertEqual(console_n, console_1)
+        self.assertEqual(files_of(side_by_side), files_of(self.path("run1")))
+        self.assertIn(b"Content-Length: 1\r\n", files_of(side_by_side)["pagefetch.dummy"])
+
     def start_stalled_run(self, links=8):
         server = self.serve({f"/f{i}": Reply(answer("HTTP/1.0 200 OK"), stall=MAX_STALL)
                              for i in range(links)})
