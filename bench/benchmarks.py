@@ -2,7 +2,7 @@
 
 Usage: python3 benchmarks.py BIN_DIR [many-links] [slow-hosts] [many-hosts] [start-up]
        [big-download]
-       [big-page] [name-lookups] [link-floor]
+       [big-page] [name-lookups] [link-floor] [true-delay]
 
 Runs inside the private network namespace that bench/run makes. Exit code 0
 when every goal was met, 1 otherwise.
@@ -24,10 +24,11 @@ import many_links  # noqa: E402
 import name_lookups  # noqa: E402
 import slow_hosts  # noqa: E402
 import start_up  # noqa: E402
+import true_delay  # noqa: E402
 
 BENCHMARKS = {"many-links": many_links, "slow-hosts": slow_hosts, "many-hosts": many_hosts, "start-up": start_up,
               "big-download": big_download, "big-page": big_page,
-              "name-lookups": name_lookups, "link-floor": link_floor}
+              "name-lookups": name_lookups, "link-floor": link_floor, "true-delay": true_delay}
 
 
 def main(argv):
