@@ -31,6 +31,10 @@ constexpr size_t kMostHostsCounted = 256;
 // whole page as a rule, and still bounded for a page of endless targets or
 // answers that repeat a long Location.
 constexpr size_t kAheadBudget = 16 * 1024 * 1024;
+// The reader ahead stops at this share of it, so that on a page past the
+// budget the pool still has room for results and runs as far ahead as on a
+// page read whole, instead of in step with the annotating pass.
+constexpr size_t kReadAheadBudget = kAheadBudget / 4 * 3;
 // What a map entry costs beside its key.
 constexpr size_t kEntryCost = 64;
 // Probes need little stack; sanitizers need a few times more.
@@ -150,7 +154,7 @@ MeasureAhead::~MeasureAhead() {
 
 bool MeasureAhead::room_ahead() {
   std::lock_guard<std::mutex> lock(mutex_);
-  return held_bytes_ < kAheadBudget;
+  return held_bytes_ < kReadAheadBudget;
 }
 
 void MeasureAhead::read_ahead() {
