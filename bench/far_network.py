@@ -69,6 +69,11 @@ class FarNetwork:
     each `one_way` seconds away in each direction."""
 
     def __init__(self, count, files, one_way):
+        # Outside the bench's namespace the bridges and routes would be the
+        # machine's own: refuse to run there.
+        with open("/etc/hosts") as hosts:
+            if "www.bench.example" not in hosts.read():
+                raise RuntimeError("run this through bench/run")
         self.count = count
         self.root = tempfile.mkdtemp(prefix="far-network-")
         self.processes = []
