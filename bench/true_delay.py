@@ -25,21 +25,12 @@ import tempfile
 import measure
 from counting_dns import CountingDns, point_resolution_at_local_server
 from far_network import FarNetwork
+from name_lookups import HOSTS, LINKS, page_folder
 
-HOSTS = 20
-LINKS = 2000
 ROUND_TRIP = 0.05
 PER_HOST = 6
-FILES = {f"/files/f{i:04d}.zip": b"z" * (100 + 37 * i) for i in range(LINKS // HOSTS)}
-
-
-def page_folder(work, name, prefix):
-    folder = os.path.join(work, name)
-    os.makedirs(folder)
-    urls = [f"http://{prefix}-{i % HOSTS:02d}.bench.example/files/f{i // HOSTS:04d}.zip"
-            for i in range(LINKS)]
-    measure.write_link_files(folder, urls)
-    return folder
+# The page of bench/name_lookups.py: one file a link.
+FILES = {f"/files/f{i:04d}.zip": b"z" * (100 + i) for i in range(LINKS)}
 
 
 def name_far_hosts_in_hosts_file(network):
@@ -76,8 +67,9 @@ def sized_links(folder):
 
 def run(bin_dir, work):
     sizetags = os.path.join(bin_dir, "sizetags")
-    hosts_page = page_folder(work, "hosts", "tfar")
-    dns_page = page_folder(work, "dns", "tdns")
+    page_folder(work, "hosts", "tfar")
+    page_folder(work, "dns", "tdns")
+    hosts_page, dns_page = os.path.join(work, "hosts"), os.path.join(work, "dns")
     network = FarNetwork(HOSTS, FILES, ROUND_TRIP / 2)
     undo_steps = []
     dns = None
