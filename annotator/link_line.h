@@ -17,23 +17,36 @@ namespace annotator {
 /// knows (that link gets the unsupported-scheme report).
 std::optional<ProbeKind> probe_kind_of(std::string_view link_target);
 
-/// What became of a line: no link line, a link line that still shows the
-/// placeholder, one that shows it because this machine could not measure its
-/// link, one whose placeholder gave way to a size, or a placeholder line left
-/// without a link (its placeholder shows in the page).
-enum class LineOutcome { no_link, placeholder_kept, unmeasured, sized, unlinked };
+/// What became of the placeholders of a line: whether it is a link line
+/// (a placeholder of it takes a link, or its link is measured for a
+/// placeholder in another letter case), how many placeholders gave way to a
+/// size, how many of those that take a link still show, of those how many
+/// because this machine could not measure their link, and how many show
+/// without a link.
+struct LineCount {
+  bool link_line = false;
+  int64_t sized = 0;
+  int64_t kept = 0;
+  int64_t unmeasured = 0;
+  int64_t unlinked = 0;
+};
 
 /// Gives the line to write to the annotated page for `current_line` (taken
 /// by value, so an unchanged line goes back without a copy), line
 /// `line_number` of the page, which `links` reads after the lines before
-/// it. A link line has its link shown on the console, measured by
-/// `measurer` and reported; every other line comes back unchanged and
-/// silently. `outcome`, when given, tells which it was.
+/// it. Each link its placeholders take is shown on the console, measured by
+/// `measurer` and reported, in the page's order; every other line comes
+/// back unchanged and silently. `count`, when given, tells what became of
+/// its placeholders.
 std::string process_line(std::string current_line, int64_t line_number, const RunValues& run,
-                         PageLinks& links, Measurer& measurer, LineOutcome* outcome = nullptr);
+                         PageLinks& links, Measurer& measurer, LineCount* count = nullptr);
 
 /// The same for a line read on its own, with no lines before it.
 std::string process_line(std::string current_line, int64_t line_number, const RunValues& run,
-                         Measurer& measurer, LineOutcome* outcome = nullptr);
+                         Measurer& measurer, LineCount* count = nullptr);
+
+/// Says, on the console and in the log, which lines `links` found to hold
+/// a quote that never ends.
+void report_unclosed_quotes(PageLinks& links);
 
 }  // namespace annotator

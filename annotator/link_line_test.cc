@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
-#include "annotator/report.h"
 #include "annotator/run_values.h"
 #include "common/file_table.h"
 #include "testing/mask_stamps.h"
@@ -24,7 +24,8 @@ class CannedMeasurer : public Measurer {
   Measurement measure(int64_t line_number, ProbeKind kind,
                       std::string_view request_target) override {
     asked.push_back({line_number, kind, std::string(request_target)});
-    return answer;
+    auto own = answers.find(std::string(request_target));
+    return own != answers.end() ? own->second : answer;
   }
   struct Question {
     int64_t line_number;
@@ -33,6 +34,7 @@ class CannedMeasurer : public Measurer {
   };
   std::vector<Question> asked;
   Measurement answer;
+  std::map<std::string, Measurement> answers;  // by request target, before `answer`
 };
 
 class ProcessLine : public ::testing::Test {
@@ -47,7 +49,7 @@ class ProcessLine : public ::testing::Test {
   // Runs one line; gives back the output line, and fills console and log.
   std::string process(const std::string& line) {
     ::testing::internal::CaptureStdout();
-    std::string output = process_line(line, ++line_number_, run_, measurer_, &outcome_);
+    std::string output = process_line(line, ++line_number_, run_, measurer_, &count_);
     common::flush_all_files();
     console_ = ::testing::internal::GetCapturedStdout();
     std::string log = read_file("SIZETAGS.LOG");
@@ -64,7 +66,7 @@ class ProcessLine : public ::testing::Test {
   CannedMeasurer measurer_;
   int64_t line_number_ = 0;
   std::string console_, log_;
-  LineOutcome outcome_ = LineOutcome::no_link;
+  LineCount count_;
   size_t logged_ = 0;
 };
 
@@ -72,24 +74,39 @@ TEST_F(ProcessLine, LinesThatAreNotLinkLinesStaySilent) {
   // A placeholder without a link shows in the page: the run counts it.
   struct Case {
     const char* line;
-    LineOutcome outcome;
+    bool unlinked;
   } cases[] = {
-      {"<a href=\"gopher://h/x\">no placeholder</a>", LineOutcome::no_link},
-      {"MB? but no link", LineOutcome::unlinked},
-      {"<a href=\"gopher://h/x>MB?</a>", LineOutcome::unlinked},
-      {"MB? <a href=gopher://h/x", LineOutcome::unlinked},
-      {"<a href=\"relative/file.zip\">MB?</a>", LineOutcome::unlinked},
-      {"<a href=\"mailto:me@host\">MB?</a>", LineOutcome::unlinked},
-      {"<td><a href=\"notes.html\">Notes</a></td><td><a href='f.zip'>MB?</a></td>",
-       LineOutcome::unlinked},
-      {"<p>MB? href=\"gopher://h/x\" written as text</p>", LineOutcome::unlinked},
+      {"<a href=\"gopher://h/x\">no placeholder</a>", false},
+      {"MB? but no link", true},
+      {"MB? <a href=gopher://h/x", true},
+      {"<a href=\"relative/file.zip\">MB?</a>", true},
+      {"<a href=\"mailto:me@host\">MB?</a>", true},
+      {"<td><a href=\"notes.html\">Notes</a></td><td><a href='f.zip'>MB?</a></td>", true},
+      {"<p>MB? href=\"gopher://h/x\" written as text</p>", true},
+      // An href outside a tag is text.
+      {"href=\"gopher://h/x\" MB?", true},
+      // Only the exact letter case shows as the placeholder.
+      {"mb? but no link", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(process(c.line), c.line);
-    EXPECT_EQ(outcome_, c.outcome) << c.line;
+    EXPECT_FALSE(count_.link_line) << c.line;
+    EXPECT_EQ(count_.unlinked > 0, c.unlinked) << c.line;
     EXPECT_EQ(console_, "") << c.line;
     EXPECT_EQ(log_, "") << c.line;
   }
+}
+
+TEST_F(ProcessLine, AQuoteThatNeverEndsIsSaidOnce) {
+  std::string line = "<a href=\"gopher://h/x>MB?</a>";
+  EXPECT_EQ(process(line), line);
+  // The placeholder went into the href value: it shows nowhere.
+  EXPECT_EQ(count_.unlinked, 0);
+  std::string note =
+      "Hinweis: In Zeile 1 fehlt ein schlie\xdf"
+      "endes Anf\xfchrungszeichen; die Zeile wird f\xfcr sich gelesen.\r\n";
+  EXPECT_EQ(console_, note);
+  EXPECT_EQ(log_, note);
 }
 
 TEST_F(ProcessLine, UnsupportedSchemesAreReportedInA13CharacterField) {
@@ -106,8 +123,6 @@ TEST_F(ProcessLine, UnsupportedSchemesAreReportedInA13CharacterField) {
        "D T Can't gopher gopher://h/a&amp;b\r\n"},
       {"<a\thref=\"gopher://h/x\">MB?</a>", "gopher://h/xCan't gopher\r\n",
        "D T Can't gopher gopher://h/x\r\n"},
-      {"href=\"gopher://h/x\" MB?", "gopher://h/xCan't gopher\r\n",
-       "D T Can't gopher gopher://h/x\r\n"},
       {"<td><a href=\"notes.html\">N</a></td><td><a href=\"gopher://h/f\">f</a> MB?</td>",
        "gopher://h/fCan't gopher\r\n", "D T Can't gopher gopher://h/f\r\n"},
       {"<a href=\"go.php?u=http://h/f\">MB?</a>", "go.php?u=http://h/fCan't go.php?u=http\r\n",
@@ -117,7 +132,9 @@ TEST_F(ProcessLine, UnsupportedSchemesAreReportedInA13CharacterField) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(process(c.line), c.line);
-    EXPECT_EQ(outcome_, LineOutcome::placeholder_kept) << c.line;
+    EXPECT_TRUE(count_.link_line) << c.line;
+    // A placeholder in another letter case does not show as one.
+    EXPECT_EQ(count_.kept, c.line.find("MB?") != std::string::npos ? 1 : 0) << c.line;
     EXPECT_EQ(console_, c.console) << c.line;
     EXPECT_EQ(masked_log(), c.log) << c.line;
   }
@@ -181,8 +198,10 @@ TEST_F(ProcessLine, MeasuredLinksAskForTheirRequestFormAndReportTheRecord) {
     measurer_.answer = c.answer;
     measurer_.asked.clear();
     EXPECT_EQ(process(c.line), c.output);
-    // A size counts only where it went into the line.
-    EXPECT_EQ(outcome_, c.output == c.line ? LineOutcome::placeholder_kept : LineOutcome::sized)
+    // A size counts only where it went into the line, a placeholder left
+    // only where it shows.
+    EXPECT_EQ(count_.sized, c.output == c.line ? 0 : 1) << c.line;
+    EXPECT_EQ(count_.kept, c.output == c.line && c.line.find("MB?") != std::string::npos ? 1 : 0)
         << c.line;
     EXPECT_EQ(console_, c.console) << c.line;
     EXPECT_EQ(masked_log(), c.log) << c.line;
@@ -193,17 +212,35 @@ TEST_F(ProcessLine, MeasuredLinksAskForTheirRequestFormAndReportTheRecord) {
   }
 }
 
-TEST(Rewrite, FirstExactOccurrenceWithPrefixAndSuffix) {
-  RunValues run;
-  run.placeholder = "MB?";
-  std::string line = "<a href=\"x\">mb? MB? MB?</a>";
-  int64_t position = placeholder_position(line, run.placeholder);
-  EXPECT_EQ(position, 17);
-  EXPECT_EQ(rewrite(line, position, run, "121 KB"), "<a href=\"x\">mb? 121 KB MB?</a>");
-  run.size_prefix = "<b>(";
-  run.size_suffix = ")</b>";
-  EXPECT_EQ(rewrite(line, position, run, "121 KB"), "<a href=\"x\">mb? <b>(121 KB)</b> MB?</a>");
-  EXPECT_EQ(placeholder_position("<a>mb?</a>", run.placeholder), 0);
+// Each download of a line is measured and reported in the line's order, and
+// each placeholder gets its own link's size.
+TEST_F(ProcessLine, TwoDownloadsOnALineEachGetTheirSize) {
+  run_.size_prefix = "<b>";
+  run_.size_suffix = "</b>";
+  Measurement pdf;
+  pdf.outcome = Outcome::sized;
+  pdf.size = 123456;
+  Measurement zip;
+  zip.outcome = Outcome::not_found;
+  measurer_.answers = {{"http://h/s.pdf", pdf}, {"http://h/l.zip", zip}};
+  std::string line =
+      "<a href=\"http://h/s.pdf\">PDF</a> (MB?) mb? | <a href=\"http://h/l.zip\">ZIP</a> (MB?)";
+  EXPECT_EQ(process(line),
+            "<a href=\"http://h/s.pdf\">PDF</a> (<b>121 KB</b>) mb? | "
+            "<a href=\"http://h/l.zip\">ZIP</a> (MB?)");
+  EXPECT_EQ(console_, "http://h/s.pdf 123456 121 KB\r\nhttp://h/l.zip not found\r\n");
+  EXPECT_EQ(masked_log(),
+            "D T       123456 http://h/s.pdf (121 KB)\r\nD T    not found http://h/l.zip\r\n");
+  ASSERT_EQ(measurer_.asked.size(), 2u);
+  EXPECT_EQ(measurer_.asked[1].line_number, measurer_.asked[0].line_number);
+  EXPECT_EQ(count_.sized, 1);
+  EXPECT_EQ(count_.kept, 1);
+  // One link for two placeholders is measured once.
+  measurer_.asked.clear();
+  EXPECT_EQ(process("<a href=\"http://h/s.pdf\">PDF</a> MB? / MB?"),
+            "<a href=\"http://h/s.pdf\">PDF</a> <b>121 KB</b> / <b>121 KB</b>");
+  EXPECT_EQ(measurer_.asked.size(), 1u);
+  EXPECT_EQ(count_.sized, 2);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// link_target -- the link target of a page line, as the page writes it and
-// as it is requested.
+// link_target -- a link target as it is requested.
 #include "annotator/link_target.h"
 
 #include <algorithm>
@@ -14,51 +13,8 @@ namespace {
 
 constexpr size_t kNone = std::string_view::npos;
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\t';
-}
-
 char lower_byte(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-size_t skip_blanks(std::string_view line, size_t at) {
-  while (at < line.size() && is_blank(line[at])) ++at;
-  return at;
-}
-
-// An attribute value: [begin, end) without its outer blanks; `next` is the
-// index after it (after its closing quote).
-struct Value {
-  size_t begin, end, next;
-};
-
-// The value that starts at `at` (right after "=" and the blanks after it);
-// false when it does not end on the line.
-bool read_value(std::string_view line, size_t at, Value* value) {
-  if (at < line.size() && (line[at] == '"' || line[at] == '\'')) {
-    size_t closing = line.find(line[at], at + 1);
-    if (closing == kNone) return false;
-    size_t begin = skip_blanks(line, at + 1), end = closing;
-    while (end > begin && is_blank(line[end - 1])) --end;
-    *value = {begin, end, closing + 1};
-    return true;
-  }
-  size_t end = line.find_first_of(" \t>", at);
-  if (end == kNone) return false;
-  *value = {at, end, end};
-  return true;
-}
-
-// Index of the "=" of an href attribute whose name starts at `at`, or kNone.
-size_t href_equals_sign(std::string_view line, size_t at) {
-  if (at > 0 && !is_blank(line[at - 1])) return kNone;
-  if (line.size() - at < 4) return kNone;
-  for (size_t i = 0; i < 4; ++i) {
-    if (lower_byte(line[at + i]) != "href"[i]) return kNone;
-  }
-  size_t sign = skip_blanks(line, at + 4);
-  return sign < line.size() && line[sign] == '=' ? sign : kNone;
 }
 
 int digit_value(char c, bool hex) {
@@ -69,9 +25,10 @@ int digit_value(char c, bool hex) {
 }
 
 // The length of a numeric reference "&#NN;" or "&#xHH;" at the start of
-// `text`, its code in `code`; 0 when there is none.
+// `text`, its code in `code`; 0 when there is none. As in HTML, the ";" may
+// be missing: the reference ends at the first byte that is no digit.
 size_t numeric_reference(std::string_view text, uint32_t* code) {
-  if (text.size() < 4 || text[1] != '#') return 0;
+  if (text.size() < 3 || text[1] != '#') return 0;
   bool hex = lower_byte(text[2]) == 'x';
   size_t at = hex ? 3 : 2, first_digit = at;
   uint32_t value = 0;
@@ -79,9 +36,18 @@ size_t numeric_reference(std::string_view text, uint32_t* code) {
     // Past the last character any value is as good as another.
     value = value > 0x10FFFF ? value : value * (hex ? 16 : 10) + static_cast<uint32_t>(d);
   }
-  if (at == first_digit || at == text.size() || text[at] != ';') return 0;
+  if (at == first_digit) return 0;
   *code = value;
-  return at + 1;
+  return at < text.size() && text[at] == ';' ? at + 1 : at;
+}
+
+// HTML reads the codes 128 to 159 as the bytes of windows-1252 ("&#150;" is
+// an en dash).
+uint32_t windows_1252_code(uint32_t code) {
+  if (code < 0x80 || code > 0x9F) return code;
+  std::u32string mapped;
+  append_decoded(std::string(1, static_cast<char>(code)), PageEncoding::windows_1252, &mapped);
+  return mapped.size() == 1 ? static_cast<uint32_t>(mapped[0]) : code;
 }
 
 // The length of the reference at the start of `text` (at its "&"), its
@@ -92,7 +58,7 @@ size_t reference(std::string_view text, std::u32string* codes) {
   size_t length = numeric_reference(text, &code);
   // What a browser makes of a reference to no character.
   if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
-  if (length > 0) *codes += static_cast<char32_t>(code);
+  if (length > 0) *codes += static_cast<char32_t>(windows_1252_code(code));
   return length;
 }
 
@@ -200,46 +166,7 @@ void decode_host_escapes(std::string* url) {
   url->replace(begin, end - begin, host);
 }
 
-// Where the scan is: a line may start in the middle of a tag begun on an
-// earlier line, so until its first "<" or ">" it could be either.
-enum class Place { unknown, in_tag, between_tags };
-
 }  // namespace
-
-bool find_absolute_target(std::string_view line, bool in_tag, std::string_view* target) {
-  Place place = in_tag ? Place::in_tag : Place::unknown;
-  size_t at = 0;
-  while (at < line.size()) {
-    char c = line[at];
-    if (c == '<' || c == '>') {
-      place = c == '<' ? Place::in_tag : Place::between_tags;
-      ++at;
-      continue;
-    }
-    if (place == Place::between_tags) {
-      ++at;
-      continue;
-    }
-    size_t sign = href_equals_sign(line, at);
-    bool is_href = sign != kNone;
-    // Other attributes' values are skipped whole, so a ">" or an "href"
-    // inside them means nothing.
-    if (!is_href && c == '=' && place == Place::in_tag) sign = at;
-    if (sign == kNone) {
-      ++at;
-      continue;
-    }
-    Value value;
-    if (!read_value(line, skip_blanks(line, sign + 1), &value)) return false;
-    std::string_view text = line.substr(value.begin, value.end - value.begin);
-    if (is_href && text.find("://") != kNone) {
-      *target = text;
-      return true;
-    }
-    at = value.next;
-  }
-  return false;
-}
 
 std::string_view request_form(std::string_view target, PageEncoding page_encoding,
                               std::string* storage) {

@@ -1,5 +1,4 @@
-// link_target -- the link target of a page line, as the page writes it and
-// as it is requested.
+// link_target -- a link target as it is requested.
 #pragma once
 
 #include <string>
@@ -8,19 +7,6 @@
 #include "annotator/page_encoding.h"
 
 namespace annotator {
-
-/// The first link target on `line` that holds "://", as the page writes it
-/// (a view into `line`). An attribute is `href` after a blank, a tab or the
-/// line start, outside text between tags; blanks and tabs may stand around
-/// "="; the value is in double quotes, in single quotes, or unquoted up to a
-/// blank, tab or ">"; blanks and tabs at its ends do not count. False when no
-/// such target comes before the first value that does not end on the line.
-/// `in_tag` when the line starts inside a tag begun on an earlier line;
-/// else, up to its first "<" or ">", the line may be either.
-bool find_absolute_target(std::string_view line, bool in_tag, std::string_view* target);
-inline bool find_absolute_target(std::string_view line, std::string_view* target) {
-  return find_absolute_target(line, false, target);
-}
 
 /// What is requested for `target`, as a browser asks for it: the character
 /// references (the named ones of HTML's table, &#NN; &#xHH;) decoded, the

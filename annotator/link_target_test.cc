@@ -1,56 +1,10 @@
-// link_target_test -- finding a page's link target and its request form.
+// link_target_test -- a link target's request form.
 #include "annotator/link_target.h"
 
 #include <gtest/gtest.h>
 
 namespace annotator {
 namespace {
-
-TEST(FindAbsoluteTarget, PageForms) {
-  struct Case {
-    std::string line;
-    bool found;
-    std::string target;
-  } cases[] = {
-      {"<a href=\"http://h/a b>c.zip\">x", true, "http://h/a b>c.zip"},
-      {"<a href='http://h/f.zip'>x</a>", true, "http://h/f.zip"},
-      {"<a href=\"http://h/it's\">x</a>", true, "http://h/it's"},
-      {"<a href='http://h/\"q\"'>x</a>", true, "http://h/\"q\""},
-      {"<a href = \"http://h/f\">", true, "http://h/f"},
-      {"<a HREF\t=\t'http://h/f'>", true, "http://h/f"},
-      {"<a\thref=\"http://h/f\">", true, "http://h/f"},
-      {"href=\"http://h/f\" and more", true, "http://h/f"},
-      {"<a href=\" \thttp://h/f \t\">", true, "http://h/f"},
-      {"<a href=http://h/a.zip>x y", true, "http://h/a.zip"},
-      {"<a href=http://h/a.zip x>y", true, "http://h/a.zip"},
-      {"<a href=http://h/a.zip\tx>y", true, "http://h/a.zip"},
-      {"<a href=http://h/a.zip", false, ""},
-      {"<a href=\"http://h/no-close>x", false, ""},
-      {"<a href='http://h/no-close\">x", false, ""},
-      {"<a href=\"\">x", false, ""},
-      // The first absolute target counts; relative ones before it are passed.
-      {"<td><a href=\"notes.html\">N</a></td><td><a href=\"http://h/f.zip\">f</a>", true,
-       "http://h/f.zip"},
-      {"<a href=\"mailto:me@h\">m</a> <a href='ftp://h/f'>", true, "ftp://h/f"},
-      {"<a href=\"a.html\">a</a><a href=b.html>b</a>", false, ""},
-      {"<a href=\"sftp://h/f\">x</a> <a href=\"gopher://h/y\">", true, "sftp://h/f"},
-      // Not an href attribute: glued to what comes before, text between tags,
-      // another attribute's value, an href with no "=".
-      {"<a xhref=\"http://h/f\">", false, ""},
-      {"<p>see href=\"http://h/f\"</p>", false, ""},
-      {"<a title=\"x href='http://h/t'\" href=\"http://h/f\">", true, "http://h/f"},
-      {"<a title='>' href=\"http://h/f\">", true, "http://h/f"},
-      {"<a href title=x>", false, ""},
-      {"<a title=\"open", false, ""},
-  };
-  for (const Case& c : cases) {
-    std::string_view target = "unchanged";
-    EXPECT_EQ(find_absolute_target(c.line, &target), c.found) << c.line;
-    if (c.found) {
-      EXPECT_EQ(target, c.target) << c.line;
-    }
-  }
-}
 
 TEST(RequestForm, ReferencesDecodedAndFragmentDropped) {
   struct Case {
@@ -75,8 +29,15 @@ TEST(RequestForm, ReferencesDecodedAndFragmentDropped) {
       {"http://h/&ampx&lang=x&ouml=1&oumlx&ouml1&nbspx&bogus;&;",
        "http://h/&ampx&lang=x&ouml=1&oumlx&ouml1&nbspx&bogus;&;"},
       {"http://h/&notit;&Ouml&ouml;", "http://h/&notit;\xC3\x96\xC3\xB6"},
-      // An unfinished numeric reference leaves a "#", which starts the fragment.
-      {"http://h/a&#12&b", "http://h/a&"},
+      // A numeric reference without ";" ends at the first byte that is no
+      // digit, as HTML reads it; "&#" without digits is text, and its "#"
+      // starts the fragment.
+      {"http://h/a&#12&b", "http://h/a\x0c&b"},
+      {"http://h/b&#246.zip", "http://h/b\xC3\xB6.zip"},
+      {"http://h/&#38x&#x41g", "http://h/&xAg"},
+      {"http://h/a&#;b", "http://h/a&"},
+      // 128 to 159 are the bytes of windows-1252; those it leaves out stay.
+      {"http://h/&#150;&#128;&#x9f;&#129;", "http://h/\xE2\x80\x93\xE2\x82\xAC\xC5\xB8\xC2\x81"},
       // The fragment is what a decoded "#" starts too.
       {"http://h/f&#35;x", "http://h/f"},
       {"http://h/f?q=&#38;#1", "http://h/f?q=&"},

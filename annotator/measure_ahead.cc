@@ -131,7 +131,7 @@ MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
       most_at_once_(most_at_once),
       most_per_host_(std::min(most_at_once, pool_size_.per_host)),
       fetcher_(common::program_location("pagefetch")),
-      ahead_links_(run.placeholder),
+      ahead_links_(run.placeholder, run.base),
       allowed_threads_(most_at_once) {
   ahead_open_ = common::open_file("unix2dos.out", common::OpenMode::input, kAheadFile);
   read_ahead();
@@ -171,14 +171,16 @@ void MeasureAhead::read_ahead() {
     ++ahead_line_;
     // A line clipped here is read whole in its turn; should the readings
     // part, the annotating pass measures its links in their turn.
-    std::string_view link_target;
-    LineLink link = ahead_links_.take_line(ahead_buffer_, &link_target);
+    const LineLinks& taken = ahead_links_.take_line(ahead_buffer_);
+    // The annotating pass says what the reading found.
+    ahead_links_.take_unclosed_quotes();
     if (ahead_buffer_.size() >= kAheadLineLimit) continue;
-    if (link != LineLink::own && link != LineLink::carried) continue;
-    std::optional<ProbeKind> kind = probe_kind_of(link_target);
-    if (!kind) continue;
-    std::string storage;
-    add_link(ahead_line_, *kind, request_form(link_target, run_.page_encoding, &storage));
+    for (std::string_view link_target : taken.links) {
+      std::optional<ProbeKind> kind = probe_kind_of(link_target);
+      if (!kind) continue;
+      std::string storage;
+      add_link(ahead_line_, *kind, request_form(link_target, run_.page_encoding, &storage));
+    }
   }
   if (jobs_made_ == jobs_before) return;
   start_threads();

@@ -15,14 +15,21 @@ constexpr char kEndOfFileMark = 26;
 
 }  // namespace
 
+std::pair<size_t, size_t> placeholder_definition(std::string_view line) {
+  constexpr std::pair<size_t, size_t> kNoPair(std::string_view::npos, std::string_view::npos);
+  size_t open_tag = common::find_ignoring_case(line, "<mb>");
+  if (open_tag == common::kNotFound) return kNoPair;
+  size_t close_tag = common::find_ignoring_case(line.substr(open_tag + 4), "</mb>");
+  if (close_tag == common::kNotFound) return kNoPair;
+  return {open_tag + 4, open_tag + 4 + close_tag};
+}
+
 // The placeholder may be most of a huge line, so it is cut out once,
 // without interim copies.
 bool placeholder_in_line(std::string_view line, std::string* placeholder) {
-  size_t open_tag = common::find_ignoring_case(line, "<mb>");
-  if (open_tag == common::kNotFound) return false;
-  size_t close_tag = common::find_ignoring_case(line.substr(open_tag + 4), "</mb>");
-  if (close_tag == common::kNotFound) return false;
-  std::string_view between = line.substr(open_tag + 4, close_tag);
+  auto [begin, end] = placeholder_definition(line);
+  if (begin == std::string_view::npos) return false;
+  std::string_view between = line.substr(begin, end - begin);
   size_t first = between.find_first_not_of(' ');
   if (first == std::string_view::npos) {
     placeholder->clear();
@@ -42,7 +49,8 @@ void PlaceholderDiscovery::take(std::string_view bytes) {
     bytes = bytes.substr(0, mark);
     ended_ = true;
   }
-  note_absolute_links(bytes);
+  absolute_.take(bytes);
+  base_.take(bytes);
   if (!line_.empty()) {
     size_t line_end = bytes.find('\n');
     line_.append(bytes.substr(0, line_end));
@@ -75,13 +83,17 @@ std::string PlaceholderDiscovery::take_line_buffer() {
   return std::move(line_);
 }
 
-void PlaceholderDiscovery::note_absolute_links(std::string_view bytes) {
-  if (any_absolute_link_) return;
-  std::string across = last_two_ + std::string(bytes.substr(0, 2));
-  any_absolute_link_ =
-      across.find("://") != std::string::npos || bytes.find("://") != std::string_view::npos;
-  last_two_ = (last_two_ + std::string(bytes.substr(bytes.size() < 2 ? 0 : bytes.size() - 2)));
-  if (last_two_.size() > 2) last_two_.erase(0, last_two_.size() - 2);
+void PlaceholderDiscovery::PatternSeen::take(std::string_view bytes) {
+  if (seen) return;
+  auto find = [this](std::string_view text) {
+    return (ignoring_case ? common::find_ignoring_case(text, pattern)
+                          : common::find_exact(text, pattern)) != common::kNotFound;
+  };
+  size_t keep = pattern.size() - 1;
+  std::string across = tail + std::string(bytes.substr(0, keep));
+  seen = find(across) || find(bytes);
+  tail += std::string(bytes.substr(bytes.size() < keep ? 0 : bytes.size() - keep));
+  if (tail.size() > keep) tail.erase(0, tail.size() - keep);
 }
 
 }  // namespace annotator

@@ -1,7 +1,6 @@
 // report -- a link's measurement on the console, in the log and in its line.
 #include "annotator/report.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "annotator/file_numbers.h"
@@ -104,58 +103,31 @@ std::string marker_of(SizeSource source) {
 // The http report shows the number before it looks for the placeholder, the
 // ftp report only once the placeholder is found.
 std::optional<std::string> report_size(const Measurement& measurement, std::string_view link_target,
-                                       const std::string& output_line, const RunValues& run) {
+                                       bool placed) {
   bool number_first = measurement.kind == ProbeKind::http;
   if (number_first) print_size_number(measurement.size);
-  int64_t position = placeholder_position(output_line, run.placeholder);
   // The line holds the placeholder only in another letter case: it stays as
   // it is, and nothing more is said of the link.
-  if (position == 0) return std::nullopt;
+  if (!placed) return std::nullopt;
   std::string text = size_text(measurement.size);
   if (!number_first) print_size_number(measurement.size);
   print_size_text(text);
   write_report_line(measurement.size, link_target, text, marker_of(measurement.source));
-  std::string rewritten = rewrite(output_line, position, run, text);
   for (const std::string& location : measurement.redirections) {
     common::print_line(kLogFile, common::blanks(20) + "Redirection!" + location);
   }
-  return rewritten;
+  return text;
 }
 
 }  // namespace
 
 std::optional<std::string> report_measurement(const Measurement& measurement,
-                                              std::string_view link_target,
-                                              const std::string& output_line,
-                                              const RunValues& run) {
+                                              std::string_view link_target, bool placed) {
   // pagefetch's own bytes, as they reach the console when it runs in turn.
   platform::console_write_as_is(measurement.fetcher_console);
-  if (measurement.outcome == Outcome::sized) {
-    return report_size(measurement, link_target, output_line, run);
-  }
+  if (measurement.outcome == Outcome::sized) return report_size(measurement, link_target, placed);
   report_failure(measurement, link_target);
   return std::nullopt;
-}
-
-int64_t placeholder_position(const std::string& output_line, const std::string& placeholder) {
-  return common::position_of(1, output_line, placeholder);
-}
-
-// Built in one buffer of its final size: a huge line is copied once, never
-// grown (which moved it, holding it three times at once).
-std::string rewrite(const std::string& output_line, int64_t position, const RunValues& run,
-                    const std::string& size_text) {
-  size_t before = static_cast<size_t>(position - 1);
-  size_t after = std::min(output_line.size(), before + run.placeholder.size());
-  std::string rewritten;
-  rewritten.reserve(before + run.size_prefix.size() + size_text.size() + run.size_suffix.size() +
-                    (output_line.size() - after));
-  rewritten.append(output_line, 0, before);
-  rewritten += run.size_prefix;
-  rewritten += size_text;
-  rewritten += run.size_suffix;
-  rewritten.append(output_line, after, std::string::npos);
-  return rewritten;
 }
 
 }  // namespace annotator

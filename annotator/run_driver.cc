@@ -12,6 +12,7 @@
 #include "annotator/link_line.h"
 #include "annotator/measure_ahead.h"
 #include "annotator/measurer.h"
+#include "annotator/page_base.h"
 #include "annotator/page_links.h"
 #include "annotator/placeholder_discovery.h"
 #include "annotator/pool_size.h"
@@ -111,10 +112,11 @@ void read_settings(RunValues& run) {
 // nothing to measure ahead. `line` gets the line buffer that both passes
 // share: a long line grows it once.
 std::string discover_placeholder(PlaceholderDiscovery& discovery, bool* any_absolute_link,
-                                 std::string* line) {
+                                 bool* mentions_base, std::string* line) {
   discovery.finish();
   common::close_all_files();
   *any_absolute_link = discovery.any_absolute_link();
+  *mentions_base = discovery.mentions_base();
   *line = discovery.take_line_buffer();
   return discovery.placeholder();
 }
@@ -160,14 +162,13 @@ std::unique_ptr<Measurer> measurer_for(const RunValues& run) {
 bool page_has_http_links(const RunValues& run, std::string& line) {
   if (!run.any_absolute_link) return false;
   if (!common::open_file("unix2dos.out", OpenMode::input, kPageFile)) return false;
-  PageLinks links(run.placeholder);
+  PageLinks links(run.placeholder, run.base);
   bool found = false;
   while (!found && !common::at_end(kPageFile)) {
     common::read_line(kPageFile, &line);
-    std::string_view link_target;
-    LineLink link = links.take_line(line, &link_target);
-    found = (link == LineLink::own || link == LineLink::carried) &&
-            probe_kind_of(link_target) == ProbeKind::http;
+    for (std::string_view link_target : links.take_line(line).links) {
+      if (probe_kind_of(link_target) == ProbeKind::http) found = true;
+    }
   }
   common::close_file(kPageFile);
   return found;
@@ -199,20 +200,21 @@ std::string annotate_lines(const RunValues& run, std::string& line, PassCount* c
   common::print_line(kLogFile, "=====");
   common::print_line(kLogFile, "Datei: " + run.page_name);
   std::unique_ptr<Measurer> measurer = measurer_for(run);
-  PageLinks links(run.placeholder);
+  PageLinks links(run.placeholder, run.base);
   std::string_view plain;
   while (!common::at_end(kPageFile)) {
     // Lines without the placeholder come out as they go in, so they go over
     // in bulk, as line reading and print_line would have given them.
     if (int64_t plain_count = common::take_plain_lines(kPageFile, run.placeholder, &plain)) {
       links.pass_lines(plain);
+      report_unclosed_quotes(links);
       common::print_plain_lines(kOutputFile, plain);
       count->lines += plain_count;
     } else {
       common::read_line(kPageFile, &line);
-      LineOutcome outcome;
-      line = process_line(std::move(line), ++count->lines, run, links, *measurer, &outcome);
-      count->links.add(outcome);
+      LineCount line_count;
+      line = process_line(std::move(line), ++count->lines, run, links, *measurer, &line_count);
+      count->links.add(line_count);
       common::print_line(kOutputFile, line);
     }
     std::string unwritten = unwritten_file();
@@ -241,6 +243,19 @@ void note_earlier_output() {
                      "Hinweis: Diese Seite ist die Ausgabe eines fr\xfcheren Laufs "
                      "(SIZETAGS.OUT); aktuell bleiben die Gr\xf6\xdf"
                      "en nur, wenn die Seite mit den Platzhaltern angegeben wird.");
+}
+
+// Relative links are measured only against a base: the page's <base>, else
+// the setting.
+void take_base(RunValues& run, bool page_mentions_base) {
+  bool setting_unusable = false;
+  run.base = run_base("unix2dos.out", page_mentions_base, &setting_unusable);
+  if (setting_unusable) {
+    common::print_line(kConsole,
+                       "Hinweis: SIZETAGS_BASE ist keine absolute http-, https- oder "
+                       "ftp-Adresse; relative Links werden ohne sie nicht gemessen.");
+  }
+  if (!run.base.empty()) run.any_absolute_link = true;
 }
 
 void make_page_copy(const RunValues& run) {
@@ -284,7 +299,8 @@ int run_sizetags(const std::string& joined_arguments) {
     return stop_unwritten("unix2dos.out");
   }
   std::string line;
-  run.placeholder = discover_placeholder(discovery, &run.any_absolute_link, &line);
+  bool mentions_base = false;
+  run.placeholder = discover_placeholder(discovery, &run.any_absolute_link, &mentions_base, &line);
   run.page_encoding = page_encoding_of("unix2dos.out");
   if (run.placeholder.empty()) {
     common::print_empty_line(kConsole);
@@ -297,6 +313,7 @@ int run_sizetags(const std::string& joined_arguments) {
   print_page_text(run.placeholder, run.page_encoding);
   common::print_empty_line(kConsole);
   if (earlier_output.found()) note_earlier_output();
+  take_base(run, mentions_base);
   if (fetcher_missing_for(run, line)) return kUnmeasuredExit;
   PassCount count;
   std::string unwritten = annotate_lines(run, line, &count);

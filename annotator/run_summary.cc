@@ -7,12 +7,13 @@
 
 namespace annotator {
 
-void LinkLineCount::add(LineOutcome outcome) {
-  if (outcome == LineOutcome::unlinked) ++unlinked;
-  if (outcome == LineOutcome::no_link || outcome == LineOutcome::unlinked) return;
-  ++link_lines;
-  if (outcome == LineOutcome::sized) ++sized;
-  if (outcome == LineOutcome::unmeasured) ++unmeasured;
+void LinkLineCount::add(const LineCount& line) {
+  if (line.link_line) ++link_lines;
+  sized += line.sized;
+  kept += line.kept;
+  // Said of lines: a line with placeholders left without a link.
+  if (line.unlinked > 0) ++unlinked;
+  unmeasured += line.unmeasured;
 }
 
 namespace {
@@ -38,7 +39,7 @@ std::string unmeasured_text(int64_t unmeasured) {
 }  // namespace
 
 std::string summary_line(const LinkLineCount& count, double seconds) {
-  int64_t kept = count.link_lines - count.sized;
+  int64_t kept = count.kept;
   // The console's code page is Latin-1: \xf6 is o-umlaut, \xdf sharp s.
   return std::to_string(count.link_lines) +
          (count.link_lines == 1 ? " Linkzeile: " : " Linkzeilen: ") + std::to_string(count.sized) +

@@ -14,7 +14,9 @@ struct RunValues {
   std::string size_prefix;
   std::string size_suffix;
   std::string placeholder;
-  bool any_absolute_link = false;  // some line of the page holds "://"
+  bool any_absolute_link = false;  // some line of the page holds "://", or a base is set
+  // The absolute URL relative links are resolved against; empty for none.
+  std::string base;
   // What its start declares, found once; link targets are requested by it.
   PageEncoding page_encoding = PageEncoding::undeclared;
 };

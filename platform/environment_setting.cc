@@ -14,4 +14,9 @@ uint64_t setting_from_environment(const char* name, uint64_t built_in, uint64_t 
   return value;
 }
 
+std::string text_from_environment(const char* name) {
+  const char* text = std::getenv(name);
+  return text == nullptr ? std::string() : std::string(text);
+}
+
 }  // namespace platform

@@ -103,37 +103,43 @@ SUMMARY = re.compile(rb"(\d+) Linkzeilen?: (\d+) mit Gr\xf6\xdfe, (\d+) zeig(?:t
 SIZE_TEXT_END = re.compile(rb" [\d.]+ (Bytes|KB|MB|GB|TB)$")
 
 
-def summary(links: int, sized: int, unlinked: int = 0, unmeasured: int = 0) -> bytes:
-    """The count line of a run with these link lines, `unlinked` placeholder
-    lines without a link and `unmeasured` links this machine could not
-    measure, its time masked as T."""
+def summary(links: int, sized: int, unlinked: int = 0, unmeasured: int = 0,
+            kept: int = None) -> bytes:
+    """The count line of a run with these link lines, `sized` placeholders
+    that got a size, `kept` that still show (by default one a link line
+    without a size), `unlinked` placeholder lines without a link and
+    `unmeasured` links this machine could not measure, its time masked as T."""
+    kept = links - sized if kept is None else kept
     lines = "Linkzeile" if links == 1 else "Linkzeilen"
-    shows = "zeigt" if links - sized == 1 else "zeigen"
+    shows = "zeigt" if kept == 1 else "zeigen"
     machine = f", davon {unmeasured} auf diesem Rechner nicht messbar" if unmeasured else ""
     extra = f", {unlinked} Platzhalterzeile{'' if unlinked == 1 else 'n'} ohne Link"
-    return crlf(f"{links} {lines}: {sized} mit Größe, {links - sized} {shows} noch den "
+    return crlf(f"{links} {lines}: {sized} mit Größe, {kept} {shows} noch den "
                 f"Platzhalter{machine}{extra if unlinked else ''} (T s).")
 
 
 def mask_run_time(console: bytes) -> bytes:
     """The console with the time of its count line masked as T."""
     return SUMMARY.sub(lambda m: summary(int(m[1]), int(m[2]), int(m["unlinked"] or 0),
-                                         int(m["unmeasured"] or 0)), console)
+                                         int(m["unmeasured"] or 0), int(m[3])), console)
 
 
-def closing(console_lines, links=None) -> bytes:
+def closing(console_lines, links=None, other_case=0) -> bytes:
     """How the console of a finished run ends after these report lines (as
-    str; one per link line unless `links` says otherwise): the count line and
-    the copy message."""
+    str; one per link line unless `links` says otherwise; `other_case` of
+    them hold the placeholder only in another letter case, so none shows):
+    the count line and the copy message."""
     sized = sum(1 for line in console_lines
                 if SIZE_TEXT_END.search(line.encode("latin-1")) is not None)
-    return summary(len(console_lines) if links is None else links, sized) + PAGE_COPIED
+    links = len(console_lines) if links is None else links
+    return summary(links, sized, kept=links - sized - other_case) + PAGE_COPIED
 
 
 def split_closing(test, console: bytes):
     """Cuts the closing lines off a finished run's console: gives the console
-    before the count line, and the count (link lines, with a size, with the
-    placeholder still), which must add up."""
+    before the count line, and the count (link lines, placeholders with a
+    size, placeholders still shown). A link line holds one placeholder or
+    more, or none in the exact letter case."""
     test.assertTrue(console.endswith(PAGE_COPIED), console[-300:])
     console = console[:-len(PAGE_COPIED)]
     line_end = console.rfind(b"\r\n", 0, len(console) - 2)
@@ -141,7 +147,6 @@ def split_closing(test, console: bytes):
     match = SUMMARY.fullmatch(console[start:])
     test.assertIsNotNone(match, console[-300:])
     links, sized, kept = int(match[1]), int(match[2]), int(match[3])
-    test.assertEqual(links, sized + kept)
     return console[:start], (links, sized, kept)
 
 

@@ -42,12 +42,13 @@ HOSTS = {
 REFUSING_FIRST = "127.0.0.23 fall.example\n"
 
 
-def console(*lines, links=None):
+def console(*lines, links=None, other_case=0):
     """The console of a run on p.htm with placeholder MB?, the report of these
-    link lines (one each unless `links` says otherwise), the count line (time
-    masked) and the final copy."""
+    link lines (one each unless `links` says otherwise; `other_case` with the
+    placeholder only in another letter case), the count line (time masked)
+    and the final copy."""
     return (banner() + crlf("", "Datei: p.htm", "", "Platzhalter: MB?", *lines) +
-            closing(lines, links))
+            closing(lines, links, other_case))
 
 
 class FtpServerTest(WorkDirTest):

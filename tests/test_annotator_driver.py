@@ -131,7 +131,7 @@ class AnnotatorDriverTest(WorkDirTest):
         self.assertEqual(mask_run_time(result.stdout), banner() + crlf(
             "", "Datei: s.htm", "", "Platzhalter: MB?",
             "gopher://h/x.zipCan't gopher", "abcdefg://h/yCan't abcdefg",
-            "go.php?u=http://h/zCan't go.php?u=http") + summary(3, 0, 1) + PAGE_COPIED)
+            "go.php?u=http://h/zCan't go.php?u=http") + summary(3, 0, 1, kept=2) + PAGE_COPIED)
         self.assertEqual(self.read("SIZETAGS.OUT"), page + credit_note())
         log = mask_stamps(self.read("SIZETAGS.LOG"))
         self.assertEqual(log, crlf("=====", "Datei: s.htm",

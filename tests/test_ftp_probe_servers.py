@@ -55,7 +55,7 @@ class FtpServersTest(FtpServerTest):
         self.assertEqual(result.returncode, 0)
         lines = [target + text for target, text, _, _ in cases]
         lines[5] = other_target + lines[5]
-        self.assertEqual(mask_run_time(result.stdout), console(*lines, links=len(page_in)))
+        self.assertEqual(mask_run_time(result.stdout), console(*lines, links=len(page_in), other_case=1))
         self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")),
                          crlf("=====", "Datei: p.htm", *["D T" + log for _, _, log, _ in cases]))
         page_out = [link(target).replace(b"MB?", page.encode()) if page else link(target)

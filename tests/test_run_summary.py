@@ -65,8 +65,8 @@ class RunSummaryTest(PagefetchTest):
         for parallel, (console, out, log, seconds) in self.run_both_modes(page).items():
             with self.subTest(parallel=parallel):
                 # Five lines hold the placeholder and an absolute link: two
-                # got a size; the 404, the gopher link and the line whose
-                # placeholder differs in case still show it.
+                # got a size; the 404 and the gopher link still show it; the
+                # line whose placeholder differs in case shows none.
                 count_line = self.closing_lines(console)[1] + b"\r\n"
                 match = SUMMARY.fullmatch(count_line)
                 self.assertIsNotNone(match, count_line)
@@ -74,7 +74,7 @@ class RunSummaryTest(PagefetchTest):
                 # placeholder lines without a link.
                 self.assertEqual(count_line[:count_line.index(b"(")],
                                  b"5 Linkzeilen: 2 mit Gr\xf6\xdfe, "
-                                 b"3 zeigen noch den Platzhalter, "
+                                 b"2 zeigen noch den Platzhalter, "
                                  b"2 Platzhalterzeilen ohne Link ")
                 shown = int(match["seconds"]) + int(match["tenths"]) / 10
                 self.assertGreaterEqual(shown, 0.3)
