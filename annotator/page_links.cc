@@ -114,7 +114,7 @@ void PageLinks::pair_on_line(std::string_view line, bool any_case_hit) {
   for (const Hit& hit : hits_) {
     size_t before = kNone, after = kNone;
     for (size_t i = 0; i < links.size(); ++i) {
-      if (offset(links[i]) < hit.at) before = i;
+      if (offset(links[i]) <= hit.at) before = i;
       if (offset(links[i]) > hit.at && after == kNone) after = i;
     }
     size_t pick =

@@ -43,7 +43,9 @@ std::string_view without_outer_blanks(std::string_view value) {
 
 }  // namespace
 
+// Right after "=" an unquoted value begins with the next byte.
 bool TagScanner::in_href_value() const {
+  if (place_ == Place::after_equals) return !end_tag_ && !href_taken_ && attribute_ == "href";
   return in_href_ && (place_ == Place::quoted || place_ == Place::unquoted);
 }
 
