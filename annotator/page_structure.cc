@@ -3,6 +3,8 @@
 // paragraph it stands in, and the last link before it.
 #include "annotator/page_structure.h"
 
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "common/url_reference.h"
@@ -17,38 +19,98 @@ constexpr size_t kNone = std::string_view::npos;
 // cell that holds only the placeholder.
 constexpr size_t kRestLimit = 64 * 1024;
 
-bool one_of(const std::string& name, std::initializer_list<const char*> names) {
-  for (const char* candidate : names) {
-    if (name == candidate) return true;
+// What a tag name means to the structure, found once per tag by its length
+// and bytes: a page is mostly tags.
+enum TagTrait : unsigned {
+  kInline = 1,      // stands inside a line of text without ending what is around it
+  kCell = 2,        // td, th
+  kRow = 4,         // tr
+  kTablePart = 8,   // table, tbody, thead, tfoot: their end tags end a row
+  kBlock = 16,      // its start tag ends an <a> never closed
+  kContainer = 32,  // a cell, list item, paragraph or definition
+  kBody = 64,
+};
+
+// A name of up to 7 bytes as one number, its length in the top byte.
+constexpr uint64_t name_key(std::string_view name) {
+  uint64_t key = static_cast<uint64_t>(name.size()) << 56;
+  for (size_t i = 0; i < name.size() && i < 7; ++i) {
+    key |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
   }
-  return false;
+  return key;
 }
 
-// Tags that stand inside a line of text without ending what is around them.
-bool is_inline_tag(const std::string& name) {
-  return one_of(name, {"a",      "abbr",   "b",   "big",  "br", "code", "em",   "font",  "i",
-                       "kbd",    "mark",   "mb",  "nobr", "q",  "s",    "samp", "small", "span",
-                       "strike", "strong", "sub", "sup",  "tt", "u",    "var",  "wbr"});
+unsigned traits_of(std::string_view name) {
+  struct Entry {
+    uint64_t key;
+    unsigned traits;
+    constexpr Entry(std::string_view n, unsigned t) : key(name_key(n)), traits(t) {}
+  };
+  static constexpr Entry kEntries[] = {
+      {"a", kInline},
+      {"b", kInline},
+      {"i", kInline},
+      {"q", kInline},
+      {"s", kInline},
+      {"u", kInline},
+      {"p", kBlock | kContainer},
+      {"br", kInline},
+      {"em", kInline},
+      {"tt", kInline},
+      {"mb", kInline},
+      {"td", kCell | kBlock | kContainer},
+      {"th", kCell | kBlock | kContainer},
+      {"tr", kRow | kBlock},
+      {"li", kBlock | kContainer},
+      {"dd", kContainer},
+      {"dt", kContainer},
+      {"h1", kBlock},
+      {"h2", kBlock},
+      {"h3", kBlock},
+      {"h4", kBlock},
+      {"h5", kBlock},
+      {"h6", kBlock},
+      {"big", kInline},
+      {"kbd", kInline},
+      {"sub", kInline},
+      {"sup", kInline},
+      {"var", kInline},
+      {"wbr", kInline},
+      {"div", kBlock},
+      {"abbr", kInline},
+      {"code", kInline},
+      {"font", kInline},
+      {"mark", kInline},
+      {"nobr", kInline},
+      {"samp", kInline},
+      {"span", kInline},
+      {"body", kBody},
+      {"small", kInline},
+      {"table", kTablePart | kBlock},
+      {"tbody", kTablePart},
+      {"thead", kTablePart},
+      {"tfoot", kTablePart},
+      {"strike", kInline},
+      {"strong", kInline},
+  };
+  if (name.size() > 7) return 0;
+  uint64_t key = name_key(name);
+  for (const Entry& entry : kEntries) {
+    if (entry.key == key) return entry.traits;
+  }
+  return 0;
 }
 
-bool is_cell(const std::string& name) {
-  return name == "td" || name == "th";
+bool is_inline_tag(std::string_view name) {
+  return (traits_of(name) & kInline) != 0;
 }
 
-bool ends_row(const std::string& name, bool end_tag) {
-  if (name == "tr") return true;
-  return end_tag && one_of(name, {"table", "tbody", "thead", "tfoot"});
+bool is_cell(std::string_view name) {
+  return (traits_of(name) & kCell) != 0;
 }
 
-// An <a> that is never closed ends where the next block begins.
-bool ends_open_anchor(const std::string& name, bool end_tag) {
-  if (end_tag) return name == "body";
-  return one_of(name,
-                {"p", "li", "tr", "td", "th", "div", "h1", "h2", "h3", "h4", "h5", "h6", "table"});
-}
-
-bool is_container(const std::string& name) {
-  return one_of(name, {"td", "th", "li", "p", "dd", "dt"});
+bool ends_row(unsigned traits, bool end_tag) {
+  return (traits & kRow) != 0 || (end_tag && (traits & kTablePart) != 0);
 }
 
 bool is_nbsp_reference(std::string_view text) {
@@ -103,7 +165,7 @@ bool rest_of_cell_clean(std::string_view rest, std::string_view placeholder) {
     }
     bool end_tag = rest.substr(at + 1, 1) == "/";
     std::string name = lower_letters_at(rest, at + 1 + (end_tag ? 1 : 0));
-    if (is_cell(name) || ends_row(name, true)) return true;
+    if (is_cell(name) || ends_row(traits_of(name), true)) return true;
     if (!is_inline_tag(name)) return false;
     at = rest.find('>', at);
     if (at == kNone) return true;
@@ -152,7 +214,7 @@ void PageStructure::text(std::string_view bytes) {
 }
 
 void PageStructure::href(std::string_view value, bool whole) {
-  const std::string& name = scanner_.tag_name();
+  std::string_view name = scanner_.tag_name();
   if (scanner_.end_tag() || (name != "a" && name != "area") || !whole) return;
   LinkKind kind = link_kind(value, !base_.empty());
   if (kind == LinkKind::none) return;
@@ -199,8 +261,8 @@ void PageStructure::tag_ended() {
   ++tags_;
   const std::string& name = scanner_.tag_name();
   bool end_tag = scanner_.end_tag();
-  bool anchor = name == "a";
-  if (!end_tag && (anchor || name == "area") && pending_) settle_link(!anchor);
+  bool anchor = std::string_view(name) == "a";
+  if (!end_tag && pending_) settle_link(!anchor);
   pending_.reset();
   if (anchor) {
     if (open_anchor_ != 0) close_anchor(open_anchor_, true);
@@ -210,20 +272,24 @@ void PageStructure::tag_ended() {
   read_structure_tag(name, end_tag);
 }
 
+// An <a> never closed ends where the next block begins; a row ends at
+// "</tr", the next "<tr" and the end of its table or table part.
 void PageStructure::read_structure_tag(const std::string& name, bool end_tag) {
-  if (ends_open_anchor(name, end_tag) && open_anchor_ != 0) {
+  unsigned traits = traits_of(name);
+  bool ends_anchor = end_tag ? (traits & kBody) != 0 : (traits & kBlock) != 0;
+  if (ends_anchor && open_anchor_ != 0) {
     close_anchor(open_anchor_, false);
     open_anchor_ = 0;
   }
-  if (!is_inline_tag(name)) {
+  if ((traits & kInline) == 0) {
     note_content();
-    in_container_ = !end_tag && is_container(name);
+    in_container_ = !end_tag && (traits & kContainer) != 0;
   }
-  if (ends_row(name, end_tag)) {
+  if (ends_row(traits, end_tag)) {
     row_ = end_tag ? 0 : tags_;
     cell_ = 0;
   }
-  if (is_cell(name)) {
+  if ((traits & kCell) != 0) {
     cell_ = end_tag ? 0 : tags_;
     cell_clean_ = !end_tag;
   }

@@ -169,6 +169,7 @@ bool page_has_http_links(const RunValues& run, std::string& line) {
     for (std::string_view link_target : links.take_line(line).links) {
       if (probe_kind_of(link_target) == ProbeKind::http) found = true;
     }
+    links.take_unclosed_quotes();  // the annotating pass says them
   }
   common::close_file(kPageFile);
   return found;

@@ -26,9 +26,19 @@ void append_bounded(std::string* name, char c) {
   if (name->size() < kNameLimit) *name += lower_byte(c);
 }
 
-bool is_raw_text_element(const std::string& name) {
-  return name == "script" || name == "style" || name == "textarea" || name == "title" ||
-         name == "xmp" || name == "noscript";
+bool is_raw_text_element(std::string_view name) {
+  switch (name.size()) {
+    case 3:
+      return name == "xmp";
+    case 5:
+      return name == "style" || name == "title";
+    case 6:
+      return name == "script";
+    case 8:
+      return name == "textarea" || name == "noscript";
+    default:
+      return false;
+  }
 }
 
 bool is_blank(char c) {
@@ -45,7 +55,9 @@ std::string_view without_outer_blanks(std::string_view value) {
 
 // Right after "=" an unquoted value begins with the next byte.
 bool TagScanner::in_href_value() const {
-  if (place_ == Place::after_equals) return !end_tag_ && !href_taken_ && attribute_ == "href";
+  if (place_ == Place::after_equals) {
+    return !end_tag_ && !href_taken_ && std::string_view(attribute_) == "href";
+  }
   return in_href_ && (place_ == Place::quoted || place_ == Place::unquoted);
 }
 
@@ -120,7 +132,7 @@ void TagScanner::end_tag_here() {
 }
 
 void TagScanner::begin_value(const char* at) {
-  in_href_ = !end_tag_ && !href_taken_ && attribute_ == "href";
+  in_href_ = !end_tag_ && !href_taken_ && std::string_view(attribute_) == "href";
   if (in_href_) href_taken_ = true;
   value_start_ = at;
   value_line_ = lines_;
