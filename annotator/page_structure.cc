@@ -17,7 +17,7 @@ namespace {
 constexpr size_t kNone = std::string_view::npos;
 // How far past a placeholder its cell is looked at; a longer rest is no
 // cell that holds only the placeholder.
-constexpr size_t kRestLimit = 64 * 1024;
+constexpr size_t kRestLimit = 4096;
 
 // What a tag name means to the structure, found once per tag by its length
 // and bytes: a page is mostly tags.
@@ -144,9 +144,9 @@ std::string lower_letters_at(std::string_view text, size_t at) {
 // The line after a placeholder in a table cell, up to the cell's end: true
 // when it shows nothing but blanks, brackets, inline tags and comments.
 bool rest_of_cell_clean(std::string_view rest, std::string_view placeholder) {
-  if (rest.size() > kRestLimit) rest = rest.substr(0, kRestLimit);
   size_t at = 0;
   while (at < rest.size()) {
+    if (at > kRestLimit) return false;
     if (!placeholder.empty() && rest.substr(at, placeholder.size()) == placeholder) {
       at += placeholder.size();
       continue;
