@@ -37,6 +37,9 @@ class AheadRunner : public ProbeRunner {
 
   /// True while a download run holds its turn.
   bool took_download_turn() const { return took_download_turn_; }
+  /// True once this runner started pagefetch on the folder's console file:
+  /// before that, the file holds an earlier link's lines, if any.
+  bool printed_on_console() const { return console_fd_ >= 0; }
 
  private:
   const std::string& fetcher_;

@@ -422,8 +422,12 @@ void MeasureAhead::measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFo
     job.again_in_turn = true;
     return;
   }
-  job.result.fetcher_console =
-      platform::read_start_of_file(*folder, kAheadConsoleFile, kConsoleLimit);
+  // An ftp link starts no pagefetch: the thread's console file is then the
+  // previous link's, and this link printed nothing.
+  if (runner.printed_on_console()) {
+    job.result.fetcher_console =
+        platform::read_start_of_file(*folder, kAheadConsoleFile, kConsoleLimit);
+  }
   // What a job leaves matters only for the last link of its kind, and for
   // an FTP problem's report, which copies the dialogue; dropping the rest at
   // once keeps the disk as one link after another would need it.

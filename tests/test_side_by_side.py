@@ -1,6 +1,7 @@
 """test_side_by_side -- links measured side by side give what one at a time gives."""
 
 import os
+import shutil
 import signal
 import subprocess
 import time
@@ -65,14 +66,14 @@ class SideBySideTest(PagefetchTest):
         self.assertEqual((result.returncode, result.stderr), (0, b""))
         return mask_run_time(result.stdout)  # the two runs take their own time
 
-    def both_modes(self, page):
+    def both_modes(self, page, side_by_side="12"):
         """Console and files of a run one link after another and of one side by side."""
         runs = {}
-        for parallel in ("1", "12"):
+        for parallel in ("1", side_by_side):
             folder = self.path("run" + parallel)
             console = self.run_sizetags(folder, page, parallel)
             runs[parallel] = (console, files_of(folder))
-        return runs["1"], runs["12"]
+        return runs["1"], runs[side_by_side]
 
     def test_both_modes_give_the_same_console_page_log_and_files(self):
         server = self.serve({
@@ -96,6 +97,27 @@ class SideBySideTest(PagefetchTest):
         self.assertIn("SIZETAGS.TMP", files_n)
         self.assertIn(b"(*24 Bytes*)", files_n["SIZETAGS.LOG"])
         self.assertFalse([name for name in files_n if name.startswith(".")])
+
+    def test_each_console_line_is_its_own_links(self):
+        """A pool thread measures an ftp link after an http one in the same
+        folder; the ftp link starts no pagefetch and printed nothing there."""
+        closed = f"127.0.0.1:{unused_port()}"
+        cases = {
+            "ftp after http": [f"http://{closed}/a", f"http://{closed}/b",
+                               f"ftp://{closed}/f.zip"],
+            "http between ftp": [f"ftp://{closed}/f.zip", f"http://{closed}/a",
+                                 f"ftp://{closed}/g.zip", f"http://{closed}/b",
+                                 f"ftp://{closed}/h.zip"],
+        }
+        for name, links in cases.items():
+            with self.subTest(name):
+                page = [f'<a href="{link}">MB?</a>' for link in links]
+                (console_1, files_1), (console_n, files_n) = self.both_modes(page, "2")
+                self.assertEqual(console_n, console_1)
+                self.assertEqual(files_n, files_1)
+                self.assertIn(b"f.zipFTP without connection", console_n)
+                for folder in ("run1", "run2"):
+                    shutil.rmtree(self.path(folder))
 
     def test_a_line_too_long_to_read_ahead_leaves_no_wrong_size(self):
         """The reader ahead keeps only the ends of a line past 1 MiB, so it may
