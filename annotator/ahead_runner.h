@@ -31,7 +31,8 @@ class AheadRunner : public ProbeRunner {
   AheadRunner& operator=(const AheadRunner&) = delete;
 
   bool fetcher_available() override { return !fetcher_.empty(); }
-  bool run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override;
+  MachineFault run_fetcher(platform::Folder& folder,
+                           const std::vector<std::string>& arguments) override;
   bool wait_to_retry(const std::string& host, uint64_t delay_ms) override;
   void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override;
 

@@ -106,12 +106,13 @@ class MeasureAhead::InTurnRunner : public ProbeRunner {
  public:
   explicit InTurnRunner(MeasureAhead& pool) : pool_(pool) {}
   bool fetcher_available() override { return system_runner().fetcher_available(); }
-  bool run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override {
+  MachineFault run_fetcher(platform::Folder& folder,
+                           const std::vector<std::string>& arguments) override {
     bool download = arguments.size() == 1;
     if (download) pool_.take_download_turn(nullptr);
-    bool started = system_runner().run_fetcher(folder, arguments);
+    MachineFault fault = system_runner().run_fetcher(folder, arguments);
     if (download) pool_.give_download_turn();
-    return started;
+    return fault;
   }
   // In turn the download turn is held only while pagefetch runs.
   bool wait_to_retry(const std::string& host, uint64_t delay_ms) override {

@@ -119,4 +119,16 @@ void sweep_left_overs(const LeftOverNames& names) {
   if (removed) forget_listing("");
 }
 
+void remove_temporaries_of(const std::vector<std::string>& names) {
+  Listing dir = open_listing(AT_FDCWD, ".");
+  if (!dir) return;
+  bool removed = false;
+  while (dirent* entry = readdir(dir.get())) {
+    std::string name = entry->d_name;
+    if (name.empty() || name[0] != '.' || !is_temporary_of(name, names)) continue;
+    if (is_plain_file_at(AT_FDCWD, name.c_str())) removed = unlink(name.c_str()) == 0 || removed;
+  }
+  if (removed) forget_listing("");
+}
+
 }  // namespace platform

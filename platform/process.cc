@@ -134,10 +134,18 @@ void wait_for_end(pid_t child) {
   }
 }
 
+// The end of a reaped child; one killed once the run ends or stops was
+// ended by the run itself.
+ChildResult end_of(int status) {
+  if (WIFEXITED(status)) return {ChildEnd::exited, WEXITSTATUS(status)};
+  if (run_stopped()) return {ChildEnd::run_ending, 0};
+  return {ChildEnd::killed, WIFSIGNALED(status) ? WTERMSIG(status) : 0};
+}
+
 }  // namespace
 
-int run_program(const std::string& program, const std::vector<std::string>& arguments,
-                const ChildPlace& place) {
+ChildResult run_program(const std::string& program, const std::vector<std::string>& arguments,
+                        const ChildPlace& place) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -146,16 +154,17 @@ int run_program(const std::string& program, const std::vector<std::string>& argu
     pid_t started;
     return spawn(program, argv.data(), place, &started) ? started : -1;
   });
-  if (child == kNoChildStarted) return kNotStarted;
-  if (child < 0) return -1;
+  if (child == kNoChildStarted) return {ChildEnd::not_started, 0};
+  if (child < 0) return {ChildEnd::run_ending, 0};
   wait_for_end(child);
   forget_child(child);
   int status = 0;
   pid_t reaped;
   while ((reaped = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
   }
-  if (reaped != child) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  // Not ours to reap (someone took it): its end is not known.
+  if (reaped != child) return {ChildEnd::killed, 0};
+  return end_of(status);
 }
 
 void end_with_parent() {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <mutex>
@@ -34,8 +35,9 @@ constexpr size_t kSignalThreadStack = 256 * 1024;
 
 struct Registry {
   std::mutex mutex;
-  bool ending = false;    // by a signal; the lock is then never given back
-  bool stopping = false;  // stopped early: nothing new starts
+  bool ending = false;               // by a signal; the lock is then never given back
+  bool stopping = false;             // stopped early: nothing new starts
+  std::atomic<bool> stopped{false};  // ending or stopping, read without the lock
   std::vector<pid_t> children;
   std::vector<std::string> folders;
   std::vector<std::string> temporaries;
@@ -146,6 +148,7 @@ void remove_folders_and_temporaries(Registry& r) {
   // The lock is kept: whoever asks for it from now on waits for the end.
   r.mutex.lock();
   r.ending = true;
+  r.stopped = true;
   shut_down_sessions(r);
   end_children(r);
   // Reaped here, as their threads will never be: a child of ours must not
@@ -203,10 +206,15 @@ void take_ending_signals() {
   if (!start_signal_thread(taken)) pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
+bool run_stopped() {
+  return registry().stopped;
+}
+
 void stop_run_early() {
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mutex);
   r.stopping = true;
+  r.stopped = true;
   shut_down_sessions(r);
   end_children(r);
 }

@@ -32,6 +32,10 @@ bool ignore_broken_pipes();
 /// not wait for what it started.
 void stop_run_early();
 
+/// True once the run ends by a signal or has stopped early. It takes no
+/// lock, so an ending run's thread may ask too.
+bool run_stopped();
+
 /// What start_noted_child gives when this machine could not start a child.
 constexpr pid_t kNoChildStarted = -2;
 
