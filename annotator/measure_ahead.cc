@@ -18,6 +18,7 @@
 #include "common/system_program.h"
 #include "common/text.h"
 #include "platform/console.h"
+#include "platform/file_names.h"
 #include "platform/probe_folder.h"
 #include "platform/run_ending.h"
 
@@ -62,6 +63,25 @@ size_t result_cost(const Measurement& result) {
                 result.transcript_file.size();
   for (const std::string& location : result.redirections) cost += sizeof location + location.size();
   return cost;
+}
+
+// A limit of processes, folders or memory that the pool's own threads and
+// children use up. A fetcher killed or one that could not write its files
+// had its try in turn, as one link after another has it, and printed as often.
+bool freed_by_a_smaller_pool(MachineFault fault) {
+  return fault == MachineFault::no_child || fault == MachineFault::no_folder ||
+         fault == MachineFault::no_memory;
+}
+
+// The fetcher's result files can only be written in the page's folder, where
+// a link measured in its turn runs it, when none of their names is taken by
+// a folder: where one is, http links are measured there, in their turn, so
+// the run says what one link after another says.
+bool page_folder_takes_fetcher_files() {
+  for (const char* name : common::kFetcherResultFiles) {
+    if (platform::names_a_folder(name)) return false;
+  }
+  return true;
 }
 
 Measurement unmeasured(MachineFault fault) {
@@ -132,6 +152,7 @@ MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
       most_at_once_(most_at_once),
       most_per_host_(std::min(most_at_once, pool_size_.per_host)),
       fetcher_(common::program_location("pagefetch")),
+      http_ahead_(page_folder_takes_fetcher_files()),
       ahead_links_(run.placeholder),
       allowed_threads_(most_at_once) {
   ahead_open_ = common::open_file("unix2dos.out", common::OpenMode::input, kAheadFile);
@@ -177,7 +198,7 @@ void MeasureAhead::read_ahead() {
     if (ahead_buffer_.size() >= kAheadLineLimit) continue;
     if (link != LineLink::own && link != LineLink::carried) continue;
     std::optional<ProbeKind> kind = probe_kind_of(link_target);
-    if (!kind) continue;
+    if (!kind || (*kind == ProbeKind::http && !http_ahead_)) continue;
     std::string storage;
     add_link(ahead_line_, *kind, request_form(link_target, run_.page_encoding, &storage));
   }
@@ -370,7 +391,9 @@ void MeasureAhead::make_room_in_turn() {
 // in its turn; a few tries while the pool makes room.
 Measurement MeasureAhead::measured_again_in_turn(ProbeKind kind, std::string_view request_target) {
   Measurement measurement = measured_in_turn(kind, request_target);
-  for (int tries = 1; measurement.outcome == Outcome::unmeasured && tries < kTriesInTurn; ++tries) {
+  for (int tries = 1; measurement.outcome == Outcome::unmeasured &&
+                      freed_by_a_smaller_pool(measurement.fault) && tries < kTriesInTurn;
+       ++tries) {
     make_room_in_turn();
     measurement = measured_in_turn(kind, request_target);
   }
