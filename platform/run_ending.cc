@@ -184,9 +184,38 @@ bool start_signal_thread(const sigset_t& taken) {
 
 }  // namespace
 
+namespace {
+
+// What SIGPIPE was at the run's start, once it is ignored.
+struct PipeSignal {
+  bool ignoring = false;
+  bool ignored_at_start = false;
+};
+
+const PipeSignal& pipe_signal() {
+  static const PipeSignal kPipeSignal = [] {
+    PipeSignal pipe;
+    sighandler_t before = signal(SIGPIPE, SIG_IGN);
+    pipe.ignoring = before != SIG_ERR;
+    pipe.ignored_at_start = before == SIG_IGN;
+    return pipe;
+  }();
+  return kPipeSignal;
+}
+
+}  // namespace
+
 bool ignore_broken_pipes() {
-  static const bool kIgnoring = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
-  return kIgnoring;
+  return pipe_signal().ignoring;
+}
+
+sigset_t signals_reset_for_children() {
+  sigset_t reset;
+  sigemptyset(&reset);
+  sigaddset(&reset, SIGTERM);
+  const PipeSignal& pipe = pipe_signal();
+  if (pipe.ignoring && !pipe.ignored_at_start) sigaddset(&reset, SIGPIPE);
+  return reset;
 }
 
 void take_ending_signals() {

@@ -9,6 +9,7 @@
 // Once the run ends or stops, nothing new is started through it.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -25,6 +26,12 @@ void take_ending_signals();
 /// SIGPIPE ignored (a reader or a peer that goes away shows as a failed
 /// write); false when it cannot be.
 bool ignore_broken_pipes();
+
+/// The signals a child must get at their defaults: the one the run ends its
+/// children by (SIGTERM), and each the run set for itself (SIGPIPE, unless
+/// it was started ignoring it). Every other disposition the run was started
+/// with, an ignored SIGINT, SIGHUP or SIGQUIT included, is the child's too.
+sigset_t signals_reset_for_children();
 
 /// Ends the children and FTP sessions of the run at once (SIGTERM, SIGKILL
 /// for a child still there after a short wait); from now on no child,
