@@ -284,9 +284,15 @@ Measurement sized(const Probe& probe) {
 
 }  // namespace
 
-void leave_first_response(platform::Folder& folder) {
-  if (!folder.open_for_reading(kFirstResponseFileName)) {
-    platform::write_whole_file(folder, kFirstResponseFileName, "");
+void settle_first_response(const Measurement& measurement, bool rewritten) {
+  if (!measurement.leaves_first_response || !measurement.files) return;
+  platform::Folder& folder = *measurement.files;
+  std::unique_ptr<platform::FolderReader> original =
+      folder.open_for_reading(kFirstResponseFileName);
+  if (rewritten && !original) platform::write_whole_file(folder, kFirstResponseFileName, "");
+  if (!rewritten && original && original->length() == 0) {
+    original.reset();
+    folder.remove(kFirstResponseFileName);
   }
 }
 

@@ -499,7 +499,6 @@ void MeasureAhead::move_in(std::shared_ptr<Job>& job) {
     } else {
       for (const char* name : common::kFtpWorkFiles) common::delete_file(name);
     }
-    if (job->result.leaves_first_response) leave_first_response(*job->folder);
     job->folder->move_entries_here(kAheadConsoleFile);
   }
   job.reset();

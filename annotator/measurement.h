@@ -67,8 +67,8 @@ struct Measurement {
   std::string transcript_file;
   std::shared_ptr<platform::Folder> files;
   /// A sized http link leaves pagefetch.original, empty when the fetch was
-  /// not redirected; the empty one is made only where the files stay
-  /// (leave_first_response in http_probe.h).
+  /// not redirected; the empty one is made once its line is reported, only
+  /// where the files stay (settle_first_response in http_probe.h).
   bool leaves_first_response = false;
 };
 

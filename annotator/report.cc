@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "annotator/file_numbers.h"
+#include "annotator/http_probe.h"
 #include "annotator/machine_fault.h"
 #include "annotator/report_line.h"
 #include "annotator/size_text.h"
@@ -110,6 +111,7 @@ std::optional<std::string> report_size(const Measurement& measurement, std::stri
   int64_t position = placeholder_position(output_line, run.placeholder);
   // The line holds the placeholder only in another letter case: it stays as
   // it is, and nothing more is said of the link.
+  settle_first_response(measurement, position != 0);
   if (position == 0) return std::nullopt;
   std::string text = size_text(measurement.size);
   if (!number_first) print_size_number(measurement.size);

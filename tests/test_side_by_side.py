@@ -119,6 +119,37 @@ class SideBySideTest(PagefetchTest):
                 for folder in ("run1", "run2"):
                     shutil.rmtree(self.path(folder))
 
+    def test_the_files_left_are_the_last_links_own(self):
+        server = self.serve({"/f": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 1000")),
+                             "/g": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 2000"))})
+        base = f"http://127.0.0.1:{server.port}"
+        closed = f"127.0.0.1:{unused_port()}"
+        cases = [
+            # links as (target, placeholder) in page order; the files expected
+            # and not expected afterwards
+            ("placeholder in another case last", [(f"{base}/f", "MB?"), (f"{base}/g", "mb?")],
+             [], ["pagefetch.original"]),
+            ("one target, the last line in another case", [(f"{base}/f", "MB?"),
+                                                           (f"{base}/f", "Mb?")],
+             [], ["pagefetch.original"]),
+            ("one target, the last line rewritten", [(f"{base}/f", "mB?"), (f"{base}/f", "MB?")],
+             ["pagefetch.original"], []),
+            ("an ftp link with a user part last", [(f"ftp://{closed}/f.zip", "MB?"),
+                                                   (f"ftp://us:pw@{closed}/g.zip", "MB?")],
+             ["SIZETAGS.FTP"], ["SIZETAGS.TMP"]),
+        ]
+        for name, links, present, absent in cases:
+            with self.subTest(name):
+                page = [f'<a href="{target}">{placeholder}</a>' for target, placeholder in links]
+                (console_1, files_1), (console_n, files_n) = self.both_modes(page)
+                self.assertEqual((console_n, files_n), (console_1, files_1))
+                for file_name in present:
+                    self.assertIn(file_name, files_n)
+                for file_name in absent:
+                    self.assertNotIn(file_name, files_n)
+                for folder in ("run1", "run12"):
+                    shutil.rmtree(self.path(folder))
+
     def test_a_line_too_long_to_read_ahead_leaves_no_wrong_size(self):
         """The reader ahead keeps only the ends of a line past 1 MiB, so it may
         read the next line's tag state otherwise: here it takes f for the
