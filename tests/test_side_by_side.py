@@ -281,12 +281,19 @@ class SideBySideTest(PagefetchTest):
         self.assertTrue([name for name in os.listdir(self.dir) if name.startswith(".sizetags-")])
         self.write(".htaccess", b"the author's own\n")
         self.write(".sizetags.out.sizetags-abcdefghijkl", b"a temporary a killed run left\n")
+        # A download made by hand, kept under a probe folder's name with a
+        # probe's file names: no run marked it as its own.
+        os.mkdir(self.path(".sizetags-probe-bakup2"))
+        self.write(".sizetags-probe-bakup2/pagefetch.out", b"the author's download\n")
+        self.write(".sizetags-probe-bakup2/pagefetch.dummy", b"HTTP/1.0 200 OK\r\n\r\n")
         self.write("p.htm", crlf(PLACEHOLDER_LINE))
         result = subprocess.run([SIZETAGS, "p.htm"], cwd=self.dir, stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=60)
         self.assertEqual(result.returncode, 0)
-        self.assertEqual([name for name in os.listdir(self.dir) if name.startswith(".")],
-                         [".htaccess"])
+        self.assertEqual(sorted(name for name in os.listdir(self.dir) if name.startswith(".")),
+                         [".htaccess", ".sizetags-probe-bakup2"])
+        self.assertEqual(self.read(".sizetags-probe-bakup2/pagefetch.out"),
+                         b"the author's download\n")
 
     def test_a_lock_cannot_be_planted_away(self):
         outside = self.path("outside")
