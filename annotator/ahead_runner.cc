@@ -2,6 +2,7 @@
 #include "annotator/ahead_runner.h"
 
 #include "annotator/host_lookups.h"
+#include "annotator/machine_fault.h"
 #include "annotator/retry_budget.h"
 #include "common/ftp_command.h"
 #include "platform/descriptor_file.h"
@@ -13,21 +14,21 @@ AheadRunner::~AheadRunner() {
   platform::close_descriptor(console_fd_);
 }
 
-bool AheadRunner::run_fetcher(platform::Folder& /*folder*/,
-                              const std::vector<std::string>& arguments) {
+MachineFault AheadRunner::run_fetcher(platform::Folder& /*folder*/,
+                                      const std::vector<std::string>& arguments) {
   // The download run is the one without "-head".
   if (arguments.size() == 1 && !took_download_turn_) {
     take_download_turn_();
     took_download_turn_ = true;
   }
   if (console_fd_ < 0) console_fd_ = folder_.create_output(kAheadConsoleFile);
-  if (console_fd_ < 0) return false;
+  if (console_fd_ < 0) return MachineFault::no_child;
   platform::ChildPlace place;
   place.folder_fd = folder_.descriptor();
   place.output_fd = console_fd_;
   place.null_input = true;
   if (!arguments.empty()) place.extra_environment = run_host_lookups().entry_for(arguments.back());
-  return platform::run_program(fetcher_, arguments, place) != platform::kNotStarted;
+  return fetcher_fault(platform::run_program(fetcher_, arguments, place));
 }
 
 bool AheadRunner::wait_to_retry(const std::string& host, uint64_t delay_ms) {

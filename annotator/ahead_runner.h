@@ -31,12 +31,16 @@ class AheadRunner : public ProbeRunner {
   AheadRunner& operator=(const AheadRunner&) = delete;
 
   bool fetcher_available() override { return !fetcher_.empty(); }
-  bool run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override;
+  MachineFault run_fetcher(platform::Folder& folder,
+                           const std::vector<std::string>& arguments) override;
   bool wait_to_retry(const std::string& host, uint64_t delay_ms) override;
   void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override;
 
   /// True while a download run holds its turn.
   bool took_download_turn() const { return took_download_turn_; }
+  /// True once this runner started pagefetch on the folder's console file:
+  /// before that, the file holds an earlier link's lines, if any.
+  bool printed_on_console() const { return console_fd_ >= 0; }
 
  private:
   const std::string& fetcher_;

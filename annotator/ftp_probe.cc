@@ -71,6 +71,9 @@ Measurement sized(double size) {
 Measurement measure_ftp(std::string_view request_target, platform::Folder& folder,
                         ProbeRunner& runner) {
   FtpLink link = split_ftp_link(std::string(request_target));
+  // The transcript left is this link's own or none: a link whose client
+  // never runs must not leave, or be reported from, an earlier link's.
+  folder.remove(kTranscriptFile);
   write_script(folder, link);
   std::string host;
   uint16_t port;

@@ -62,10 +62,11 @@ Measurement failed(Outcome outcome, int status = 0) {
   return measurement;
 }
 
-// pagefetch could not be started: this says nothing about the link.
-Measurement unmeasured() {
+// pagefetch did not end by itself with its files written: this says
+// nothing about the link.
+Measurement unmeasured(MachineFault fault) {
   Measurement measurement = failed(Outcome::unmeasured);
-  measurement.fault = MachineFault::no_child;
+  measurement.fault = fault;
   return measurement;
 }
 
@@ -163,18 +164,19 @@ std::optional<RetryRequest> retry_request(platform::Folder& folder) {
 }
 
 // One pagefetch run; when its server asked to be asked again after a wait
-// that the run still grants that host, the run once more after it. False
-// when this machine could not start a run.
-bool run_fetcher(Probe& probe, const std::vector<std::string>& arguments) {
+// that the run still grants that host, the run once more after it. A fault
+// when this machine left a run's answer untold.
+MachineFault run_fetcher(Probe& probe, const std::vector<std::string>& arguments) {
   probe.folder.remove(kRetryFileName);
-  if (!probe.runner.run_fetcher(probe.folder, arguments)) return false;
+  MachineFault fault = probe.runner.run_fetcher(probe.folder, arguments);
+  if (fault != MachineFault::none) return fault;
   std::optional<RetryRequest> retry = retry_request(probe.folder);
   probe.folder.remove(kRetryFileName);
-  if (!retry || !probe.runner.wait_to_retry(retry->host, retry->delay_ms)) return true;
+  if (!retry || !probe.runner.wait_to_retry(retry->host, retry->delay_ms)) return fault;
   probe.folder.remove(kResponseFileName);
-  bool started = probe.runner.run_fetcher(probe.folder, arguments);
+  fault = probe.runner.run_fetcher(probe.folder, arguments);
   probe.folder.remove(kRetryFileName);
-  return started;
+  return fault;
 }
 
 // The header run; a record when it ended the probe.
@@ -182,7 +184,8 @@ std::optional<Measurement> run_header_request(Probe& probe) {
   probe.folder.remove(kFirstResponseFileName);
   probe.folder.remove(kResponseFileName);
   if (std::optional<Measurement> refused = unstartable(probe)) return refused;
-  if (!run_fetcher(probe, {"-head", probe.argument})) return unmeasured();
+  MachineFault fault = run_fetcher(probe, {"-head", probe.argument});
+  if (fault != MachineFault::none) return unmeasured(fault);
   std::unique_ptr<platform::FolderReader> response = result_file(probe.folder, kResponseFileName);
   if (!response || response->length() == 0) return failed(Outcome::no_answer);
   probe.status = stored_status_code(*response);
@@ -207,7 +210,8 @@ std::optional<Measurement> run_download_request(Probe& probe) {
   // The header run's answer must not pass for this one's when the download
   // fails before an answer comes.
   probe.folder.remove(kResponseFileName);
-  if (!run_fetcher(probe, {probe.argument})) return unmeasured();
+  MachineFault fault = run_fetcher(probe, {probe.argument});
+  if (fault != MachineFault::none) return unmeasured(fault);
   std::unique_ptr<platform::FolderReader> response =
       probe.folder.open_for_reading(kResponseFileName);
   // An empty answer is none, as the header run's length test has it.
@@ -280,9 +284,15 @@ Measurement sized(const Probe& probe) {
 
 }  // namespace
 
-void leave_first_response(platform::Folder& folder) {
-  if (!folder.open_for_reading(kFirstResponseFileName)) {
-    platform::write_whole_file(folder, kFirstResponseFileName, "");
+void settle_first_response(const Measurement& measurement, bool rewritten) {
+  if (!measurement.leaves_first_response || !measurement.files) return;
+  platform::Folder& folder = *measurement.files;
+  std::unique_ptr<platform::FolderReader> original =
+      folder.open_for_reading(kFirstResponseFileName);
+  if (rewritten && !original) platform::write_whole_file(folder, kFirstResponseFileName, "");
+  if (!rewritten && original && original->length() == 0) {
+    original.reset();
+    folder.remove(kFirstResponseFileName);
   }
 }
 

@@ -14,9 +14,12 @@ namespace annotator {
 Measurement measure_http(std::string_view request_target, platform::Folder& folder,
                          ProbeRunner& runner);
 
-/// Makes the empty pagefetch.original that a sized link without a
-/// redirection leaves, where `folder` lacks one: only in the folder whose
-/// files stay, as nothing reads it back.
-void leave_first_response(platform::Folder& folder);
+/// Once a sized http link is reported: the empty pagefetch.original that a
+/// link without a redirection leaves, made in its files' folder where that
+/// lacks one, when its line was rewritten. A line that holds the placeholder
+/// only in another letter case ends the probe before that, so there an
+/// empty one (an earlier line's of the same measurement) goes; a redirection's
+/// own stays either way.
+void settle_first_response(const Measurement& measurement, bool rewritten);
 
 }  // namespace annotator

@@ -18,6 +18,7 @@
 #include "common/system_program.h"
 #include "common/text.h"
 #include "platform/console.h"
+#include "platform/file_names.h"
 #include "platform/probe_folder.h"
 #include "platform/run_ending.h"
 
@@ -64,6 +65,25 @@ size_t result_cost(const Measurement& result) {
   return cost;
 }
 
+// A limit of processes, folders or memory that the pool's own threads and
+// children use up. A fetcher killed or one that could not write its files
+// had its try in turn, as one link after another has it, and printed as often.
+bool freed_by_a_smaller_pool(MachineFault fault) {
+  return fault == MachineFault::no_child || fault == MachineFault::no_folder ||
+         fault == MachineFault::no_memory;
+}
+
+// The fetcher's result files can only be written in the page's folder, where
+// a link measured in its turn runs it, when none of their names is taken by
+// a folder: where one is, http links are measured there, in their turn, so
+// the run says what one link after another says.
+bool page_folder_takes_fetcher_files() {
+  for (const char* name : common::kFetcherResultFiles) {
+    if (platform::names_a_folder(name)) return false;
+  }
+  return true;
+}
+
 Measurement unmeasured(MachineFault fault) {
   Measurement measurement;
   measurement.outcome = Outcome::unmeasured;
@@ -106,12 +126,13 @@ class MeasureAhead::InTurnRunner : public ProbeRunner {
  public:
   explicit InTurnRunner(MeasureAhead& pool) : pool_(pool) {}
   bool fetcher_available() override { return system_runner().fetcher_available(); }
-  bool run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override {
+  MachineFault run_fetcher(platform::Folder& folder,
+                           const std::vector<std::string>& arguments) override {
     bool download = arguments.size() == 1;
     if (download) pool_.take_download_turn(nullptr);
-    bool started = system_runner().run_fetcher(folder, arguments);
+    MachineFault fault = system_runner().run_fetcher(folder, arguments);
     if (download) pool_.give_download_turn();
-    return started;
+    return fault;
   }
   // In turn the download turn is held only while pagefetch runs.
   bool wait_to_retry(const std::string& host, uint64_t delay_ms) override {
@@ -131,6 +152,7 @@ MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
       most_at_once_(most_at_once),
       most_per_host_(std::min(most_at_once, pool_size_.per_host)),
       fetcher_(common::program_location("pagefetch")),
+      http_ahead_(page_folder_takes_fetcher_files()),
       ahead_links_(run.placeholder, run.base),
       allowed_threads_(most_at_once) {
   ahead_open_ = common::open_file("unix2dos.out", common::OpenMode::input, kAheadFile);
@@ -177,7 +199,7 @@ void MeasureAhead::read_ahead() {
     if (ahead_buffer_.size() >= kAheadLineLimit) continue;
     for (std::string_view link_target : taken.links) {
       std::optional<ProbeKind> kind = probe_kind_of(link_target);
-      if (!kind) continue;
+      if (!kind || (*kind == ProbeKind::http && !http_ahead_)) continue;
       std::string storage;
       add_link(ahead_line_, *kind, request_form(link_target, run_.page_encoding, &storage));
     }
@@ -371,7 +393,9 @@ void MeasureAhead::make_room_in_turn() {
 // in its turn; a few tries while the pool makes room.
 Measurement MeasureAhead::measured_again_in_turn(ProbeKind kind, std::string_view request_target) {
   Measurement measurement = measured_in_turn(kind, request_target);
-  for (int tries = 1; measurement.outcome == Outcome::unmeasured && tries < kTriesInTurn; ++tries) {
+  for (int tries = 1; measurement.outcome == Outcome::unmeasured &&
+                      freed_by_a_smaller_pool(measurement.fault) && tries < kTriesInTurn;
+       ++tries) {
     make_room_in_turn();
     measurement = measured_in_turn(kind, request_target);
   }
@@ -424,8 +448,12 @@ void MeasureAhead::measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFo
     job.again_in_turn = true;
     return;
   }
-  job.result.fetcher_console =
-      platform::read_start_of_file(*folder, kAheadConsoleFile, kConsoleLimit);
+  // An ftp link starts no pagefetch: the thread's console file is then the
+  // previous link's, and this link printed nothing.
+  if (runner.printed_on_console()) {
+    job.result.fetcher_console =
+        platform::read_start_of_file(*folder, kAheadConsoleFile, kConsoleLimit);
+  }
   // What a job leaves matters only for the last link of its kind, and for
   // an FTP problem's report, which copies the dialogue; dropping the rest at
   // once keeps the disk as one link after another would need it.
@@ -473,7 +501,6 @@ void MeasureAhead::move_in(std::shared_ptr<Job>& job) {
     } else {
       for (const char* name : common::kFtpWorkFiles) common::delete_file(name);
     }
-    if (job->result.leaves_first_response) leave_first_response(*job->folder);
     job->folder->move_entries_here(kAheadConsoleFile);
   }
   job.reset();

@@ -90,6 +90,7 @@ class MeasureAhead : public Measurer {
   const int most_at_once_;
   const int most_per_host_;
   std::string fetcher_;
+  const bool http_ahead_;  // false: http links are measured in their turn
 
   // The reader ahead and what it found; only the annotating thread uses these.
   bool ahead_open_ = false;

@@ -30,9 +30,11 @@ enum class Outcome {
 /// Why this machine, not the link or its server, left a link unmeasured.
 enum class MachineFault {
   none,
-  no_child,   // pagefetch could not be started: no process, memory or descriptor left
-  no_folder,  // no folder of its own could be made for the probe
-  no_memory,  // the probe ran out of memory
+  no_child,           // pagefetch could not be started: no process, memory or descriptor left
+  child_killed,       // pagefetch was ended from outside (the OOM killer, a kill -9)
+  fetcher_unwritten,  // pagefetch could not write its result files (a full disk, a name taken)
+  no_folder,          // no folder of its own could be made for the probe
+  no_memory,          // the probe ran out of memory
 };
 
 /// Where a size came from: the header run, or the download run after a
@@ -65,8 +67,8 @@ struct Measurement {
   std::string transcript_file;
   std::shared_ptr<platform::Folder> files;
   /// A sized http link leaves pagefetch.original, empty when the fetch was
-  /// not redirected; the empty one is made only where the files stay
-  /// (leave_first_response in http_probe.h).
+  /// not redirected; the empty one is made once its line is reported, only
+  /// where the files stay (settle_first_response in http_probe.h).
   bool leaves_first_response = false;
 };
 

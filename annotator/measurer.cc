@@ -14,7 +14,6 @@ Measurement measure_in_turn(ProbeKind kind, std::string_view request_target, Pro
                                 ? measure_http(request_target, *page_folder, runner)
                                 : measure_ftp(request_target, *page_folder, runner);
   // The page's folder keeps what the link left until the next link's probe.
-  if (measurement.leaves_first_response) leave_first_response(*page_folder);
   measurement.files = page_folder;
   return measurement;
 }

@@ -1,10 +1,15 @@
 // probe_runner -- how a probe starts the programs that measure for it.
 #include "annotator/probe_runner.h"
 
+#include <iterator>
+
 #include "annotator/host_lookups.h"
+#include "annotator/machine_fault.h"
 #include "annotator/retry_budget.h"
+#include "common/exchange_files.h"
 #include "common/ftp_command.h"
 #include "common/system_program.h"
+#include "platform/left_over_sweep.h"
 
 namespace annotator {
 
@@ -15,10 +20,17 @@ constexpr const char* kFetcher = "pagefetch";
 class SystemRunner : public ProbeRunner {
  public:
   bool fetcher_available() override { return common::program_available(kFetcher); }
-  bool run_fetcher(platform::Folder& /*folder*/,
-                   const std::vector<std::string>& arguments) override {
+  MachineFault run_fetcher(platform::Folder& /*folder*/,
+                           const std::vector<std::string>& arguments) override {
     std::string handed = arguments.empty() ? "" : run_host_lookups().entry_for(arguments.back());
-    return common::run_program(kFetcher, arguments, handed);
+    MachineFault fault = fetcher_fault(common::run_program(kFetcher, arguments, handed));
+    // A probe folder goes with what is in it; the page's folder keeps
+    // nothing a killed run was writing.
+    if (fault == MachineFault::child_killed) {
+      platform::remove_temporaries_of(
+          {std::begin(common::kFetcherResultFiles), std::end(common::kFetcherResultFiles)});
+    }
+    return fault;
   }
   bool wait_to_retry(const std::string& host, uint64_t delay_ms) override {
     return wait_within_budget(host, delay_ms);

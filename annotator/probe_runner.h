@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "annotator/measurement.h"
 #include "platform/folder.h"
 
 namespace annotator {
@@ -18,9 +19,12 @@ class ProbeRunner {
   virtual ~ProbeRunner() = default;
   /// True when pagefetch can be started at all.
   virtual bool fetcher_available() = 0;
-  /// Runs pagefetch with exactly `arguments` in `folder` and waits for it;
-  /// false when this machine could not start it.
-  virtual bool run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) = 0;
+  /// Runs pagefetch with exactly `arguments` in `folder` and waits for it:
+  /// MachineFault::none when it ended by itself and its files tell about the
+  /// link, else why this machine left them untold (not started, killed from
+  /// outside, its files unwritten).
+  virtual MachineFault run_fetcher(platform::Folder& folder,
+                                   const std::vector<std::string>& arguments) = 0;
   /// Waits `delay_ms` before a busy `host` is asked again, when the run
   /// still grants that host such a wait; false, at once, when it does not.
   virtual bool wait_to_retry(const std::string& host, uint64_t delay_ms) = 0;

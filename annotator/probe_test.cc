@@ -20,13 +20,16 @@ using testing_support::MemoryFolder;
 class CannedRunner : public ProbeRunner {
  public:
   bool fetcher_available() override { return fetcher_found; }
-  bool run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override {
+  MachineFault run_fetcher(platform::Folder& folder,
+                           const std::vector<std::string>& arguments) override {
     runs.push_back(arguments);
-    if (runs.size() > starts_left) return false;
+    bool failing = runs.size() > starts_left;
+    if (failing && fault == MachineFault::no_child) return fault;
+    // A run that ends otherwise may have left its files, or some of them.
     bool head = arguments.size() == 2;
     const std::map<std::string, std::string>& files = head ? head_files : get_files;
     for (const auto& [name, bytes] : files) platform::write_whole_file(folder, name, bytes);
-    return true;
+    return failing ? fault : MachineFault::none;
   }
   bool wait_to_retry(const std::string& host, uint64_t delay_ms) override {
     waits.push_back(host + " " + std::to_string(delay_ms));
@@ -39,7 +42,8 @@ class CannedRunner : public ProbeRunner {
   }
 
   bool fetcher_found = true;
-  size_t starts_left = SIZE_MAX;  // runs after these find no process to start
+  size_t starts_left = SIZE_MAX;  // runs after these end with `fault`
+  MachineFault fault = MachineFault::no_child;
   std::map<std::string, std::string> head_files, get_files;
   std::string transcript;
   std::vector<std::vector<std::string>> runs;
@@ -178,9 +182,10 @@ TEST(HttpProbe, RedirectionNoticesAndAMissingFetcher) {
   EXPECT_EQ(missing.outcome, Outcome::no_answer);
 }
 
-// A run that could not be started is no answer of the server: whichever
-// run it is, the link stays unmeasured, never sized from what came before.
-TEST(HttpProbe, AFetcherThatCannotBeStartedLeavesTheLinkUnmeasured) {
+// A run that could not be started, was killed from outside or could not
+// write its files is no answer of the server: whichever run it is, the link
+// stays unmeasured, never sized from what came before or what it left.
+TEST(HttpProbe, AFetcherThatDidNotEndByItselfLeavesTheLinkUnmeasured) {
   const std::string ok_length = "HTTP/1.0 200 OK\r\nContent-Length: 77\r\n\r\n";
   struct Case {
     const char* label;
@@ -192,16 +197,20 @@ TEST(HttpProbe, AFetcherThatCannotBeStartedLeavesTheLinkUnmeasured) {
       {"the download run for a doubtful 404", "HTTP/1.1 404 Not Found\r\n\r\n", "", 1},
       {"the download run for a length of 0", "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n", "", 1},
   };
-  for (const Case& c : cases) {
-    MemoryFolder folder;
-    CannedRunner runner;
-    runner.head_files["pagefetch.dummy"] = c.head;
-    runner.get_files["pagefetch.dummy"] = c.get;
-    runner.starts_left = c.starts;
-    Measurement m = measure_http("http://h/a", folder, runner);
-    EXPECT_EQ(m.outcome, Outcome::unmeasured) << c.label;
-    EXPECT_EQ(m.fault, MachineFault::no_child) << c.label;
-    EXPECT_EQ(m.size, -1) << c.label;
+  for (MachineFault fault :
+       {MachineFault::no_child, MachineFault::child_killed, MachineFault::fetcher_unwritten}) {
+    for (const Case& c : cases) {
+      MemoryFolder folder;
+      CannedRunner runner;
+      runner.head_files["pagefetch.dummy"] = c.head;
+      runner.get_files["pagefetch.dummy"] = c.get.empty() ? ok_length : c.get;
+      runner.starts_left = c.starts;
+      runner.fault = fault;
+      Measurement m = measure_http("http://h/a", folder, runner);
+      EXPECT_EQ(m.outcome, Outcome::unmeasured) << c.label;
+      EXPECT_EQ(m.fault, fault) << c.label;
+      EXPECT_EQ(m.size, -1) << c.label;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "annotator/file_numbers.h"
+#include "annotator/http_probe.h"
 #include "annotator/machine_fault.h"
 #include "annotator/report_line.h"
 #include "annotator/size_text.h"
@@ -108,6 +109,7 @@ std::optional<std::string> report_size(const Measurement& measurement, std::stri
   if (number_first) print_size_number(measurement.size);
   // The line holds the placeholder only in another letter case: it stays as
   // it is, and nothing more is said of the link.
+  settle_first_response(measurement, placed);
   if (!placed) return std::nullopt;
   std::string text = size_text(measurement.size);
   if (!number_first) print_size_number(measurement.size);

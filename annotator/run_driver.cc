@@ -259,10 +259,11 @@ void take_base(RunValues& run, bool page_mentions_base) {
   if (!run.base.empty()) run.any_absolute_link = true;
 }
 
-void make_page_copy(const RunValues& run) {
+// False when the .bytes copy failed: a backup the user relies on is missing.
+bool make_page_copy(const RunValues& run) {
   common::open_file("SIZETAGS.NUL", OpenMode::output, kNulFile);
   common::close_file(kNulFile);
-  common::copy_page_to_bytes_file(run.page_name);
+  return common::copy_page_to_bytes_file(run.page_name);
 }
 
 }  // namespace
@@ -326,8 +327,9 @@ int run_sizetags(const std::string& joined_arguments) {
   if (!common::close_file(kOutputFile)) return stop_unwritten("SIZETAGS.OUT");
   common::close_file(kPageFile);
   print_closing_lines(count, locked);
-  make_page_copy(run);
+  bool copied = make_page_copy(run);
   common::close_all_files();
+  if (!copied) return kUnwrittenFileExit;
   return count.links.unmeasured > 0 ? kUnmeasuredExit : 0;
 }
 

@@ -39,12 +39,13 @@ bool convert_work_copy_line_ends(const std::function<void(std::string_view)>& co
   return false;
 }
 
-void copy_page_to_bytes_file(const std::string& page_name) {
+bool copy_page_to_bytes_file(const std::string& page_name) {
   std::string error;
   bool ok = platform::copy_files(
       {platform::resolve_name("sizetags.nul"), platform::resolve_name(page_name)},
       platform::resolve_name(platform::base_name(page_name) + ".bytes"), &error);
   print_line(kConsole, ok ? "        1 Datei(en) kopiert." : "Fehler beim Kopieren: " + error);
+  return ok;
 }
 
 void copy_first_response() {

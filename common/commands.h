@@ -25,7 +25,8 @@ bool convert_work_copy_line_ends(const std::function<void(std::string_view)>& co
 /// "copy sizetags.nul + <page> <page>.bytes /b": the destination holds the
 /// empty SIZETAGS.NUL followed by the page; the outcome shows on the console.
 /// The copy is made in the current directory even when the page lies elsewhere.
-void copy_page_to_bytes_file(const std::string& page_name);
+/// False when it failed.
+bool copy_page_to_bytes_file(const std::string& page_name);
 
 /// "copy pagefetch.dummy pagefetch.original >nul": silent byte-exact copy.
 void copy_first_response();

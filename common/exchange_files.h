@@ -22,6 +22,10 @@ inline constexpr const char* kFetcherResultFiles[] = {
     kReceiveFileName,     kResponseFileName,     kFirstResponseFileName, kDefaultTargetFileName,
     kRedirectionFileName, kModificationFileName, kRetryFileName};
 
+/// pagefetch's exit code when it could not write one of these files (a full
+/// disk, a name taken by a folder): the run told nothing about its link.
+inline constexpr int kFetcherUnwrittenExit = 2;
+
 inline constexpr const char* kFtpScriptFileName = "SIZETAGS.FTP";
 inline constexpr const char* kFtpTranscriptFileName = "SIZETAGS.TMP";
 

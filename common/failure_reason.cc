@@ -23,7 +23,11 @@ void note_failure() {
 
 std::string failure_reason() {
   int failure = last_failure;
-  return failure == 0 ? std::string() : std::string(std::strerror(failure));
+  if (failure == 0) return std::string();
+  // The system's text for it ("No such device") would send the user looking
+  // for a missing device where a link leads to /dev/null or a pipe.
+  if (failure == ENODEV) return "keine gew\xf6hnliche Datei, sondern ein Ger\xe4t oder eine Pipe";
+  return std::string(std::strerror(failure));
 }
 
 bool failure_was_refused_folder() {

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "common/file_table.h"
-#include "platform/process.h"
 
 namespace common {
 
@@ -19,14 +18,15 @@ bool program_available(const std::string& name) {
   return !program_location(name).empty();
 }
 
-bool run_program(const std::string& name, const std::vector<std::string>& arguments,
-                 const std::string& extra_environment) {
+platform::ChildResult run_program(const std::string& name,
+                                  const std::vector<std::string>& arguments,
+                                  const std::string& extra_environment) {
   flush_all_files();
   const std::string& program = program_location(name);
+  if (program.empty()) return {platform::ChildEnd::not_started, 0};
   platform::ChildPlace place;
   place.extra_environment = extra_environment;
-  return !program.empty() &&
-         platform::run_program(program, arguments, place) != platform::kNotStarted;
+  return platform::run_program(program, arguments, place);
 }
 
 }  // namespace common

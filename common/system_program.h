@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
+
 namespace common {
 
 /// True when a program of the system is found beside this one, else on PATH.
@@ -14,10 +16,10 @@ bool program_available(const std::string& name);
 const std::string& program_location(const std::string& name);
 
 /// Starts a program of the system (found as above) with exactly these
-/// arguments and waits for it; its exit code is not reported. False when it
-/// is not found or the system could not start it. `extra_environment`
-/// ("NAME=value") is added to its environment alone.
-bool run_program(const std::string& name, const std::vector<std::string>& arguments,
-                 const std::string& extra_environment = "");
+/// arguments and waits for it: how it ended, not started when it is not
+/// found. `extra_environment` ("NAME=value") is added to its environment alone.
+platform::ChildResult run_program(const std::string& name,
+                                  const std::vector<std::string>& arguments,
+                                  const std::string& extra_environment = "");
 
 }  // namespace common

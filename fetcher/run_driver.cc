@@ -109,9 +109,7 @@ bool pass_on_retry(FetchRun& run) {
   return common::close_file(file) || report_unwritten_file(0, kRetryFileName);
 }
 
-}  // namespace
-
-int run_pagefetch(const std::string& joined_arguments) {
+int run_fetches(const std::string& joined_arguments) {
   CommandLine command_line = read_command_line(joined_arguments);
   FetchRun run;
   run.joined_arguments = joined_arguments;
@@ -133,6 +131,12 @@ int run_pagefetch(const std::string& joined_arguments) {
     run.redirect_base = run.target.url;
     follow_redirection(run, scan);
   }
+}
+
+}  // namespace
+
+int run_pagefetch(const std::string& joined_arguments) {
+  return exit_code_after_writes(run_fetches(joined_arguments));
 }
 
 }  // namespace fetcher

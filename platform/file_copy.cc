@@ -70,14 +70,24 @@ int open_regular_file(const std::string& path, bool writable) {
   int fd = open(path.c_str(), flags);
   if (fd < 0) return -1;
   struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (fstat(fd, &info) != 0) {
+    int failure = errno;
     close(fd);
-    errno = EISDIR;
+    errno = failure;
+    return -1;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    close(fd);
+    errno = refusal_of_file_type(info);
     return -1;
   }
   // The status flags are the ones just asked for, so none need reading.
   fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   return fd;
+}
+
+int refusal_of_file_type(const struct stat& info) {
+  return S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
 }
 
 bool is_readable_file(const std::string& path) {

@@ -4,6 +4,8 @@
 // line-end converter: the same file effects, with no shell involved.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -30,8 +32,13 @@ uint64_t copy_stream_range(std::FILE* from, uint64_t from_offset, uint64_t count
 
 /// Opens a regular file, close-on-exec, for reading (or reading and writing);
 /// a FIFO, a device or a directory is refused at once, like a missing file,
-/// without waiting for a writer. Gives the descriptor, or -1 with errno set.
+/// without waiting for a writer. Gives the descriptor, or -1 with errno set
+/// (see refusal_of_file_type for a file that is no regular one).
 int open_regular_file(const std::string& path, bool writable);
+
+/// The errno for a file opened that is not a regular one: EISDIR for a
+/// folder, ENODEV for a device, a FIFO or a socket.
+int refusal_of_file_type(const struct stat& info);
 
 /// True when `path` is a regular file that can be opened for reading.
 bool is_readable_file(const std::string& path);

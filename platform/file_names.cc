@@ -53,6 +53,14 @@ std::vector<std::string> spellings_of(const std::string& name) {
   return entries_matching(prefix, base, false);
 }
 
+bool names_a_folder(const std::string& name) {
+  for (const std::string& spelling : spellings_of(name)) {
+    struct stat info;
+    if (lstat(spelling.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
+  }
+  return false;
+}
+
 }  // namespace platform
 
 namespace platform {

@@ -19,6 +19,10 @@ std::string resolve_name(const std::string& name);
 /// case, each with the folder part of `name` before it.
 std::vector<std::string> spellings_of(const std::string& name);
 
+/// True when a spelling of `name` is a folder (not a link to one): a file of
+/// that name cannot be put in its place.
+bool names_a_folder(const std::string& name);
+
 }  // namespace platform
 
 namespace platform {

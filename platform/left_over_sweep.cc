@@ -12,6 +12,7 @@
 #include "platform/folder_listing.h"
 #include "platform/folder_removal.h"
 #include "platform/fresh_file.h"
+#include "platform/probe_folder_marker.h"
 
 namespace platform {
 
@@ -70,14 +71,15 @@ bool is_plain_file_at(int at, const char* name) {
   return fstatat(at, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
 }
 
-// A folder of a probe holds plain files of a probe's names and nothing else:
-// a folder of the author's that happens to match the name keeps all it has.
+// A folder of a probe holds plain files of a probe's names and its marker,
+// nothing else: a folder of the author's that happens to match the name
+// keeps all it has.
 bool holds_only_probe_files(const std::string& folder, const LeftOverNames& names) {
   Listing dir = open_listing(AT_FDCWD, folder);
   if (!dir) return false;
   while (dirent* entry = readdir(dir.get())) {
     std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
+    if (name == "." || name == ".." || name == kProbeFolderMarker) continue;
     if (!is_plain_file_at(dirfd(dir.get()), entry->d_name)) return false;
     if (!is_one_of(name, names.probe_files) && !is_temporary_of(name, names.probe_files)) {
       return false;
@@ -93,10 +95,12 @@ bool is_left_temporary(const std::string& name, const LeftOverNames& names) {
   return ours && is_plain_file_at(AT_FDCWD, name.c_str());
 }
 
+// Only a folder a run marked as its own, once that run is gone: one of the
+// author's under such a name, however like a probe's its files, is kept.
 bool is_left_probe_folder(const std::string& name, const LeftOverNames& names) {
   struct stat info;
   return has_probe_folder_name(name) && lstat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-         holds_only_probe_files(name, names);
+         marked_by_a_gone_run(name) && holds_only_probe_files(name, names);
 }
 
 }  // namespace
@@ -116,6 +120,18 @@ void sweep_left_overs(const LeftOverNames& names) {
     }
   }
   // One reading afresh instead of an update per entry removed.
+  if (removed) forget_listing("");
+}
+
+void remove_temporaries_of(const std::vector<std::string>& names) {
+  Listing dir = open_listing(AT_FDCWD, ".");
+  if (!dir) return;
+  bool removed = false;
+  while (dirent* entry = readdir(dir.get())) {
+    std::string name = entry->d_name;
+    if (name.empty() || name[0] != '.' || !is_temporary_of(name, names)) continue;
+    if (is_plain_file_at(AT_FDCWD, name.c_str())) removed = unlink(name.c_str()) == 0 || removed;
+  }
   if (removed) forget_listing("");
 }
 

@@ -23,4 +23,9 @@ struct LeftOverNames {
 /// look left over.
 void sweep_left_overs(const LeftOverNames& names);
 
+/// Removes the temporaries of `names` (see temporary_name_for) in the
+/// current directory: what a child killed there left, as it had no time to.
+/// Only while no other process writes those names there.
+void remove_temporaries_of(const std::vector<std::string>& names);
+
 }  // namespace platform

@@ -13,6 +13,7 @@
 
 #include "platform/file_names.h"
 #include "platform/fresh_file.h"
+#include "platform/probe_folder_marker.h"
 #include "testing/scoped_temp_dir.h"
 
 namespace platform {
@@ -33,6 +34,16 @@ void make_folder(const std::string& name, const std::vector<std::string>& files)
   for (const std::string& file : files) write_file(name + "/" + file, "probe's");
 }
 
+// A run of another boot: gone, whatever its process number.
+const std::string kGoneRun = "00000000-0000-0000-0000-000000000000 1 1\n";
+
+// A probe folder as a run made it, with its marker.
+void make_marked_folder(const std::string& name, const std::vector<std::string>& files,
+                        const std::string& marker = kGoneRun) {
+  make_folder(name, files);
+  write_file(name + "/.sizetags-run", marker);
+}
+
 TEST(SweepLeftOvers, TakesOnlyWhatTheProgramMade) {
   ScopedTempDir dir;
   // What a killed run leaves: its temporaries, those of any page's copy, and
@@ -44,9 +55,9 @@ TEST(SweepLeftOvers, TakesOnlyWhatTheProgramMade) {
       ".other.htm.bytes.sizetags-abcdefghijkl",
   };
   for (const std::string& name : left_files) write_file(name, "left");
-  make_folder(".sizetags-probe-Ab12Cd",
-              {"pagefetch.out", "CONSOLE.OUT", ".pagefetch.dummy.sizetags-abcdefghijkl"});
-  make_folder(".sizetags-probe-000000", {});
+  make_marked_folder(".sizetags-probe-Ab12Cd",
+                     {"pagefetch.out", "CONSOLE.OUT", ".pagefetch.dummy.sizetags-abcdefghijkl"});
+  make_marked_folder(".sizetags-probe-000000", {});
 
   // What an author keeps, however much it looks like the program's.
   const std::vector<std::string> kept_files = {
@@ -61,9 +72,15 @@ TEST(SweepLeftOvers, TakesOnlyWhatTheProgramMade) {
       ".sizetags-probe-toolong",
   };
   for (const std::string& name : kept_files) write_file(name, "the author's");
-  make_folder(".sizetags-probe-backup", {"notes.txt", "pagefetch.out"});
-  make_folder(".sizetags-probe-Xy12Zw", {"pagefetch.out"});
+  make_marked_folder(".sizetags-probe-backup", {"notes.txt", "pagefetch.out"});
+  make_marked_folder(".sizetags-probe-Xy12Zw", {"pagefetch.out"});
   make_folder(".sizetags-probe-Xy12Zw/sub", {});
+  // A download kept by hand under a probe's name, of a probe's files only.
+  make_folder(".sizetags-probe-bakup2", {"pagefetch.out", "pagefetch.dummy"});
+  // A live run's (one without locks beside this one), and markers not ours.
+  make_marked_folder(".sizetags-probe-Live12", {"pagefetch.out"}, this_run_marker());
+  make_marked_folder(".sizetags-probe-Odd123", {"pagefetch.out"}, "a note of the author's\n");
+  make_marked_folder(".sizetags-probe-Odd456", {"pagefetch.out"}, "");
   make_folder(".pagefetch.out.sizetags-abcdefGHIJ12", {});
   make_folder("outside", {"pagefetch.out"});
   ASSERT_EQ(symlink("outside", ".sizetags-probe-Lnk123"), 0);
@@ -74,17 +91,22 @@ TEST(SweepLeftOvers, TakesOnlyWhatTheProgramMade) {
 
   std::vector<std::string> expected = kept_files;
   for (const char* name :
-       {".sizetags-probe-backup", ".sizetags-probe-Xy12Zw", ".pagefetch.out.sizetags-abcdefGHIJ12",
-        "outside", ".sizetags-probe-Lnk123", ".pagefetch.out.sizetags-abcdefGHIJ12x",
-        ".pagefetch.out.sizetags-abcdefGHIJ1x"}) {
+       {".sizetags-probe-backup", ".sizetags-probe-Xy12Zw", ".sizetags-probe-bakup2",
+        ".sizetags-probe-Live12", ".sizetags-probe-Odd123", ".sizetags-probe-Odd456",
+        ".pagefetch.out.sizetags-abcdefGHIJ12", "outside", ".sizetags-probe-Lnk123",
+        ".pagefetch.out.sizetags-abcdefGHIJ12x", ".pagefetch.out.sizetags-abcdefGHIJ1x"}) {
     expected.push_back(name);
   }
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(folder_entries(), expected);
   EXPECT_EQ(folder_entries(".sizetags-probe-backup"),
-            (std::vector<std::string>{"notes.txt", "pagefetch.out"}));
+            (std::vector<std::string>{".sizetags-run", "notes.txt", "pagefetch.out"}));
   EXPECT_EQ(folder_entries(".sizetags-probe-Xy12Zw"),
-            (std::vector<std::string>{"pagefetch.out", "sub"}));
+            (std::vector<std::string>{".sizetags-run", "pagefetch.out", "sub"}));
+  EXPECT_EQ(folder_entries(".sizetags-probe-bakup2"),
+            (std::vector<std::string>{"pagefetch.dummy", "pagefetch.out"}));
+  EXPECT_EQ(folder_entries(".sizetags-probe-Live12"),
+            (std::vector<std::string>{".sizetags-run", "pagefetch.out"}));
   EXPECT_EQ(read_file("outside/pagefetch.out"), "probe's");
 }
 

@@ -14,6 +14,7 @@
 #include "platform/folder_listing.h"
 #include "platform/folder_removal.h"
 #include "platform/fresh_file.h"
+#include "platform/probe_folder_marker.h"
 #include "platform/run_ending.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ namespace {
 
 const char kPrefix[] = ".sizetags-probe-";
 
-// The names of a folder's entries, "." and ".." left out.
+// The names of a folder's entries, "." and ".." and the marker left out.
 std::vector<std::string> entry_names(int folder_fd) {
   std::vector<std::string> names;
   int fd = openat(folder_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -34,7 +35,7 @@ std::vector<std::string> entry_names(int folder_fd) {
   }
   while (dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
+    if (name != "." && name != ".." && name != kProbeFolderMarker) names.push_back(name);
   }
   closedir(dir);
   return names;
@@ -110,8 +111,9 @@ std::unique_ptr<ProbeFolder> ProbeFolder::make(std::string* err) {
   });
   if (!made) return nullptr;
   int fd = open(made_name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
+  if (fd < 0 || !mark_probe_folder(fd)) {
     *err = std::strerror(errno);
+    if (fd >= 0) close(fd);
     remove_folder_of_files(made_name.c_str());
     forget_folder(made_name);
     return nullptr;

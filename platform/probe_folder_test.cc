@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/probe_folder_marker.h"
 #include "testing/scoped_temp_dir.h"
 
 namespace platform {
@@ -30,9 +31,12 @@ TEST(ProbeFolder, FilesOfItsOwnFoundWithoutRegardToCaseAndGoneWithIt) {
   std::string name = entries[0] == "pagefetch.dummy" ? entries[1] : entries[0];
   EXPECT_EQ(name.substr(0, 16), ".sizetags-probe-");
 
+  // Marked as this run's from the start, so a later run's sweep leaves it.
+  EXPECT_EQ(folder_entries(name), std::vector<std::string>{".sizetags-run"});
+  EXPECT_EQ(read_file(name + "/.sizetags-run"), this_run_marker());
   ASSERT_TRUE(write_whole_file(*folder, "PAGEFETCH.DUMMY", "old"));
   ASSERT_TRUE(write_whole_file(*folder, "pagefetch.dummy", "new"));
-  EXPECT_EQ(folder_entries(name), std::vector<std::string>{"pagefetch.dummy"});
+  EXPECT_EQ(folder_entries(name), (std::vector<std::string>{".sizetags-run", "pagefetch.dummy"}));
   EXPECT_EQ(read_start_of_file(*folder, "PageFetch.Dummy", 100), "new");
   EXPECT_EQ(folder->open_for_reading("missing"), nullptr);
   ASSERT_EQ(mkdir((name + "/sub").c_str(), 0700), 0);
@@ -79,7 +83,7 @@ TEST(ProbeFolder, EmptiedForTheNextProbeButTheConsoleFile) {
   ASSERT_TRUE(write_whole_file(*folder, "pagefetch.dummy", "answer"));
   ASSERT_TRUE(write_whole_file(*folder, "pagefetch.original", ""));
   EXPECT_TRUE(folder->empty_but("console.out"));
-  EXPECT_EQ(folder_entries(name), std::vector<std::string>{"console.out"});
+  EXPECT_EQ(folder_entries(name), (std::vector<std::string>{".sizetags-run", "console.out"}));
 
   output = folder->create_output("console.out");
   ASSERT_GE(output, 0);

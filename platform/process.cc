@@ -98,9 +98,10 @@ void add_place(const ChildPlace& place, posix_spawn_file_actions_t* actions) {
   posix_spawn_file_actions_addclosefrom_np(actions, STDERR_FILENO + 1);
 }
 
-// Only the standard streams, and every signal unblocked and at its default:
-// the child must not inherit this run's choices, a SIGTERM ignored at our
-// start included, since that is also the signal it dies by with us.
+// Only the standard streams, every signal unblocked, and the dispositions
+// the run was started with: what the shell left ignored (nohup, a background
+// job) stays ignored in the child, and only what the run set for itself, and
+// the SIGTERM the child ends by, is reset.
 bool spawn(const std::string& program, char* const* argv, const ChildPlace& place, pid_t* child) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -110,12 +111,8 @@ bool spawn(const std::string& program, char* const* argv, const ChildPlace& plac
   sigset_t none;
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attributes, &none);
-  // The C library's child visits every signal whatever this set holds: one
-  // in it costs one call, any other a look and then a reset, so the full
-  // set is also the cheapest.
-  sigset_t every_signal;
-  sigfillset(&every_signal);
-  posix_spawnattr_setsigdefault(&attributes, &every_signal);
+  sigset_t reset = signals_reset_for_children();
+  posix_spawnattr_setsigdefault(&attributes, &reset);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   std::vector<char*> environment = environment_with(child_environment(), place.extra_environment);
   bool started =
@@ -134,10 +131,18 @@ void wait_for_end(pid_t child) {
   }
 }
 
+// The end of a reaped child; one killed once the run ends or stops was
+// ended by the run itself.
+ChildResult end_of(int status) {
+  if (WIFEXITED(status)) return {ChildEnd::exited, WEXITSTATUS(status)};
+  if (run_stopped()) return {ChildEnd::run_ending, 0};
+  return {ChildEnd::killed, WIFSIGNALED(status) ? WTERMSIG(status) : 0};
+}
+
 }  // namespace
 
-int run_program(const std::string& program, const std::vector<std::string>& arguments,
-                const ChildPlace& place) {
+ChildResult run_program(const std::string& program, const std::vector<std::string>& arguments,
+                        const ChildPlace& place) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -146,16 +151,17 @@ int run_program(const std::string& program, const std::vector<std::string>& argu
     pid_t started;
     return spawn(program, argv.data(), place, &started) ? started : -1;
   });
-  if (child == kNoChildStarted) return kNotStarted;
-  if (child < 0) return -1;
+  if (child == kNoChildStarted) return {ChildEnd::not_started, 0};
+  if (child < 0) return {ChildEnd::run_ending, 0};
   wait_for_end(child);
   forget_child(child);
   int status = 0;
   pid_t reaped;
   while ((reaped = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
   }
-  if (reaped != child) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  // Not ours to reap (someone took it): its end is not known.
+  if (reaped != child) return {ChildEnd::killed, 0};
+  return end_of(status);
 }
 
 void end_with_parent() {

@@ -15,9 +15,20 @@ constexpr size_t kLongestArgument = 128 * 1024 - 1;
 /// then on PATH (never the current directory); empty when it is not found.
 std::string find_program(const std::string& name);
 
-/// What run_program gives when the child could not be started at all: a
-/// fault of this machine, not an answer about what the child was to do.
-constexpr int kNotStarted = -2;
+/// How a child ended. Only `exited` is the child's own end, whose code
+/// answers for what it was to do; every other end is this machine's or the
+/// run's, and says nothing about that.
+enum class ChildEnd {
+  exited,       // by itself, with `code`
+  killed,       // by signal `code` from outside (the OOM killer, a kill -9)
+  not_started,  // no process, memory or descriptor left, or no program to run
+  run_ending,   // the run ends or stops: it was not started, or ended by the run
+};
+
+struct ChildResult {
+  ChildEnd end = ChildEnd::not_started;
+  int code = 0;  // the exit code when exited, the signal when killed
+};
 
 /// Where and how a child works.
 struct ChildPlace {
@@ -32,14 +43,11 @@ struct ChildPlace {
 /// Starts `program` with `arguments` (argv[1] on) and waits for it to end.
 /// The child gets the standard streams only, no other descriptor, and in
 /// its environment SIZETAGS_PARENT_PID, so that it can end with us (see
-/// end_with_parent). Returns its exit code, kNotStarted when the system
-/// could not start it (no process, memory or descriptor left, or a program
-/// that cannot be run), or -1 when it was killed or the run is ending. Any
-/// thread may call it. The child is noted while it runs, so that the run's
-/// ending ends it too (see run_ending.h); once the run ends or stops, none
-/// is started.
-int run_program(const std::string& program, const std::vector<std::string>& arguments,
-                const ChildPlace& place = {});
+/// end_with_parent). Any thread may call it. The child is noted while it
+/// runs, so that the run's ending ends it too (see run_ending.h); once the
+/// run ends or stops, none is started.
+ChildResult run_program(const std::string& program, const std::vector<std::string>& arguments,
+                        const ChildPlace& place = {});
 
 /// In a child started by run_program: from now on this process ends when the
 /// thread that started it ends (a parent killed outright included), and at

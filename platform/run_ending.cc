@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <mutex>
@@ -34,8 +35,9 @@ constexpr size_t kSignalThreadStack = 256 * 1024;
 
 struct Registry {
   std::mutex mutex;
-  bool ending = false;    // by a signal; the lock is then never given back
-  bool stopping = false;  // stopped early: nothing new starts
+  bool ending = false;               // by a signal; the lock is then never given back
+  bool stopping = false;             // stopped early: nothing new starts
+  std::atomic<bool> stopped{false};  // ending or stopping, read without the lock
   std::vector<pid_t> children;
   std::vector<std::string> folders;
   std::vector<std::string> temporaries;
@@ -146,6 +148,7 @@ void remove_folders_and_temporaries(Registry& r) {
   // The lock is kept: whoever asks for it from now on waits for the end.
   r.mutex.lock();
   r.ending = true;
+  r.stopped = true;
   shut_down_sessions(r);
   end_children(r);
   // Reaped here, as their threads will never be: a child of ours must not
@@ -181,9 +184,38 @@ bool start_signal_thread(const sigset_t& taken) {
 
 }  // namespace
 
+namespace {
+
+// What SIGPIPE was at the run's start, once it is ignored.
+struct PipeSignal {
+  bool ignoring = false;
+  bool ignored_at_start = false;
+};
+
+const PipeSignal& pipe_signal() {
+  static const PipeSignal kPipeSignal = [] {
+    PipeSignal pipe;
+    sighandler_t before = signal(SIGPIPE, SIG_IGN);
+    pipe.ignoring = before != SIG_ERR;
+    pipe.ignored_at_start = before == SIG_IGN;
+    return pipe;
+  }();
+  return kPipeSignal;
+}
+
+}  // namespace
+
 bool ignore_broken_pipes() {
-  static const bool kIgnoring = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
-  return kIgnoring;
+  return pipe_signal().ignoring;
+}
+
+sigset_t signals_reset_for_children() {
+  sigset_t reset;
+  sigemptyset(&reset);
+  sigaddset(&reset, SIGTERM);
+  const PipeSignal& pipe = pipe_signal();
+  if (pipe.ignoring && !pipe.ignored_at_start) sigaddset(&reset, SIGPIPE);
+  return reset;
 }
 
 void take_ending_signals() {
@@ -203,10 +235,15 @@ void take_ending_signals() {
   if (!start_signal_thread(taken)) pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
+bool run_stopped() {
+  return registry().stopped;
+}
+
 void stop_run_early() {
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mutex);
   r.stopping = true;
+  r.stopped = true;
   shut_down_sessions(r);
   end_children(r);
 }

@@ -9,6 +9,7 @@
 // Once the run ends or stops, nothing new is started through it.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -26,11 +27,21 @@ void take_ending_signals();
 /// write); false when it cannot be.
 bool ignore_broken_pipes();
 
+/// The signals a child must get at their defaults: the one the run ends its
+/// children by (SIGTERM), and each the run set for itself (SIGPIPE, unless
+/// it was started ignoring it). Every other disposition the run was started
+/// with, an ignored SIGINT, SIGHUP or SIGQUIT included, is the child's too.
+sigset_t signals_reset_for_children();
+
 /// Ends the children and FTP sessions of the run at once (SIGTERM, SIGKILL
 /// for a child still there after a short wait); from now on no child,
 /// session or probe folder is started. For a run that stops early and does
 /// not wait for what it started.
 void stop_run_early();
+
+/// True once the run ends by a signal or has stopped early. It takes no
+/// lock, so an ending run's thread may ask too.
+bool run_stopped();
 
 /// What start_noted_child gives when this machine could not start a child.
 constexpr pid_t kNoChildStarted = -2;

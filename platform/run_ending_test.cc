@@ -37,8 +37,8 @@ void check(bool ok, const char* what) {
   if (!ok) fail(what);
 }
 
-// A child that says it runs, then waits 30 s; its exit code comes back.
-std::future<int> start_waiting_child() {
+// A child that says it runs, then waits 30 s; its end comes back.
+std::future<ChildResult> start_waiting_child() {
   int ready[2];
   check(pipe(ready) == 0, "pipe");
   auto exit_code = std::async(std::launch::async, [ready] {
@@ -77,13 +77,14 @@ std::future<SocketResult> start_waiting_session(int* peer) {
 TEST(RunEnding, AnEarlyStopEndsChildrenAndSessionsAtOnce) {
   EXPECT_EXIT(
       {
-        std::future<int> child = start_waiting_child();
+        std::future<ChildResult> child = start_waiting_child();
         int peer = -1;
         std::future<SocketResult> session = start_waiting_session(&peer);
         auto started = Clock::now();
         stop_run_early();
         check(child.wait_for(kPromptly) == std::future_status::ready, "the child ended promptly");
-        check(child.get() == -1, "a child ended by the stop gives no exit code");
+        check(child.get().end == ChildEnd::run_ending,
+              "a child ended by the stop is the run's end");
         check(session.wait_for(kPromptly) == std::future_status::ready,
               "the session's wait ended promptly");
         check(session.get() != SocketResult::timed_out, "the session's wait was cut");
@@ -99,7 +100,8 @@ TEST(RunEnding, NothingStartsOnceTheRunHasStopped) {
         ScopedTempDir dir;
         stop_run_early();
         auto started = Clock::now();
-        check(run_program("/bin/sh", {"-c", "echo started > ran"}) == -1, "no child starts");
+        check(run_program("/bin/sh", {"-c", "echo started > ran"}).end == ChildEnd::run_ending,
+              "no child starts");
         std::string err;
         check(ProbeFolder::make(&err) == nullptr, "no probe folder is made");
         int ends[2];

@@ -11,6 +11,9 @@ from scripted_http_server import Reply
 
 PLACEHOLDER_LINE = "<p><mb>MB?</mb></p>"
 COPIED = b"        1 Datei(en) kopiert.\r\n"
+UNWRITTEN_REASON = (b"pagefetch konnte seine Ergebnisdateien nicht schreiben (Datentr\xe4ger "
+                    b"voll oder Name belegt)")
+UNWRITTEN = b" nicht gemessen: " + UNWRITTEN_REASON + b".\r\n"
 
 
 def response(status, *headers, body=b""):
@@ -219,7 +222,7 @@ class FileSafetyTest(PagefetchTest):
         with self.subTest(program="pagefetch"):
             code, console, files = self.run_in_namespace("tmpfs", "512k", {}, PAGEFETCH,
                                                          "===" + url)
-            self.assertEqual(code, 1)
+            self.assertEqual(code, 2)
             self.assertEqual(console, b"Error: the file pagefetch.dummys could not be written.\r\n")
             self.assertEqual(files, {})
         with self.subTest(program="sizetags"):
@@ -227,15 +230,60 @@ class FileSafetyTest(PagefetchTest):
             page = self.page_with_links(url)
             code, console, files = self.run_in_namespace("tmpfs", "512k", {"p.htm": page},
                                                          SIZETAGS, "p.htm")
-            self.assertEqual(code, 0)
+            # The fetcher told nothing about the link: no " not existent".
+            self.assertEqual(code, 1)
             self.assertTrue(mask_run_time(console).endswith(
-                f"{url}Error: the file pagefetch.dummys could not be written.\r\n"
-                " not existent\r\n".encode() + summary(1, 0) + COPIED), console)
+                f"{url}Error: the file pagefetch.dummys could not be written.\r\n".encode() +
+                UNWRITTEN + summary(1, 0, unmeasured=1) + COPIED), console)
             self.assertEqual(files["SIZETAGS.OUT"], page + credit_note())
             self.assertEqual(mask_stamps(files["SIZETAGS.LOG"]),
-                             crlf("=====", "Datei: p.htm", f"D T not existent {url}"))
+                             crlf("=====", "Datei: p.htm") +
+                             f"D T   ungemessen {url} (".encode() + UNWRITTEN_REASON + b")\r\n")
             self.assertEqual(files.get("pagefetch.dummy", b""), b"")
             self.assertEqual([n for n in files if n.startswith(".")], [])
+
+    def test_a_result_name_taken_by_a_folder_leaves_the_links_unmeasured(self):
+        server = self.serve({"/f": Reply(response("HTTP/1.0 200 OK", "Content-Length: 7")),
+                             "/g": Reply(response("HTTP/1.0 200 OK", "Content-Length: 9"))})
+        urls = [f"http://127.0.0.1:{server.port}/f", f"http://127.0.0.1:{server.port}/g"]
+        page = self.page_with_links(*urls)
+        for planted in ("pagefetch.dummy", "PageFetch.Dummys"):
+            with self.subTest(planted=planted):
+                self.clear_tree()
+                self.write("p.htm", page)
+                os.mkdir(self.path(planted))
+                result = self.sizetags("p.htm")
+                self.assertEqual(result.returncode, 1)
+                written = planted.lower()
+                self.assertTrue(mask_run_time(result.stdout).endswith(b"".join(
+                    f"{url}Error: the file {written} could not be written.\r\n".encode() +
+                    UNWRITTEN for url in urls) + summary(2, 0, unmeasured=2) + COPIED),
+                    result.stdout)
+                self.assertEqual(self.read("SIZETAGS.OUT"), page + credit_note())
+                self.assertEqual(os.listdir(self.path(planted)), [])
+                self.assert_no_temporaries()
+
+    def test_files_of_the_run_that_cannot_be_written_end_it_with_1(self):
+        page = crlf(PLACEHOLDER_LINE, "<p>text</p>")
+        cases = [  # what is planted; the console's last line
+            (lambda: os.symlink("/dev/null", self.path("SIZETAGS.LOG")),
+             b"Fehler: SIZETAGS.LOG konnte nicht geschrieben werden (keine gew\xf6hnliche "
+             b"Datei, sondern ein Ger\xe4t oder eine Pipe).\r\n"),
+            (lambda: os.symlink("/dev/full", self.path("sizetags.log")),
+             b"Fehler: SIZETAGS.LOG konnte nicht geschrieben werden (keine gew\xf6hnliche "
+             b"Datei, sondern ein Ger\xe4t oder eine Pipe).\r\n"),
+            (lambda: os.mkdir(self.path("p.htm.bytes")),
+             b"Fehler beim Kopieren: p.htm.bytes: Is a directory\r\n"),
+        ]
+        for plant, last_line in cases:
+            with self.subTest(last_line=last_line):
+                self.clear_tree()
+                self.write("p.htm", page)
+                plant()
+                result = self.sizetags("p.htm")
+                self.assertEqual(result.returncode, 1)
+                self.assertTrue(result.stdout.endswith(last_line), result.stdout[-300:])
+                self.assert_no_temporaries()
 
     def test_line_end_copy_that_cannot_be_written_stops_the_run(self):
         self.write("p.htm", crlf(PLACEHOLDER_LINE))
@@ -256,7 +304,7 @@ class FileSafetyTest(PagefetchTest):
         for target in ("missing-folder/out.txt", "taken/out.txt"):
             with self.subTest(target=target):
                 result = self.pagefetch(f"==={url} {target}")
-                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stdout,
                                  f"Error: the file {target} could not be written.\r\n".encode())
                 self.assertEqual(self.read("taken"), b"a file where a folder should be")

@@ -10,13 +10,14 @@ import os
 import pwd
 import re
 import resource
+import signal
 import subprocess
 import time
 import unittest
 
 from e2e_support import SIZETAGS, crlf, files_of
 from pagefetch_support import PagefetchTest
-from scripted_http_server import Reply
+from scripted_http_server import MAX_STALL, Reply
 
 SANITIZED = os.environ.get("SANITIZED") == "1"
 LINKS = 200
@@ -96,6 +97,28 @@ def with_rlimit(which, value):
     def apply():
         resource.setrlimit(which, (value, value))
     return apply
+
+
+def kill_fetchers_of(process, target, seconds=60):
+    """Kills with SIGKILL every pagefetch child of `process` whose arguments
+    hold `target`, until the process ends; gives how many were killed."""
+    killed = 0
+    deadline = time.monotonic() + seconds
+    while process.poll() is None and time.monotonic() < deadline:
+        for entry in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    parent = int(f.read().rsplit(")", 1)[1].split()[1])
+                with open(f"/proc/{entry}/cmdline", "rb") as f:
+                    arguments = f.read().split(b"\0")
+                if (parent == process.pid and arguments[0].endswith(b"pagefetch") and
+                        any(target in argument for argument in arguments[1:])):
+                    os.kill(int(entry), signal.SIGKILL)
+                    killed += 1
+            except (OSError, IndexError, ValueError):
+                continue
+        time.sleep(0.01)
+    return killed
 
 
 class MachineLimitTest(PagefetchTest):
@@ -248,6 +271,34 @@ class MachineLimitTest(PagefetchTest):
                                               b"(keine Prozesse, kein Speicher oder keine "
                                               b"Dateien mehr frei))"), log_lines[0])
         self.assertEqual(self.server.requests, [])
+
+    def test_a_fetcher_killed_from_outside_is_no_answer(self):
+        """An administrator's kill -9 or the OOM killer ends every pagefetch
+        run for one link: that link stays unmeasured and says why, the run
+        ends with 1, and every other link is sized, alike in both modes."""
+        server = self.serve({
+            "/doomed": Reply(crlf("HTTP/1.0 200 OK", "Content-Length: 5", ""), stall=MAX_STALL),
+            **{f"/f{i}": Reply(crlf("HTTP/1.0 200 OK", f"Content-Length: {1000 + i}", ""))
+               for i in range(4)}})
+        base = f"http://127.0.0.1:{server.port}"
+        self.page = crlf("<p><mb>MB?</mb></p>", f'<a href="{base}/f0">MB?</a>',
+                         f'<a href="{base}/doomed">MB?</a>',
+                         *[f'<a href="{base}/f{i}">MB?</a>' for i in range(1, 4)])
+        runs = []
+        for parallel in ("1", "64"):
+            killed = []
+            runs.append(self.run_sizetags(self.path(f"killed-{parallel}"), parallel, None,
+                                          lambda process: killed.append(
+                                              kill_fetchers_of(process, b"/doomed"))))
+            self.assertGreater(killed[0], 0)
+        (code_1, console_1, files_1, _), (code_n, console_n, files_n, _) = runs
+        self.assertEqual((code_n, code_1), (1, 1))
+        self.assertEqual((console_n, files_n), (console_1, files_1))
+        self.assertIn(b"/doomed nicht gemessen: pagefetch wurde von au\xdfen beendet "
+                      b"(etwa bei Speichermangel).\r\n", console_n)
+        self.assertNotIn(b"not existent", console_n)
+        self.assertEqual(files_n["SIZETAGS.OUT"].count(b" Bytes</a>"), 4)
+        self.assertIn(b"/doomed\">MB?</a>", files_n["SIZETAGS.OUT"])
 
     @unittest.skipIf(SANITIZED, "the sanitizers' own memory is no measure of the run's")
     def test_results_held_ahead_are_bounded(self):

@@ -70,7 +70,7 @@ class RequestTest(PagefetchTest):
         for name, landed in cases:
             with self.subTest(name):
                 result = self.pagefetch(f"===127.0.0.1:{server.port}/f", name)
-                self.assertEqual(result.returncode, 0 if landed else 1)
+                self.assertEqual(result.returncode, 0 if landed else 2)
                 refusal = crlf("Error: the file " + name + " could not be written.")
                 if landed is None:
                     self.assertIn(refusal, result.stdout)

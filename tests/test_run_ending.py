@@ -105,6 +105,37 @@ class RunEndingTest(PagefetchTest):
         self.assertTrue(wait_until(
             lambda: not any(name_of(pid) == "pagefetch" for pid in children), 2))
 
+    def test_signals_ignored_at_the_start_stay_ignored_in_run_and_children(self):
+        """A background job of a script, nohup, trap '' HUP: a Ctrl-C or a
+        hangup to the group passes over the run and every pagefetch."""
+        server = self.serve({f"/f{i}": Reply(answer("HTTP/1.0 200 OK", f"Content-Length: {i + 7}"),
+                                             stall=1.5) for i in range(2)})
+        self.write("p.htm", crlf(PLACEHOLDER_LINE, *[
+            f'<a href="http://127.0.0.1:{server.port}/f{i}">MB?</a>' for i in range(2)]))
+        ignored = (signal.SIGINT, signal.SIGHUP, signal.SIGQUIT)
+
+        def ignore():
+            for sig in ignored:
+                signal.signal(sig, signal.SIG_IGN)
+        process = subprocess.Popen([SIZETAGS, "p.htm"], cwd=self.dir, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, preexec_fn=ignore,
+                                   start_new_session=True)
+        self.addCleanup(lambda: process.poll() is None and process.kill())
+        self.assertTrue(server.wait_for_requests(1))
+        children = self.pagefetch_children(process)
+        mask = sum(1 << (sig - 1) for sig in ignored)
+        for pid in children:
+            self.assertEqual(ignored_signals(pid) & (mask | SIGTERM_BIT), mask)
+        for sig in ignored:
+            os.killpg(process.pid, sig)
+        console = process.communicate(timeout=60)[0]
+        self.assertEqual(process.returncode, 0, console[-400:])
+        self.assertNotIn(b"not existent", console)
+        self.assertNotIn(b"nicht gemessen", console)
+        out = self.read("SIZETAGS.OUT")
+        self.assertIn(b">7 Bytes</a>", out)
+        self.assertIn(b">8 Bytes</a>", out)
+
     @unittest.skipUnless(NO_LOCKS_SHIM, "needs the shim of a file system without locks")
     def test_without_locks_a_second_run_leaves_the_first_runs_probe_folders(self):
         env = dict(os.environ, LD_PRELOAD=NO_LOCKS_SHIM)

@@ -1,6 +1,7 @@
 """test_side_by_side -- links measured side by side give what one at a time gives."""
 
 import os
+import shutil
 import signal
 import subprocess
 import time
@@ -65,14 +66,14 @@ class SideBySideTest(PagefetchTest):
         self.assertEqual((result.returncode, result.stderr), (0, b""))
         return mask_run_time(result.stdout)  # the two runs take their own time
 
-    def both_modes(self, page):
+    def both_modes(self, page, side_by_side="12"):
         """Console and files of a run one link after another and of one side by side."""
         runs = {}
-        for parallel in ("1", "12"):
+        for parallel in ("1", side_by_side):
             folder = self.path("run" + parallel)
             console = self.run_sizetags(folder, page, parallel)
             runs[parallel] = (console, files_of(folder))
-        return runs["1"], runs["12"]
+        return runs["1"], runs[side_by_side]
 
     def test_both_modes_give_the_same_console_page_log_and_files(self):
         server = self.serve({
@@ -96,6 +97,58 @@ class SideBySideTest(PagefetchTest):
         self.assertIn("SIZETAGS.TMP", files_n)
         self.assertIn(b"(*24 Bytes*)", files_n["SIZETAGS.LOG"])
         self.assertFalse([name for name in files_n if name.startswith(".")])
+
+    def test_each_console_line_is_its_own_links(self):
+        """A pool thread measures an ftp link after an http one in the same
+        folder; the ftp link starts no pagefetch and printed nothing there."""
+        closed = f"127.0.0.1:{unused_port()}"
+        cases = {
+            "ftp after http": [f"http://{closed}/a", f"http://{closed}/b",
+                               f"ftp://{closed}/f.zip"],
+            "http between ftp": [f"ftp://{closed}/f.zip", f"http://{closed}/a",
+                                 f"ftp://{closed}/g.zip", f"http://{closed}/b",
+                                 f"ftp://{closed}/h.zip"],
+        }
+        for name, links in cases.items():
+            with self.subTest(name):
+                page = [f'<a href="{link}">MB?</a>' for link in links]
+                (console_1, files_1), (console_n, files_n) = self.both_modes(page, "2")
+                self.assertEqual(console_n, console_1)
+                self.assertEqual(files_n, files_1)
+                self.assertIn(b"f.zipFTP without connection", console_n)
+                for folder in ("run1", "run2"):
+                    shutil.rmtree(self.path(folder))
+
+    def test_the_files_left_are_the_last_links_own(self):
+        server = self.serve({"/f": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 1000")),
+                             "/g": Reply(answer("HTTP/1.0 200 OK", "Content-Length: 2000"))})
+        base = f"http://127.0.0.1:{server.port}"
+        closed = f"127.0.0.1:{unused_port()}"
+        cases = [
+            # links as (target, placeholder) in page order; the files expected
+            # and not expected afterwards
+            ("placeholder in another case last", [(f"{base}/f", "MB?"), (f"{base}/g", "mb?")],
+             [], ["pagefetch.original"]),
+            ("one target, the last line in another case", [(f"{base}/f", "MB?"),
+                                                           (f"{base}/f", "Mb?")],
+             [], ["pagefetch.original"]),
+            ("one target, the last line rewritten", [(f"{base}/f", "mB?"), (f"{base}/f", "MB?")],
+             ["pagefetch.original"], []),
+            ("an ftp link with a user part last", [(f"ftp://{closed}/f.zip", "MB?"),
+                                                   (f"ftp://us:pw@{closed}/g.zip", "MB?")],
+             ["SIZETAGS.FTP"], ["SIZETAGS.TMP"]),
+        ]
+        for name, links, present, absent in cases:
+            with self.subTest(name):
+                page = [f'<a href="{target}">{placeholder}</a>' for target, placeholder in links]
+                (console_1, files_1), (console_n, files_n) = self.both_modes(page)
+                self.assertEqual((console_n, files_n), (console_1, files_1))
+                for file_name in present:
+                    self.assertIn(file_name, files_n)
+                for file_name in absent:
+                    self.assertNotIn(file_name, files_n)
+                for folder in ("run1", "run12"):
+                    shutil.rmtree(self.path(folder))
 
     def test_a_line_too_long_to_read_ahead_leaves_no_wrong_size(self):
         """The reader ahead keeps only the ends of a line past 1 MiB, so it may
@@ -228,12 +281,19 @@ class SideBySideTest(PagefetchTest):
         self.assertTrue([name for name in os.listdir(self.dir) if name.startswith(".sizetags-")])
         self.write(".htaccess", b"the author's own\n")
         self.write(".sizetags.out.sizetags-abcdefghijkl", b"a temporary a killed run left\n")
+        # A download made by hand, kept under a probe folder's name with a
+        # probe's file names: no run marked it as its own.
+        os.mkdir(self.path(".sizetags-probe-bakup2"))
+        self.write(".sizetags-probe-bakup2/pagefetch.out", b"the author's download\n")
+        self.write(".sizetags-probe-bakup2/pagefetch.dummy", b"HTTP/1.0 200 OK\r\n\r\n")
         self.write("p.htm", crlf(PLACEHOLDER_LINE))
         result = subprocess.run([SIZETAGS, "p.htm"], cwd=self.dir, stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=60)
         self.assertEqual(result.returncode, 0)
-        self.assertEqual([name for name in os.listdir(self.dir) if name.startswith(".")],
-                         [".htaccess"])
+        self.assertEqual(sorted(name for name in os.listdir(self.dir) if name.startswith(".")),
+                         [".htaccess", ".sizetags-probe-bakup2"])
+        self.assertEqual(self.read(".sizetags-probe-bakup2/pagefetch.out"),
+                         b"the author's download\n")
 
     def test_a_lock_cannot_be_planted_away(self):
         outside = self.path("outside")
