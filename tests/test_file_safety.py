@@ -270,7 +270,7 @@ class FileSafetyTest(PagefetchTest):
         with self.subTest(fifo="page"):
             os.mkfifo(self.path("p.htm"))
             result = self.sizetags("p.htm", timeout=20)
-            self.assertEqual(result.returncode, 0)
+            self.assertEqual(result.returncode, 1)
             self.assertTrue(result.stdout.endswith(b'Datei "p.htm" existiert nicht.\r\n'),
                             result.stdout)
         with self.subTest(fifo="SIZETAGS.FNT"):
