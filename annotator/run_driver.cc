@@ -256,6 +256,13 @@ void make_page_copy(const RunValues& run) {
   common::copy_page_to_bytes_file(run.page_name);
 }
 
+// The last line: a user without the README learns which file to upload.
+void name_the_result() {
+  common::print_line(kConsole,
+                     "Ergebnis: SIZETAGS.OUT - diese Datei wird ver\xf6"
+                     "ffentlicht.");
+}
+
 }  // namespace
 
 int run_sizetags(const std::string& joined_arguments) {
@@ -316,6 +323,7 @@ int run_sizetags(const std::string& joined_arguments) {
   common::close_file(kPageFile);
   print_closing_lines(count, locked);
   make_page_copy(run);
+  name_the_result();
   common::close_all_files();
   return count.links.unmeasured > 0 ? kUnmeasuredExit : 0;
 }

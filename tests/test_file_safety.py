@@ -4,13 +4,12 @@ import os
 import subprocess
 import unittest
 
-from e2e_support import (PAGEFETCH, SIZETAGS, credit_note, crlf, mask_run_time, mask_stamps,
-                          summary)
+from e2e_support import (PAGE_COPIED as COPIED, PAGEFETCH, SIZETAGS, credit_note, crlf,
+                          mask_run_time, mask_stamps, summary)
 from pagefetch_support import PagefetchTest
 from scripted_http_server import Reply
 
 PLACEHOLDER_LINE = "<p><mb>MB?</mb></p>"
-COPIED = b"        1 Datei(en) kopiert.\r\n"
 
 
 def response(status, *headers, body=b""):
