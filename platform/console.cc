@@ -8,18 +8,20 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 namespace platform {
 
-bool line_open = false;
-
 namespace {
 
 bool utf8_console = false;
+// Read by the run's ending thread too.
+std::atomic<bool> line_open{false};
 
 // The cursor is saved at the end of the last console line while a status
 // line shows below it; putting it back and erasing from there removes the
@@ -80,7 +82,11 @@ void console_write_as_is(std::string_view bytes) {
   // A reader that went away must not end the run (SIGPIPE is ignored): the
   // files still get finished, so a failed console write is dropped.
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-  if (!bytes.empty()) line_open = bytes.back() != '\n';
+  if (bytes.empty()) return;
+  line_open = bytes.back() != '\n';
+  // A pipe or a file gets each line once it is complete, as a terminal does:
+  // a reader (tee, cron, CI) follows the run, and an ending loses no line.
+  if (!line_open) std::fflush(stdout);
 }
 
 void console_write(const std::string& bytes) {
@@ -210,6 +216,40 @@ void restore_terminal_now() {
   }
   if (!modes_changed.exchange(false)) return;
   tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
+}
+
+namespace {
+
+// An ending never waits long on its console: a reader that stopped reading
+// may hold the console's writer, or leave no room for one more byte.
+constexpr std::chrono::milliseconds kEndingWriteLimit{500};
+
+// Writes out what the console holds, unless another thread's write of it
+// or a full reader keeps it past the limit.
+void write_out_held_bytes() {
+  using Clock = std::chrono::steady_clock;
+  auto deadline = Clock::now() + kEndingWriteLimit;
+  while (ftrylockfile(stdout) != 0) {
+    if (Clock::now() >= deadline) return;
+    poll(nullptr, 0, 10);
+  }
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  pollfd fd{STDOUT_FILENO, POLLOUT, 0};
+  if (poll(&fd, 1, static_cast<int>(std::max<int64_t>(0, left.count()))) == 1 &&
+      (fd.revents & POLLOUT) != 0) {
+    fflush_unlocked(stdout);
+  }
+  funlockfile(stdout);
+}
+
+}  // namespace
+
+void console_finish_for_ending() {
+  write_out_held_bytes();
+  restore_terminal_now();
+  // The shell's prompt comes next: on a terminal it starts on a line of its
+  // own. A pipe or a file keeps the bytes as they were written.
+  if (line_open && isatty(STDOUT_FILENO) == 1) (void)!write(STDOUT_FILENO, "\r\n", 2);
 }
 
 void timed_wait(int milliseconds) {

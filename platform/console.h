@@ -20,6 +20,7 @@ void console_write(const std::string& bytes);
 
 /// Writes bytes that are in the console's encoding already (names from the
 /// command line, a page's text made fit for the console, a child's output).
+/// Bytes that end a line go out at once, on a pipe or in a file too.
 void console_write_as_is(std::string_view bytes);
 void console_flush();
 
@@ -47,5 +48,11 @@ void timed_wait(int milliseconds);
 /// Puts back the terminal modes a running wait changed and erases a status
 /// line shown; any thread may call it, beside the wait's own.
 void restore_terminal_now();
+
+/// For a run ended by a signal, from its ending thread: writes out what the
+/// console holds (unless that cannot be done within half a second), puts the
+/// terminal back as restore_terminal_now does, and on a terminal ends a line
+/// left open, so that the shell's prompt starts on a line of its own.
+void console_finish_for_ending();
 
 }  // namespace platform
