@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/terminal_text.h"
+
 namespace platform {
 
 namespace {
@@ -81,7 +83,14 @@ void console_write_as_is(std::string_view bytes) {
   erase_status();
   // A reader that went away must not end the run (SIGPIPE is ignored): the
   // files still get finished, so a failed console write is dropped.
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  if (console_is_terminal() && needs_terminal_escapes(bytes, utf8_console)) {
+    // Texts from outside (link targets, a server's words) never drive the
+    // terminal; on a pipe and in files their bytes stay as they are.
+    std::string shown = terminal_text(bytes, utf8_console);
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
+  } else {
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  }
   if (bytes.empty()) return;
   line_open = bytes.back() != '\n';
   // A pipe or a file gets each line once it is complete, as a terminal does:
@@ -94,7 +103,8 @@ void console_write(const std::string& bytes) {
 }
 
 bool console_is_terminal() {
-  return isatty(STDOUT_FILENO) == 1;
+  static const bool kTerminal = isatty(STDOUT_FILENO) == 1;
+  return kTerminal;
 }
 
 void console_show_status(const std::string& latin1_text) {
@@ -140,7 +150,11 @@ void console_flush() {
 }
 
 void console_clear() {
-  if (isatty(STDOUT_FILENO)) console_write("\x1b[H\x1b[2J");
+  if (!console_is_terminal()) return;
+  erase_status();
+  static constexpr char kClear[] = "\x1b[H\x1b[2J";
+  std::fwrite(kClear, 1, sizeof kClear - 1, stdout);
+  line_open = false;
 }
 
 namespace {
@@ -249,7 +263,7 @@ void console_finish_for_ending() {
   restore_terminal_now();
   // The shell's prompt comes next: on a terminal it starts on a line of its
   // own. A pipe or a file keeps the bytes as they were written.
-  if (line_open && isatty(STDOUT_FILENO) == 1) (void)!write(STDOUT_FILENO, "\r\n", 2);
+  if (line_open && console_is_terminal()) (void)!write(STDOUT_FILENO, "\r\n", 2);
 }
 
 void timed_wait(int milliseconds) {

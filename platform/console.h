@@ -20,7 +20,9 @@ void console_write(const std::string& bytes);
 
 /// Writes bytes that are in the console's encoding already (names from the
 /// command line, a page's text made fit for the console, a child's output).
-/// Bytes that end a line go out at once, on a pipe or in a file too.
+/// Bytes that end a line go out at once, on a pipe or in a file too. On a
+/// terminal, control bytes are shown escaped (see terminal_text.h); only
+/// console_clear and the status line drive it.
 void console_write_as_is(std::string_view bytes);
 void console_flush();
 

@@ -114,7 +114,8 @@ class ConsoleEncodingTest(PagefetchTest):
         self.assertNotIn(b"Hinweis: Diese Seite", self.sizetags("p.htm", env=environment()).stdout)
 
 
-class StatusLineTest(PagefetchTest):
+class TerminalTest(PagefetchTest):
+    """What a terminal shows: the status line, the end by a signal, bytes from outside."""
 
     def slow_page(self, stall):
         server = self.serve({("HEAD", "/slow"): Reply(SIZED, stall=stall),
@@ -124,7 +125,7 @@ class StatusLineTest(PagefetchTest):
                                  *[f'<a href="{base}/f{i}">MB?</a>' for i in range(30)]))
         return base + "/slow"
 
-    def start_on_terminal(self):
+    def start_on_terminal(self, env=None):
         """Starts sizetags on a fresh pty whose output is passed on as it is
         written (no CR added before LF); gives the process and the master."""
         master, slave = os.openpty()
@@ -132,7 +133,7 @@ class StatusLineTest(PagefetchTest):
         modes[1] &= ~termios.OPOST
         termios.tcsetattr(slave, termios.TCSANOW, modes)
         process = subprocess.Popen([SIZETAGS, "p.htm"], cwd=self.dir, stdin=subprocess.DEVNULL,
-                                   stdout=slave, stderr=slave, start_new_session=True)
+                                   stdout=slave, stderr=slave, start_new_session=True, env=env)
         os.close(slave)
 
         def end():
@@ -198,6 +199,52 @@ class StatusLineTest(PagefetchTest):
         self.assertEqual(process.wait(timeout=30), -signal.SIGTERM)
         self.assertIn(ERASE, shown[shown.rindex(b"gemessen"):])
         self.assertIsNone(SUMMARY.search(shown))
+
+    def test_prompt_starts_on_a_line_of_its_own_after_ctrl_c(self):
+        slow = self.slow_page(stall=20).encode()
+        process, master = self.start_on_terminal()
+        shown = self.read_terminal(
+            master, lambda shown: slow in shown and (ONE_AT_A_TIME or b"gemessen" in shown))
+        self.assertIn(slow, shown)
+        process.send_signal(signal.SIGINT)
+        shown += self.read_terminal(master, lambda shown: False)
+        self.assertEqual(process.wait(timeout=30), -signal.SIGINT)
+        # The open line of the link waited for is ended after the status
+        # line is erased, so the shell's prompt does not follow its text.
+        self.assertTrue(STATUS.sub(b"", shown).endswith(b"\r\n" + slow + b"\r\n"), shown[-300:])
+
+    def test_control_bytes_from_outside_are_escaped_on_a_terminal_only(self):
+        server = self.serve({"/moved": Reply(crlf("HTTP/1.0 301 Moved",
+                                                  "Location: /\x1b[2Jthere", ""))})
+        self.write("p.htm", b'<meta charset="utf-8"><p><mb>MB?</mb></p>\r\n'
+                   b'<a href="gopher://h/t\x1b]0;owned\x07.zip">MB?</a>\r\n'
+                   b'<a href="gopher://h/c\x1b[2J\x08\xc2\x9b2J.zip">MB?</a>\r\n' +
+                   f'<a href="http://127.0.0.1:{server.port}/moved">MB?</a>\r\n'.encode())
+        utf8 = environment(LANG="C.UTF-8")
+        piped = self.sizetags("p.htm", env=utf8)
+        piped_files = (self.read("SIZETAGS.OUT"), mask_stamps(self.read("SIZETAGS.LOG")))
+        raw = (b"gopher://h/t\x1b]0;owned\x07.zip", b"gopher://h/c\x1b[2J\x08\xc2\x9b2J.zip",
+               b"/\x1b[2Jthere")
+        escaped = (b"gopher://h/t%1B]0;owned%07.zip", b"gopher://h/c%1B[2J%08%C2%9B2J.zip",
+                   b"/%1B[2Jthere")
+        for text in raw:  # a pipe gets the bytes as they are
+            self.assertIn(text, piped.stdout)
+        process, master = self.start_on_terminal(env=utf8)
+        shown = self.read_terminal(master, lambda shown: False)
+        self.assertEqual(process.wait(timeout=30), 0)
+        self.assertTrue(shown.startswith(CLEAR))
+        on_terminal = STATUS.sub(b"", shown[len(CLEAR):])
+        for text in escaped:
+            self.assertIn(text, on_terminal)
+        self.assertNotIn(b"\x1b", on_terminal)
+        self.assertNotIn(b"\x07", on_terminal)
+        self.assertNotIn(b"\xc2\x9b", on_terminal)
+        unescaped = on_terminal
+        for text, escaped_text in zip(raw, escaped):
+            unescaped = unescaped.replace(escaped_text, text)
+        self.assertEqual(mask_time(unescaped), mask_time(piped.stdout))
+        self.assertEqual((self.read("SIZETAGS.OUT"), mask_stamps(self.read("SIZETAGS.LOG"))),
+                         (piped_files[0], piped_files[1] * 2))
 
 
 if __name__ == "__main__":
