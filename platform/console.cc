@@ -53,13 +53,6 @@ void erase_status() {
   std::fwrite(kEraseStatus, 1, sizeof kEraseStatus - 1, stdout);
 }
 
-// The status line must never wrap: a wrapped one could not be erased whole.
-size_t terminal_width() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 1) return size.ws_col;
-  return 80;
-}
-
 // The first `width` - 1 characters of a Latin-1 text.
 std::string cut_to(const std::string& latin1_text, size_t width) {
   return latin1_text.size() < width ? latin1_text : latin1_text.substr(0, width - 1);
@@ -102,6 +95,12 @@ void console_write(const std::string& bytes) {
   console_write_as_is(utf8_console ? utf8_of_latin1(bytes) : bytes);
 }
 
+size_t console_width() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 1) return size.ws_col;
+  return 80;
+}
+
 bool console_is_terminal() {
   static const bool kTerminal = isatty(STDOUT_FILENO) == 1;
   return kTerminal;
@@ -109,7 +108,8 @@ bool console_is_terminal() {
 
 void console_show_status(const std::string& latin1_text) {
   if (!console_is_terminal()) return;
-  std::string text = cut_to(latin1_text, terminal_width());
+  // The status line must never wrap: a wrapped one could not be erased whole.
+  std::string text = cut_to(latin1_text, console_width());
   if (utf8_console) text = utf8_of_latin1(text);
   static std::string shown_text;
   if (status_shown && text == shown_text) return;  // redrawn only when it changes

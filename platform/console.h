@@ -1,6 +1,7 @@
 // console -- the terminal the programs talk to: bytes out, a clear, a wait.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ void console_flush();
 /// last console line, in place of the status line shown before; only when
 /// standard output is a terminal. The next console write erases it.
 void console_show_status(const std::string& latin1_text);
+
+/// The terminal's width in columns; 80 when standard output is none or does
+/// not say.
+size_t console_width();
 
 /// True when standard output is a terminal, so that a status line can show.
 bool console_is_terminal();
