@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -49,7 +50,9 @@ constexpr std::chrono::milliseconds kStatusInterval{250};
 void show_progress(const MeasureProgress& progress);
 
 /// "[37/500 gemessen, 6 laufen, wartet auf URL seit 8 s]", in Latin-1; the
-/// URL's bytes past ASCII, blanks and control bytes written as %XX.
-std::string progress_text(const ProgressSnapshot& snapshot);
+/// URL's bytes past ASCII, blanks and control bytes written as %XX. A URL
+/// too long for `width` characters keeps its start and end, with "..." for
+/// its middle: the counts and the clock, the sign of life, stay whole.
+std::string progress_text(const ProgressSnapshot& snapshot, size_t width = SIZE_MAX);
 
 }  // namespace annotator

@@ -33,5 +33,31 @@ TEST(MeasureProgress, NamesTheLinkRunningLongestAndCountsTheFinished) {
             "[3/4 gemessen, 1 l\xe4uft, wartet auf http://h/gr%C3%B6%20%1B[2J seit 0 s]");
 }
 
+TEST(MeasureProgress, LongUrlIsShortenedInItsMiddleAndTheClockStaysWhole) {
+  ProgressSnapshot snapshot{1234, 5, 6, "", 98.7};
+  struct Case {
+    const char* label;
+    std::string target;
+    size_t width;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"fits as it is", "http://h/a.zip", 79,
+       "[5/1234 gemessen, 6 laufen, wartet auf http://h/a.zip seit 98 s]"},
+      {"start and end kept", "http://files.example/" + std::string(60, 'x') + "/big-file.iso", 79,
+       "[5/1234 gemessen, 6 laufen, wartet auf http://files..../big-file.iso seit 98 s]"},
+      // Both cuts fall inside an escape (%C3 at the start, %20 at the end).
+      {"an escape is never split", "http://h/ab\xc3\xb6" + std::string(30, 'q') + " yyyyyyyyyyy",
+       79, "[5/1234 gemessen, 6 laufen, wartet auf http://h/ab...yyyyyyyyyyy seit 98 s]"},
+      {"no room for the URL", "http://h/a.zip", 40,
+       "[5/1234 gemessen, 6 laufen, wartet auf  seit 98 s]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    snapshot.longest_target = c.target;
+    EXPECT_EQ(progress_text(snapshot, c.width), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace annotator

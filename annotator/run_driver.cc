@@ -44,6 +44,9 @@ constexpr int kUnwrittenFileExit = 1;
 constexpr int kUnlockedExit = 1;
 // Links this machine could not measure: the page is not what it should be.
 constexpr int kUnmeasuredExit = 1;
+// A stop before the page is annotated writes no SIZETAGS.OUT: a script's
+// `sizetags page.htm && cp SIZETAGS.OUT ...` must not publish an earlier one.
+constexpr int kStoppedExit = 1;
 
 void print_banner() {
   common::print_line(kConsole, "SIZETAGS - Byteangaben in eine Datei einbauen.");
@@ -60,12 +63,16 @@ void print_with_page_name(const std::string& before, const RunValues& run,
   common::print_line(kConsole, after);
 }
 
-// The work copy exists with content; else the missing-page message is shown.
+// The work copy exists with content; else the missing-page message is shown,
+// and how to call the program when no page was named at all.
 bool work_copy_has_content(const RunValues& run) {
   common::open_file("sizetags.dat", OpenMode::read_write, kPageFile);
   bool has_content = common::file_length(kPageFile) > 0;
   if (!has_content) {
     print_with_page_name("Datei " + run.quote, run, run.quote + " existiert nicht.");
+    if (run.page_name.empty()) {
+      common::print_line(kConsole, "Aufruf: sizetags SEITE.htm (Hilfe: sizetags --help)");
+    }
   }
   common::close_file(kPageFile);
   return has_content;
@@ -266,6 +273,13 @@ bool make_page_copy(const RunValues& run) {
   return common::copy_page_to_bytes_file(run.page_name);
 }
 
+// The last line: a user without the README learns which file to upload.
+void name_the_result() {
+  common::print_line(kConsole,
+                     "Ergebnis: SIZETAGS.OUT - diese Datei wird ver\xf6"
+                     "ffentlicht.");
+}
+
 }  // namespace
 
 int run_sizetags(const std::string& joined_arguments) {
@@ -278,7 +292,7 @@ int run_sizetags(const std::string& joined_arguments) {
     print_with_page_name("Datei " + run.quote, run,
                          run.quote + " ist eine Arbeitsdatei von SIZETAGS.");
     common::print_line(kConsole, "STOP");
-    return 0;
+    return kStoppedExit;
   }
   if (!lock_folder()) return kUnlockedExit;
   // The run's time is its own: a wait for another run is said by its line.
@@ -290,7 +304,7 @@ int run_sizetags(const std::string& joined_arguments) {
     print_with_page_name("Datei: ", run, "");
     if (!common::copy_page_to_work_copy(run.page_name)) return stop_unwritten("sizetags.dat");
   }
-  if (!work_copy_has_content(run)) return 0;
+  if (!work_copy_has_content(run)) return kStoppedExit;
   read_settings(run);
   PlaceholderDiscovery discovery;
   CreditNoteSearch earlier_output;
@@ -308,7 +322,7 @@ int run_sizetags(const std::string& joined_arguments) {
     common::print_empty_line(kConsole);
     common::print_line(kConsole, "Kein Platzhalter gefunden!");
     common::print_line(kConsole, "STOP");
-    return 0;
+    return kStoppedExit;
   }
   common::print_empty_line(kConsole);
   common::print(kConsole, "Platzhalter: ");  // the placeholder may be huge: no joined copy
@@ -328,6 +342,7 @@ int run_sizetags(const std::string& joined_arguments) {
   common::close_file(kPageFile);
   print_closing_lines(count, locked);
   bool copied = make_page_copy(run);
+  name_the_result();
   common::close_all_files();
   if (!copied) return kUnwrittenFileExit;
   return count.links.unmeasured > 0 ? kUnmeasuredExit : 0;

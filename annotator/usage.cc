@@ -68,10 +68,10 @@ constexpr const char* kUsage =
     "ffentlicht. Nach jeder \xc4nderung der Dateien das\n"
     "Original erneut angeben, nicht SIZETAGS.OUT.\n"
     "\n"
-    "Exit-Code 0, auch ohne Seite oder Platzhalter; 1, wenn eine Datei des Laufs\n"
-    "nicht geschrieben werden konnte, der Ordner nicht gesperrt werden konnte,\n"
-    "dieser Rechner einen Link nicht messen konnte oder pagefetch fehlt;\n"
-    "128 + Signal nach einem Signal.\n"
+    "Exit-Code 0, wenn SIZETAGS.OUT geschrieben ist; 1 ohne Seite, ohne Platzhalter,\n"
+    "bei einer Arbeitsdatei als Seite, wenn eine Datei des Laufs nicht geschrieben\n"
+    "werden konnte, der Ordner nicht gesperrt werden konnte, dieser Rechner einen\n"
+    "Link nicht messen konnte oder pagefetch fehlt; 128 + Signal nach einem Signal.\n"
     "Handbuch: man sizetags (in den Quellen man/sizetags.1)\n";
 
 }  // namespace

@@ -8,18 +8,22 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-namespace platform {
+#include "platform/terminal_text.h"
 
-bool line_open = false;
+namespace platform {
 
 namespace {
 
 bool utf8_console = false;
+// Read by the run's ending thread too.
+std::atomic<bool> line_open{false};
 
 // The cursor is saved at the end of the last console line while a status
 // line shows below it; putting it back and erasing from there removes the
@@ -49,13 +53,6 @@ void erase_status() {
   std::fwrite(kEraseStatus, 1, sizeof kEraseStatus - 1, stdout);
 }
 
-// The status line must never wrap: a wrapped one could not be erased whole.
-size_t terminal_width() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 1) return size.ws_col;
-  return 80;
-}
-
 // The first `width` - 1 characters of a Latin-1 text.
 std::string cut_to(const std::string& latin1_text, size_t width) {
   return latin1_text.size() < width ? latin1_text : latin1_text.substr(0, width - 1);
@@ -79,21 +76,40 @@ void console_write_as_is(std::string_view bytes) {
   erase_status();
   // A reader that went away must not end the run (SIGPIPE is ignored): the
   // files still get finished, so a failed console write is dropped.
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-  if (!bytes.empty()) line_open = bytes.back() != '\n';
+  if (console_is_terminal() && needs_terminal_escapes(bytes, utf8_console)) {
+    // Texts from outside (link targets, a server's words) never drive the
+    // terminal; on a pipe and in files their bytes stay as they are.
+    std::string shown = terminal_text(bytes, utf8_console);
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
+  } else {
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  }
+  if (bytes.empty()) return;
+  line_open = bytes.back() != '\n';
+  // A pipe or a file gets each line once it is complete, as a terminal does:
+  // a reader (tee, cron, CI) follows the run, and an ending loses no line.
+  if (!line_open) std::fflush(stdout);
 }
 
 void console_write(const std::string& bytes) {
   console_write_as_is(utf8_console ? utf8_of_latin1(bytes) : bytes);
 }
 
+size_t console_width() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 1) return size.ws_col;
+  return 80;
+}
+
 bool console_is_terminal() {
-  return isatty(STDOUT_FILENO) == 1;
+  static const bool kTerminal = isatty(STDOUT_FILENO) == 1;
+  return kTerminal;
 }
 
 void console_show_status(const std::string& latin1_text) {
   if (!console_is_terminal()) return;
-  std::string text = cut_to(latin1_text, terminal_width());
+  // The status line must never wrap: a wrapped one could not be erased whole.
+  std::string text = cut_to(latin1_text, console_width());
   if (utf8_console) text = utf8_of_latin1(text);
   static std::string shown_text;
   if (status_shown && text == shown_text) return;  // redrawn only when it changes
@@ -134,7 +150,11 @@ void console_flush() {
 }
 
 void console_clear() {
-  if (isatty(STDOUT_FILENO)) console_write("\x1b[H\x1b[2J");
+  if (!console_is_terminal()) return;
+  erase_status();
+  static constexpr char kClear[] = "\x1b[H\x1b[2J";
+  std::fwrite(kClear, 1, sizeof kClear - 1, stdout);
+  line_open = false;
 }
 
 namespace {
@@ -210,6 +230,40 @@ void restore_terminal_now() {
   }
   if (!modes_changed.exchange(false)) return;
   tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
+}
+
+namespace {
+
+// An ending never waits long on its console: a reader that stopped reading
+// may hold the console's writer, or leave no room for one more byte.
+constexpr std::chrono::milliseconds kEndingWriteLimit{500};
+
+// Writes out what the console holds, unless another thread's write of it
+// or a full reader keeps it past the limit.
+void write_out_held_bytes() {
+  using Clock = std::chrono::steady_clock;
+  auto deadline = Clock::now() + kEndingWriteLimit;
+  while (ftrylockfile(stdout) != 0) {
+    if (Clock::now() >= deadline) return;
+    poll(nullptr, 0, 10);
+  }
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  pollfd fd{STDOUT_FILENO, POLLOUT, 0};
+  if (poll(&fd, 1, static_cast<int>(std::max<int64_t>(0, left.count()))) == 1 &&
+      (fd.revents & POLLOUT) != 0) {
+    fflush_unlocked(stdout);
+  }
+  funlockfile(stdout);
+}
+
+}  // namespace
+
+void console_finish_for_ending() {
+  write_out_held_bytes();
+  restore_terminal_now();
+  // The shell's prompt comes next: on a terminal it starts on a line of its
+  // own. A pipe or a file keeps the bytes as they were written.
+  if (line_open && console_is_terminal()) (void)!write(STDOUT_FILENO, "\r\n", 2);
 }
 
 void timed_wait(int milliseconds) {

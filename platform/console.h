@@ -1,6 +1,7 @@
 // console -- the terminal the programs talk to: bytes out, a clear, a wait.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ void console_write(const std::string& bytes);
 
 /// Writes bytes that are in the console's encoding already (names from the
 /// command line, a page's text made fit for the console, a child's output).
+/// Bytes that end a line go out at once, on a pipe or in a file too. On a
+/// terminal, control bytes are shown escaped (see terminal_text.h); only
+/// console_clear and the status line drive it.
 void console_write_as_is(std::string_view bytes);
 void console_flush();
 
@@ -27,6 +31,10 @@ void console_flush();
 /// last console line, in place of the status line shown before; only when
 /// standard output is a terminal. The next console write erases it.
 void console_show_status(const std::string& latin1_text);
+
+/// The terminal's width in columns; 80 when standard output is none or does
+/// not say.
+size_t console_width();
 
 /// True when standard output is a terminal, so that a status line can show.
 bool console_is_terminal();
@@ -47,5 +55,11 @@ void timed_wait(int milliseconds);
 /// Puts back the terminal modes a running wait changed and erases a status
 /// line shown; any thread may call it, beside the wait's own.
 void restore_terminal_now();
+
+/// For a run ended by a signal, from its ending thread: writes out what the
+/// console holds (unless that cannot be done within half a second), puts the
+/// terminal back as restore_terminal_now does, and on a terminal ends a line
+/// left open, so that the shell's prompt starts on a line of its own.
+void console_finish_for_ending();
 
 }  // namespace platform

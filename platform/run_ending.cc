@@ -155,7 +155,7 @@ void remove_folders_and_temporaries(Registry& r) {
   // be seen as running after we are gone.
   for (pid_t child : r.children) waitpid(child, nullptr, 0);
   remove_folders_and_temporaries(r);
-  restore_terminal_now();
+  console_finish_for_ending();
   end_by(signal_number);
 }
 

@@ -92,7 +92,11 @@ class WorkDirTest(unittest.TestCase):
         return self.run_program(SIZETAGS, *args, **kwargs)
 
 
-PAGE_COPIED = b"        1 Datei(en) kopiert.\r\n"
+# The line that names the result, the last line of every finished run.
+RESULT_LINE = crlf("Ergebnis: SIZETAGS.OUT - diese Datei wird veröffentlicht.")
+# How a finished run ends after its count line: the copy message of the
+# page's .bytes copy, then the result's line.
+PAGE_COPIED = b"        1 Datei(en) kopiert.\r\n" + RESULT_LINE
 # A finished run's count of its link lines, before the copy message.
 # Placeholder lines left without a link are said only when there are any.
 SUMMARY = re.compile(rb"(\d+) Linkzeilen?: (\d+) mit Gr\xf6\xdfe, (\d+) zeig(?:t|en) noch den "

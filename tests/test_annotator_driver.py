@@ -13,8 +13,9 @@ class AnnotatorDriverTest(WorkDirTest):
 
     def test_without_argument_the_page_is_missing(self):
         result = self.sizetags()
-        self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, banner() + crlf('Datei "" existiert nicht.'))
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, banner() + crlf(
+            'Datei "" existiert nicht.', "Aufruf: sizetags SEITE.htm (Hilfe: sizetags --help)"))
         self.assertEqual(self.read("sizetags.dat"), b"")
         self.assertFalse(self.exists("SIZETAGS.OUT"))
         self.assertFalse(self.exists("SIZETAGS.LOG"))
@@ -23,7 +24,7 @@ class AnnotatorDriverTest(WorkDirTest):
         self.write("empty.htm", b"")
         for name in ("nothere.htm", "empty.htm"):
             result = self.sizetags(name)
-            self.assertEqual(result.returncode, 0)
+            self.assertEqual(result.returncode, 1)
             self.assertEqual(result.stdout, banner() + crlf("", "Datei: " + name,
                                                             f'Datei "{name}" existiert nicht.'))
         self.assertFalse(self.exists("SIZETAGS.OUT"))
@@ -57,7 +58,7 @@ class AnnotatorDriverTest(WorkDirTest):
             with self.subTest(name):
                 self.write("sizetags.dat", b"work copy")
                 result = self.sizetags(name)
-                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stdout, banner() + crlf(
                     "", f'Datei "{name.lower()}" ist eine Arbeitsdatei von SIZETAGS.', "STOP"))
                 self.assertEqual(self.read("sizetags.dat"), b"work copy")
@@ -90,6 +91,7 @@ class AnnotatorDriverTest(WorkDirTest):
     def test_directory_as_page_is_missing(self):
         os.mkdir(self.path("dir.htm"))
         result = self.sizetags("dir.htm")
+        self.assertEqual(result.returncode, 1)
         self.assertTrue(result.stdout.endswith(crlf('Datei "dir.htm" existiert nicht.')))
 
     def test_placeholder_discovery(self):
@@ -107,7 +109,7 @@ class AnnotatorDriverTest(WorkDirTest):
                 self.clear()
                 self.write("p.htm", page)
                 result = self.sizetags("p.htm")
-                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.returncode, 1 if placeholder is None else 0)
                 if placeholder is None:
                     self.assertEqual(result.stdout, banner() + crlf(
                         "", "Datei: p.htm", "", "Kein Platzhalter gefunden!", "STOP"))

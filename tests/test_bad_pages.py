@@ -112,7 +112,7 @@ class BadPagesTest(WorkDirTest):
             command = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] + command
         result = subprocess.run(command, cwd=self.dir, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.PIPE, timeout=60)
-        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.returncode, 1)
         self.assertTrue(result.stdout.endswith(crlf('Datei "locked.htm" existiert nicht.')))
         self.assertEqual(self.read("locked.htm"), b"<mb>MB?</mb>\n")
 

@@ -1,10 +1,12 @@
 """test_console_terminal -- what the console shows a user: texts in the terminal's encoding, a
 status line while the page waits for a slow link, the note on a page that is an earlier output."""
 
+import fcntl
 import os
 import re
 import select
 import signal
+import struct
 import subprocess
 import termios
 import time
@@ -114,25 +116,28 @@ class ConsoleEncodingTest(PagefetchTest):
         self.assertNotIn(b"Hinweis: Diese Seite", self.sizetags("p.htm", env=environment()).stdout)
 
 
-class StatusLineTest(PagefetchTest):
+class TerminalTest(PagefetchTest):
+    """What a terminal shows: the status line, the end by a signal, bytes from outside."""
 
-    def slow_page(self, stall):
-        server = self.serve({("HEAD", "/slow"): Reply(SIZED, stall=stall),
+    def slow_page(self, stall, slow="/slow"):
+        server = self.serve({("HEAD", slow): Reply(SIZED, stall=stall),
                              **{("HEAD", f"/f{i}"): Reply(SIZED) for i in range(30)}})
         base = f"http://127.0.0.1:{server.port}"
-        self.write("p.htm", crlf("<p><mb>MB?</mb></p>", f'<a href="{base}/slow">MB?</a>',
+        self.write("p.htm", crlf("<p><mb>MB?</mb></p>", f'<a href="{base}{slow}">MB?</a>',
                                  *[f'<a href="{base}/f{i}">MB?</a>' for i in range(30)]))
-        return base + "/slow"
+        return base + slow
 
-    def start_on_terminal(self):
+    def start_on_terminal(self, env=None, columns=None):
         """Starts sizetags on a fresh pty whose output is passed on as it is
         written (no CR added before LF); gives the process and the master."""
         master, slave = os.openpty()
         modes = termios.tcgetattr(slave)
         modes[1] &= ~termios.OPOST
         termios.tcsetattr(slave, termios.TCSANOW, modes)
+        if columns is not None:
+            fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 24, columns, 0, 0))
         process = subprocess.Popen([SIZETAGS, "p.htm"], cwd=self.dir, stdin=subprocess.DEVNULL,
-                                   stdout=slave, stderr=slave, start_new_session=True)
+                                   stdout=slave, stderr=slave, start_new_session=True, env=env)
         os.close(slave)
 
         def end():
@@ -198,6 +203,71 @@ class StatusLineTest(PagefetchTest):
         self.assertEqual(process.wait(timeout=30), -signal.SIGTERM)
         self.assertIn(ERASE, shown[shown.rindex(b"gemessen"):])
         self.assertIsNone(SUMMARY.search(shown))
+
+    @unittest.skipIf(ONE_AT_A_TIME, "only a page measured ahead waits out of turn")
+    def test_status_line_at_80_columns_keeps_counts_and_clock_whole(self):
+        slow = self.slow_page(stall=2, slow="/downloads/" + "long-name-" * 10 + "setup.exe")
+        process, master = self.start_on_terminal(env=environment(), columns=80)
+        shown = self.read_terminal(master, lambda shown: False)
+        self.assertEqual(process.wait(timeout=30), 0)
+        statuses = re.findall(rb"\r\x1b\[K(\[[^\x1b]*)", shown)
+        self.assertIn(b"seit 1 s]", b"".join(statuses))
+        # The slow link's URL keeps its start and its end.
+        start, end = slow[:10].encode(), slow[-10:].encode()
+        self.assertIn(b"wartet auf " + start, b"".join(statuses))
+        for status in statuses:
+            with self.subTest(status=status):
+                self.assertLessEqual(len(status), 79)
+                self.assertRegex(status, rb"^\[\d+/31 gemessen, \d+ (l\xe4uft|laufen)"
+                                         rb"(, wartet auf .+ seit \d+ s)?\]$")
+                if b"wartet auf " + start in status:
+                    self.assertRegex(status, rb"\.\.\.[^ ]*" + re.escape(end) + rb" seit ")
+
+    def test_prompt_starts_on_a_line_of_its_own_after_ctrl_c(self):
+        slow = self.slow_page(stall=20).encode()
+        process, master = self.start_on_terminal()
+        shown = self.read_terminal(
+            master, lambda shown: slow in shown and (ONE_AT_A_TIME or b"gemessen" in shown))
+        self.assertIn(slow, shown)
+        process.send_signal(signal.SIGINT)
+        shown += self.read_terminal(master, lambda shown: False)
+        self.assertEqual(process.wait(timeout=30), -signal.SIGINT)
+        # The open line of the link waited for is ended after the status
+        # line is erased, so the shell's prompt does not follow its text.
+        self.assertTrue(STATUS.sub(b"", shown).endswith(b"\r\n" + slow + b"\r\n"), shown[-300:])
+
+    def test_control_bytes_from_outside_are_escaped_on_a_terminal_only(self):
+        server = self.serve({"/moved": Reply(crlf("HTTP/1.0 301 Moved",
+                                                  "Location: /\x1b[2Jthere", ""))})
+        self.write("p.htm", b'<meta charset="utf-8"><p><mb>MB?</mb></p>\r\n'
+                   b'<a href="gopher://h/t\x1b]0;owned\x07.zip">MB?</a>\r\n'
+                   b'<a href="gopher://h/c\x1b[2J\x08\xc2\x9b2J.zip">MB?</a>\r\n' +
+                   f'<a href="http://127.0.0.1:{server.port}/moved">MB?</a>\r\n'.encode())
+        utf8 = environment(LANG="C.UTF-8")
+        piped = self.sizetags("p.htm", env=utf8)
+        piped_files = (self.read("SIZETAGS.OUT"), mask_stamps(self.read("SIZETAGS.LOG")))
+        raw = (b"gopher://h/t\x1b]0;owned\x07.zip", b"gopher://h/c\x1b[2J\x08\xc2\x9b2J.zip",
+               b"/\x1b[2Jthere")
+        escaped = (b"gopher://h/t%1B]0;owned%07.zip", b"gopher://h/c%1B[2J%08%C2%9B2J.zip",
+                   b"/%1B[2Jthere")
+        for text in raw:  # a pipe gets the bytes as they are
+            self.assertIn(text, piped.stdout)
+        process, master = self.start_on_terminal(env=utf8)
+        shown = self.read_terminal(master, lambda shown: False)
+        self.assertEqual(process.wait(timeout=30), 0)
+        self.assertTrue(shown.startswith(CLEAR))
+        on_terminal = STATUS.sub(b"", shown[len(CLEAR):])
+        for text in escaped:
+            self.assertIn(text, on_terminal)
+        self.assertNotIn(b"\x1b", on_terminal)
+        self.assertNotIn(b"\x07", on_terminal)
+        self.assertNotIn(b"\xc2\x9b", on_terminal)
+        unescaped = on_terminal
+        for text, escaped_text in zip(raw, escaped):
+            unescaped = unescaped.replace(escaped_text, text)
+        self.assertEqual(mask_time(unescaped), mask_time(piped.stdout))
+        self.assertEqual((self.read("SIZETAGS.OUT"), mask_stamps(self.read("SIZETAGS.LOG"))),
+                         (piped_files[0], piped_files[1] * 2))
 
 
 if __name__ == "__main__":

@@ -4,13 +4,12 @@ import os
 import subprocess
 import unittest
 
-from e2e_support import (PAGEFETCH, SIZETAGS, credit_note, crlf, mask_run_time, mask_stamps,
-                          summary)
+from e2e_support import (PAGE_COPIED as COPIED, PAGEFETCH, RESULT_LINE, SIZETAGS, credit_note,
+                          crlf, mask_run_time, mask_stamps, summary)
 from pagefetch_support import PagefetchTest
 from scripted_http_server import Reply
 
 PLACEHOLDER_LINE = "<p><mb>MB?</mb></p>"
-COPIED = b"        1 Datei(en) kopiert.\r\n"
 UNWRITTEN_REASON = (b"pagefetch konnte seine Ergebnisdateien nicht schreiben (Datentr\xe4ger "
                     b"voll oder Name belegt)")
 UNWRITTEN = b" nicht gemessen: " + UNWRITTEN_REASON + b".\r\n"
@@ -272,8 +271,9 @@ class FileSafetyTest(PagefetchTest):
             (lambda: os.symlink("/dev/full", self.path("sizetags.log")),
              b"Fehler: SIZETAGS.LOG konnte nicht geschrieben werden (keine gew\xf6hnliche "
              b"Datei, sondern ein Ger\xe4t oder eine Pipe).\r\n"),
+            # SIZETAGS.OUT is written: it is still named as the page to publish.
             (lambda: os.mkdir(self.path("p.htm.bytes")),
-             b"Fehler beim Kopieren: p.htm.bytes: Is a directory\r\n"),
+             b"Fehler beim Kopieren: p.htm.bytes: Is a directory\r\n" + RESULT_LINE),
         ]
         for plant, last_line in cases:
             with self.subTest(last_line=last_line):
@@ -318,7 +318,7 @@ class FileSafetyTest(PagefetchTest):
         with self.subTest(fifo="page"):
             os.mkfifo(self.path("p.htm"))
             result = self.sizetags("p.htm", timeout=20)
-            self.assertEqual(result.returncode, 0)
+            self.assertEqual(result.returncode, 1)
             self.assertTrue(result.stdout.endswith(b'Datei "p.htm" existiert nicht.\r\n'),
                             result.stdout)
         with self.subTest(fifo="SIZETAGS.FNT"):

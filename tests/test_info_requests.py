@@ -108,13 +108,13 @@ class InfoRequestTest(WorkDirTest):
         dns = start_silent_dns(self)
         dns.setblocking(False)
         self.write("-h.htm", b"<p><mb>MB?</mb></p>\n<p>a page named like an option</p>\n")
-        for arguments, expected in (
-                (["-h.htm"], b"Platzhalter: MB?\r\n"),
-                (["--help", "page.htm"], b'Datei "--help page.htm" existiert nicht.\r\n'),
-                (["--HELP"], b'Datei "--help" existiert nicht.\r\n')):
+        for arguments, expected, exit_code in (
+                (["-h.htm"], b"Platzhalter: MB?\r\n", 0),
+                (["--help", "page.htm"], b'Datei "--help page.htm" existiert nicht.\r\n', 1),
+                (["--HELP"], b'Datei "--help" existiert nicht.\r\n', 1)):
             with self.subTest(arguments=arguments):
                 code, out, err, _ = self.run_with_input([SIZETAGS, *arguments], "/dev/null")
-                self.assertEqual((code, err), (0, b""))
+                self.assertEqual((code, err), (exit_code, b""))
                 self.assertIn(expected, out)
                 self.assertNotIn(b"Aufruf:", out)
         self.assertTrue(self.exists("SIZETAGS.OUT"))

@@ -113,6 +113,9 @@ class ReadmeClaimsTest(PagefetchTest):
                 f.write(crlf("<p>no placeholder here</p>"))
             return self.sizetags_in(folder, PAGE_NAME).returncode
 
+        def work_file(folder):
+            return self.sizetags_in(folder, "SIZETAGS.OUT").returncode
+
         def unwritable(folder):
             os.mkdir(os.path.join(folder, "unix2dos.out"))
             return self.sizetags_in(folder, PAGE_NAME).returncode
@@ -132,8 +135,9 @@ class ReadmeClaimsTest(PagefetchTest):
 
         scenarios = [  # what the README's row says, the run that shows it
             ("the run has finished", finished, "0"),
-            ("existiert nicht.", missing_page, "0"),
-            ("Kein Platzhalter gefunden!", no_placeholder, "0"),
+            ("existiert nicht.", missing_page, "1"),
+            ("Kein Platzhalter gefunden!", no_placeholder, "1"),
+            ("ist eine Arbeitsdatei", work_file, "1"),
             ("konnte nicht geschrieben werden", unwritable, "1"),
             ("SIGTERM", signalled, "128 + signal"),
         ]

@@ -1,12 +1,13 @@
 """test_run_interruptions -- a run's children, signals, standard streams and neighbours leave the files whole."""
 
 import os
+import select
 import signal
 import subprocess
 import time
 import unittest
 
-from e2e_support import ONE_AT_A_TIME, SIZETAGS, credit_note, crlf, mask_stamps
+from e2e_support import ONE_AT_A_TIME, SIZETAGS, banner, credit_note, crlf, mask_stamps
 from pagefetch_support import PagefetchTest, unused_port
 from scripted_http_server import MAX_STALL, Reply
 
@@ -77,13 +78,14 @@ class RunInterruptionTest(PagefetchTest):
         return page
 
     def start_sizetags(self, *args, **kwargs):
+        kwargs.setdefault("stdout", subprocess.PIPE)
         process = subprocess.Popen([SIZETAGS, *args], cwd=self.dir, stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.PIPE, **kwargs)
+                                   **kwargs)
 
         def end():
             if process.poll() is None:
                 process.kill()
-            if process.stdout.closed:
+            if process.stdout is None or process.stdout.closed:
                 process.wait()
             else:
                 process.communicate()
@@ -199,6 +201,50 @@ class RunInterruptionTest(PagefetchTest):
         self.assertEqual(mask_stamps(self.read("SIZETAGS.LOG")), mask_stamps(cut_log) + crlf(
             "", "=====", "Datei: p.htm", *(f"D T Can't gopher gopher://h/{n}.zip"
                                            for n in range(400))))
+
+    def slow_after_nine(self):
+        """A page of nine links that answer at once and a last one that does
+        not; gives the console the run shows until the last link's end."""
+        server = self.serve({("HEAD", "/slow"): Reply(found(1), stall=MAX_STALL),
+                             **{("HEAD", f"/f{n}"): Reply(found(1000)) for n in range(9)}})
+        base = f"http://127.0.0.1:{server.port}"
+        self.page("p.htm", *[f'<a href="{base}/f{n}">MB?</a>' for n in range(9)],
+                  f'<a href="{base}/slow">MB?</a>')
+        return banner() + crlf("", "Datei: p.htm", "", "Platzhalter: MB?",
+                               *[f"{base}/f{n} 1000 1.000 Bytes" for n in range(9)]) + (
+                                   f"{base}/slow".encode())
+
+    def test_console_lines_reach_a_pipe_and_a_file_when_complete(self):
+        with self.subTest(console="pipe"):
+            shown = self.slow_after_nine()
+            measured = shown[:shown.rindex(b"\r\n") + 2]
+            process = self.start_sizetags("p.htm")
+            seen, deadline = b"", time.monotonic() + 30
+            while len(seen) < len(measured) and time.monotonic() < deadline:
+                if select.select([process.stdout], [], [], 0.1)[0]:
+                    seen += os.read(process.stdout.fileno(), 65536)
+            # Every measured line came while the run still waits (one at a
+            # time, the open line goes out before pagefetch starts).
+            self.assertTrue(seen.startswith(measured) and shown.startswith(seen), seen)
+            self.assertIsNone(process.poll())
+            process.send_signal(signal.SIGTERM)
+            self.assertEqual(process.wait(timeout=30), -signal.SIGTERM)
+            # What was held of the open line went out before the end.
+            self.assertEqual(seen + process.stdout.read(), shown)
+        with self.subTest(console="file"):
+            self.clear()
+            shown = self.slow_after_nine()
+            measured = shown[:shown.rindex(b"\r\n") + 2]
+            with open(self.path("run.txt"), "wb") as console:
+                process = self.start_sizetags("p.htm", stdout=console)
+            deadline = time.monotonic() + 30
+            while len(self.read("run.txt")) < len(measured) and time.monotonic() < deadline:
+                time.sleep(0.05)
+            written = self.read("run.txt")
+            self.assertTrue(written.startswith(measured) and shown.startswith(written), written)
+            process.send_signal(signal.SIGTERM)
+            self.assertEqual(process.wait(timeout=30), -signal.SIGTERM)
+            self.assertEqual(self.read("run.txt"), shown)
 
     def test_reader_going_away_does_not_end_the_run(self):
         links = [f'<a href="gopher://h/{n}.zip">MB?</a>' for n in range(4000)]

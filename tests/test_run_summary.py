@@ -41,7 +41,7 @@ class RunSummaryTest(PagefetchTest):
         """The console lines after the last link report: from the count line
         (or a line before it) to the copy message."""
         self.assertTrue(console.endswith(PAGE_COPIED), console[-300:])
-        return console.split(b"\r\n")[-4:-2]
+        return console[:-len(PAGE_COPIED)].split(b"\r\n")[-3:-1]
 
     def test_count_of_measured_failing_unsupported_and_relative_links(self):
         server = self.serve({("HEAD", "/sized"): Reply(SIZED),
