@@ -76,6 +76,11 @@ Measurement answered_failure(Probe& probe, Outcome outcome) {
   return failed(outcome, probe.status);
 }
 
+// Only interim answers came, and no answer to the request.
+bool is_interim_status(int status) {
+  return status >= 100 && status <= 199;
+}
+
 bool is_failure_status(int status) {
   return status >= 400 && status <= 599;
 }
@@ -114,6 +119,7 @@ std::optional<Measurement> unstartable(Probe& probe) {
 std::string ftp_location(platform::Folder& folder) {
   std::unique_ptr<platform::FolderReader> response = folder.open_for_reading(kResponseFileName);
   if (!response) return "";
+  response = final_answer(std::move(response));
   common::FileLines lines(*response);
   std::string line, location;
   lines.read_line(&line, kNoticeLineLimit);  // the status line
@@ -185,7 +191,9 @@ std::optional<Measurement> run_header_request(Probe& probe) {
   if (!run_fetcher(probe, {"-head", probe.argument})) return unmeasured();
   std::unique_ptr<platform::FolderReader> response = result_file(probe.folder, kResponseFileName);
   if (!response || response->length() == 0) return failed(Outcome::no_answer);
+  response = final_answer(std::move(response));
   probe.status = stored_status_code(*response);
+  if (is_interim_status(probe.status)) return failed(Outcome::no_answer);
   HeaderFacts facts = read_header_facts(*response, probe.size);
   probe.size = facts.size;
   probe.verdict = facts.verdict;
@@ -212,7 +220,9 @@ std::optional<Measurement> run_download_request(Probe& probe) {
       probe.folder.open_for_reading(kResponseFileName);
   // An empty answer is none, as the header run's length test has it.
   if (!response || response->length() == 0) return failed(Outcome::no_answer);
+  response = final_answer(std::move(response));
   probe.status = stored_status_code(*response);
+  if (is_interim_status(probe.status)) return failed(Outcome::no_answer);
   probe.size = downloaded_size(*response);
   probe.verdict =
       probe.verdict == Verdict::ok ? Verdict::downloaded_after_ok : Verdict::downloaded_after_other;

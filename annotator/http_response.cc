@@ -1,7 +1,9 @@
 // http_response -- what the HTTP size probe reads from pagefetch's result files.
 #include "annotator/http_response.h"
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "common/chunked_body.h"
 #include "common/file_lines.h"
@@ -147,6 +149,22 @@ double chunked_body_length(platform::FolderReader& response, uint64_t start) {
   return chunks.complete() ? static_cast<double>(chunks.decoded_length()) : -1;
 }
 
+// A stored response read from a later start on.
+class AnswerReader : public platform::FolderReader {
+ public:
+  explicit AnswerReader(std::unique_ptr<platform::FolderReader> response)
+      : response_(std::move(response)) {}
+  uint64_t length() const override { return response_->length() - start_; }
+  std::string read_at(uint64_t offset, size_t count) override {
+    return response_->read_at(start_ + offset, count);
+  }
+  void skip(uint64_t bytes) { start_ += std::min(bytes, length()); }
+
+ private:
+  std::unique_ptr<platform::FolderReader> response_;
+  uint64_t start_ = 0;
+};
+
 }  // namespace
 
 HeaderFacts read_header_facts(platform::FolderReader& response, double size) {
@@ -207,6 +225,23 @@ double downloaded_size(platform::FolderReader& response) {
   // An answer with no header end is all the server sent: that, not nothing.
   if (end.position == 0) return static_cast<double>(length);
   return static_cast<double>(length - body_start);
+}
+
+}  // namespace annotator
+
+namespace annotator {
+
+std::unique_ptr<platform::FolderReader> final_answer(
+    std::unique_ptr<platform::FolderReader> response) {
+  auto answer = std::make_unique<AnswerReader>(std::move(response));
+  // Every pass moves on by a whole header, so the file's end ends the loop.
+  for (int status = stored_status_code(*answer); status >= 100 && status <= 199;
+       status = stored_status_code(*answer)) {
+    HeaderEnd end = header_end(*answer);
+    if (end.position == 0) break;
+    answer->skip(end.position - 1 + end.length);
+  }
+  return answer;
 }
 
 }  // namespace annotator

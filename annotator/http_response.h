@@ -1,6 +1,8 @@
 // http_response -- what the HTTP size probe reads from pagefetch's result files.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/folder.h"
@@ -39,5 +41,11 @@ int stored_status_code(platform::FolderReader& response);
 /// received (all after the first CR LF CR LF or LF LF; the whole answer
 /// without either). Only header lines are read for a length.
 double downloaded_size(platform::FolderReader& response);
+
+/// The stored response from its final answer on: the interim answers (1xx,
+/// such as 103 Early Hints or 100 Continue) a server may send before it say
+/// nothing of the file. The file itself keeps every byte received.
+std::unique_ptr<platform::FolderReader> final_answer(
+    std::unique_ptr<platform::FolderReader> response);
 
 }  // namespace annotator

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "testing/memory_folder.h"
 
 namespace annotator {
@@ -206,6 +208,34 @@ TEST(ReadHeaderFacts, PartialAnswersGiveTheirRangeTotal) {
   MemoryReader whole(
       "HTTP/1.1 200 OK\r\nContent-Range: bytes 0-99/22000\r\nContent-Length: 100\r\n\r\n");
   EXPECT_EQ(read_header_facts(whole, -1).size, 100);
+}
+
+// Interim answers before the final one are passed over; the rest reads as
+// the final answer alone would.
+TEST(FinalAnswer, InterimAnswersArePassedOver) {
+  struct Case {
+    const char* label;
+    std::string response;
+    int status;
+    double downloaded;
+  } cases[] = {
+      {"103 then 200",
+       "HTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\nHTTP/1.1 200 OK\r\n\r\nhello", 200, 5},
+      {"100 and 103",
+       "HTTP/1.1 100 Continue\n\nHTTP/1.1 103 Early Hints\r\n\r\nHTTP/1.1 404 X\r\n\r\n", 404, 0},
+      {"the length is the final answer's",
+       "HTTP/1.1 100 Continue\r\nContent-Length: 1\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: "
+       "7\r\n\r\nabc",
+       200, 7},
+      {"an interim answer without an end", "HTTP/1.1 100 Continue\r\nX: y", 100, 27},
+      {"no interim answer", "HTTP/1.0 200 OK\r\n\r\nHTTP/1.1 100 Continue\r\n\r\n", 200, 25},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<platform::FolderReader> answer =
+        final_answer(std::make_unique<MemoryReader>(c.response));
+    EXPECT_EQ(stored_status_code(*answer), c.status) << c.label;
+    EXPECT_EQ(downloaded_size(*answer), c.downloaded) << c.label;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+"""test_http_answers -- answers that are not the file itself: interim answers,
+answers without a body, sizes that are no size, and servers that never answer.
+
+One page, a link per row, measured by sizetags against a scripted server on
+loopback; each row gives its link's console after the target and its log
+lines. pagefetch's own view of the same answers is checked where it differs."""
+
+import os
+import unittest
+
+from e2e_support import annotate_links
+from pagefetch_support import PagefetchTest
+from scripted_http_server import Reply
+
+LIMITS = {"PAGEFETCH_IDLE_TIMEOUT_MS": "2000", "PAGEFETCH_CONNECT_TIMEOUT_MS": "2000",
+          "PAGEFETCH_FETCH_TIMEOUT_MS": "4000"}
+EARLY = b"HTTP/1.1 103 Early Hints\r\nLink: </s.css>; rel=preload\r\n\r\n"
+CONTINUE = b"HTTP/1.1 100 Continue\r\n\r\n"
+FIVE = b"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n"
+NO_LENGTH = b"HTTP/1.1 200 OK\r\n\r\n"
+
+
+def both(head, get):
+    return {"HEAD": Reply(head), "GET": Reply(get)}
+
+
+# path, its replies (per method), the console after the link target, the log
+# lines after the stamp (the target written as {u})
+ROWS = [
+    ("/early", both(EARLY + FIVE, EARLY + FIVE + b"hello"),
+     " 5 5 Bytes", ["            5 {u} (5 Bytes)"]),
+    ("/continue", both(CONTINUE + NO_LENGTH, CONTINUE + EARLY + NO_LENGTH + b"hello"),
+     " 5 5 Bytes", ["            5 {u} (*5 Bytes*)"]),
+]
+
+
+class HttpAnswersTest(PagefetchTest):
+
+    in_memory = True
+
+    def serve_rows(self, rows):
+        script = {}
+        for path, replies, _, _ in rows:
+            for method, reply in replies.items():
+                script[(method, path)] = reply
+        return self.serve(script)
+
+    def test_each_answer_gets_its_own_report(self):
+        server = self.serve_rows(ROWS)
+        base = f"http://127.0.0.1:{server.port}"
+        urls = [base + path for path, _, _, _ in ROWS]
+        os.environ.update(LIMITS)
+        self.addCleanup(lambda: [os.environ.pop(name) for name in LIMITS])
+        console, log, _ = annotate_links(self, urls, "")
+        expected_console = b"".join((url + text + "\r\n").encode("latin-1")
+                                    for url, (_, _, text, _) in zip(urls, ROWS))
+        expected_log = b"".join(("D T" + line.format(u=url) + "\r\n").encode("latin-1")
+                                for url, (_, _, _, lines) in zip(urls, ROWS) for line in lines)
+        self.assertEqual(console, expected_console)
+        self.assertEqual(log, expected_log)
+
+    def test_pagefetch_keeps_the_bytes_received_and_writes_the_body(self):
+        server = self.serve({"/early": Reply(EARLY + CONTINUE + FIVE + b"hello")})
+        result = self.pagefetch(f"===127.0.0.1:{server.port}/early", env=LIMITS)
+        self.assertEqual((result.returncode, result.stdout), (0, b""))
+        self.assertEqual(self.read("pagefetch.dummy"), EARLY + CONTINUE + FIVE + b"hello")
+        self.assertEqual(self.read("pagefetch.out"), b"hello")
+
+
+if __name__ == "__main__":
+    unittest.main()
