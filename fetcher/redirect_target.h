@@ -12,11 +12,6 @@ namespace fetcher {
 /// on in the address and https addresses stay as they are.
 std::string without_default_port(const std::string& location);
 
-/// `reference` resolved against the absolute URL `base` as RFC 3986
-/// (section 5.2) resolves it: dot segments removed, the query kept, the
-/// fragment dropped. A reference with a scheme of its own keeps it as written.
-std::string resolved_reference(const std::string& base, const std::string& reference);
-
 /// The URL a Location value leads to, resolved against `base`, the URL whose
 /// response carried it. A relative value on a plain http page gives a URL
 /// text without a scheme (as a command line may write it); on an https page
