@@ -21,8 +21,9 @@ struct TargetSplit {
   std::string target_file_name;
 };
 
-/// Splits one URL: everything up to the first "//" is dropped, the host
-/// ends at the next "/".
+/// Splits one URL: everything up to the first "//" is dropped, the rest is
+/// cleaned as browsers clean an address (url_cleaning.h), the host ends at
+/// the next "/".
 UrlParts split_url(const std::string& url);
 
 /// Splits "URL [filename]" at its first blank; the file name defaults to

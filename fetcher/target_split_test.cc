@@ -18,6 +18,10 @@ TEST(SplitTarget, UrlHostPathAndFileName) {
       {"http://host.example", "host.example", "host.example", "", "pagefetch.out"},
       {"host.example/a b c", "host.example/a", "host.example", "a", "b c"},
       {"http:///x", "/x", "", "x", "pagefetch.out"},
+      // cleaned as a browser cleans the address
+      {"http://h\\pub\\a.zip", "h/pub/a.zip", "h", "pub/a.zip", "pagefetch.out"},
+      {"h/x/../../t.zip#top", "h/t.zip", "h", "t.zip", "pagefetch.out"},
+      {"h?datei=7 out.bin", "h/?datei=7", "h", "?datei=7", "out.bin"},
       {"  h.example/x   out.bin  ", "", "", "", "h.example/x   out.bin"},
       {"h.example/x ", "h.example/x", "h.example", "x", "pagefetch.out"},
       {"h.example/x    ", "h.example/x", "h.example", "x", "pagefetch.out"},

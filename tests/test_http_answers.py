@@ -24,23 +24,28 @@ def both(head, get):
     return {"HEAD": Reply(head), "GET": Reply(get)}
 
 
-# path, its replies (per method), the console after the link target, the log
-# lines after the stamp (the target written as {u})
+# the link after the server's address, the path the server is asked for,
+# its replies (per method), the console after the link target, the log lines
+# after the stamp (the link written as {u})
 ROWS = [
-    ("/early", both(EARLY + FIVE, EARLY + FIVE + b"hello"),
+    ("/early", "/early", both(EARLY + FIVE, EARLY + FIVE + b"hello"),
      " 5 5 Bytes", ["            5 {u} (5 Bytes)"]),
-    ("/continue", both(CONTINUE + NO_LENGTH, CONTINUE + EARLY + NO_LENGTH + b"hello"),
+    ("/continue", "/continue", both(CONTINUE + NO_LENGTH, CONTINUE + EARLY + NO_LENGTH + b"hello"),
      " 5 5 Bytes", ["            5 {u} (*5 Bytes*)"]),
+    # addresses as browsers clean them
+    ("/pub\\a.zip", "/pub/a.zip", both(FIVE, FIVE), " 5 5 Bytes", ["            5 {u} (5 Bytes)"]),
+    ("/x/../tool.zip", "/tool.zip", both(FIVE, FIVE), " 5 5 Bytes",
+     ["            5 {u} (5 Bytes)"]),
+    ("/../up.zip", "/up.zip", both(FIVE, FIVE), " 5 5 Bytes", ["            5 {u} (5 Bytes)"]),
+    ("?datei=7", "/?datei=7", both(FIVE, FIVE), " 5 5 Bytes", ["            5 {u} (5 Bytes)"]),
 ]
-
-
 class HttpAnswersTest(PagefetchTest):
 
     in_memory = True
 
     def serve_rows(self, rows):
         script = {}
-        for path, replies, _, _ in rows:
+        for _, path, replies, _, _ in rows:
             for method, reply in replies.items():
                 script[(method, path)] = reply
         return self.serve(script)
@@ -48,14 +53,14 @@ class HttpAnswersTest(PagefetchTest):
     def test_each_answer_gets_its_own_report(self):
         server = self.serve_rows(ROWS)
         base = f"http://127.0.0.1:{server.port}"
-        urls = [base + path for path, _, _, _ in ROWS]
+        urls = [base + link for link, _, _, _, _ in ROWS]
         os.environ.update(LIMITS)
         self.addCleanup(lambda: [os.environ.pop(name) for name in LIMITS])
         console, log, _ = annotate_links(self, urls, "")
         expected_console = b"".join((url + text + "\r\n").encode("latin-1")
-                                    for url, (_, _, text, _) in zip(urls, ROWS))
+                                    for url, (_, _, _, text, _) in zip(urls, ROWS))
         expected_log = b"".join(("D T" + line.format(u=url) + "\r\n").encode("latin-1")
-                                for url, (_, _, _, lines) in zip(urls, ROWS) for line in lines)
+                                for url, (*_, lines) in zip(urls, ROWS) for line in lines)
         self.assertEqual(console, expected_console)
         self.assertEqual(log, expected_log)
 
