@@ -10,13 +10,35 @@ namespace common {
 
 namespace {
 
+// The longest way to write a dot segment, "%2e%2e".
+constexpr size_t kLongestDotSegment = 6;
+
 bool is_dot(std::string_view segment) {
-  return segment == "." || lower_cased(std::string(segment)) == "%2e";
+  return segment == "." || (segment.size() == 3 && lower_cased(std::string(segment)) == "%2e");
 }
 
 bool is_double_dot(std::string_view segment) {
+  if (segment.size() > kLongestDotSegment) return false;
   std::string lower = lower_cased(std::string(segment));
   return lower == ".." || lower == ".%2e" || lower == "%2e." || lower == "%2e%2e";
+}
+
+// Whether cleaned_address changes `rest`: found without a copy, so a clean
+// address of any length costs none.
+bool needs_cleaning(std::string_view rest) {
+  size_t host_end = rest.find_first_of("/?#\\");
+  if (host_end == std::string_view::npos) return false;
+  if (rest[host_end] != '/') return true;
+  size_t path_end = std::min(rest.find_first_of("?#", host_end), rest.size());
+  if (rest.find('#', path_end) != std::string_view::npos) return true;
+  for (size_t start = host_end + 1; start <= path_end;) {
+    size_t end = std::min(rest.find_first_of("/\\", start), path_end);
+    if (end < path_end && rest[end] == '\\') return true;
+    std::string_view segment = rest.substr(start, end - start);
+    if (is_dot(segment) || is_double_dot(segment)) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 // Escaped dots are dots to a browser: such a segment is written plainly, so
@@ -76,6 +98,7 @@ std::string_view cleaned_url(std::string_view url, std::string* storage) {
   size_t rest_start = 0;
   if (!is_special_scheme(url, &rest_start)) return url;
   std::string_view rest = url.substr(rest_start);
+  if (!needs_cleaning(rest)) return url;
   std::string cleaned = cleaned_address(rest);
   if (cleaned == rest) return url;
   std::string whole(url.substr(0, rest_start));
