@@ -45,6 +45,7 @@ struct Probe {
   double size = -1;
   Verdict verdict = Verdict::unknown;
   int status = 0;  // status code of the response last measured; 0 when unknown
+  SizeProblem problem = SizeProblem::none;  // why the answer last measured gave no size
 };
 
 // A result file opened for reading; one that is missing is made empty
@@ -197,6 +198,7 @@ std::optional<Measurement> run_header_request(Probe& probe) {
   HeaderFacts facts = read_header_facts(*response, probe.size);
   probe.size = facts.size;
   probe.verdict = facts.verdict;
+  probe.problem = facts.problem;
   if (is_redirection_status(probe.status)) {
     if (std::optional<Measurement> ftp = measure_ftp_redirection(probe)) return ftp;
     return answered_failure(probe, Outcome::failure_status);
@@ -218,12 +220,19 @@ std::optional<Measurement> run_download_request(Probe& probe) {
   if (!run_fetcher(probe, {probe.argument})) return unmeasured();
   std::unique_ptr<platform::FolderReader> response =
       probe.folder.open_for_reading(kResponseFileName);
-  // An empty answer is none, as the header run's length test has it.
-  if (!response || response->length() == 0) return failed(Outcome::no_answer);
+  if (!response) return failed(Outcome::no_answer);
+  // An empty answer is none, as the header run's length test has it; after
+  // a header that said the file is there, it is no size of that file.
+  if (response->length() == 0) {
+    if (probe.status != 200) return failed(Outcome::no_answer);
+    Measurement empty = answered_failure(probe, Outcome::no_usable_size);
+    empty.size_problem = SizeProblem::empty_download;
+    return empty;
+  }
   response = final_answer(std::move(response));
   probe.status = stored_status_code(*response);
   if (is_interim_status(probe.status)) return failed(Outcome::no_answer);
-  probe.size = downloaded_size(*response);
+  probe.size = downloaded_size(*response, &probe.problem);
   probe.verdict =
       probe.verdict == Verdict::ok ? Verdict::downloaded_after_ok : Verdict::downloaded_after_other;
   if (probe.status >= 300) return answered_failure(probe, Outcome::failure_status);
@@ -238,18 +247,22 @@ bool head_answer_doubtful(const Probe& probe) {
 
 // The download run for a doubtful HEAD answer: its size when it gives one
 // that differs, else the HEAD answer stands as it was. A record when no
-// download could be started, as the answer is then still open.
+// download could be started, as the answer is then still open, and when
+// the download failed: a length of 0 that could not be checked is no size.
 std::optional<Measurement> confirm_with_download(Probe& probe) {
   double head_size = probe.size;
   Verdict head_verdict = probe.verdict;
   int head_status = probe.status;
   std::optional<Measurement> ended = run_download_request(probe);
-  if (ended && ended->outcome == Outcome::unmeasured) return ended;
+  if (ended && (ended->outcome == Outcome::unmeasured || head_verdict != Verdict::not_found)) {
+    return ended;
+  }
   bool differs = !ended && probe.status >= 200 && probe.status <= 299 && probe.size > 0;
   if (differs) return std::nullopt;
   probe.size = head_size;
   probe.verdict = head_verdict;
   probe.status = head_status;
+  probe.problem = SizeProblem::none;
   return std::nullopt;
 }
 
@@ -298,12 +311,17 @@ void leave_first_response(platform::Folder& folder) {
 
 Measurement measure_http(std::string_view request_target, platform::Folder& folder,
                          ProbeRunner& runner) {
-  Probe probe{request_target, folder, runner, "", -1, Verdict::unknown, 0};
+  Probe probe{request_target, folder, runner, "", -1, Verdict::unknown, 0, SizeProblem::none};
   if (std::optional<Measurement> ended = run_header_request(probe)) return std::move(*ended);
   if (probe.size < 0 && probe.verdict != Verdict::not_found) {
     if (std::optional<Measurement> ended = run_download_request(probe)) return std::move(*ended);
   } else if (head_answer_doubtful(probe)) {
     if (std::optional<Measurement> ended = confirm_with_download(probe)) return std::move(*ended);
+  }
+  if (probe.size < 0 && probe.problem != SizeProblem::none) {
+    Measurement unusable = answered_failure(probe, Outcome::no_usable_size);
+    unusable.size_problem = probe.problem;
+    return unusable;
   }
   if (probe.size < 0) return answered_failure(probe, Outcome::not_found);
   if (probe.verdict == Verdict::not_found) return answered_failure(probe, Outcome::not_found_sized);

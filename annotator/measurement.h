@@ -23,6 +23,7 @@ enum class Outcome {
   not_found,        // 404 Not Found, no length
   not_found_sized,  // 404 Not Found with a length
   failure_status,   // another failure status, or a redirection left unresolved
+  no_usable_size,   // an answer whose length says nothing of the file; `size_problem` says why
   ftp_problem,      // no size from the FTP dialogue; `ftp_problem` says why
   unmeasured,       // this machine could not run the probe; `fault` says why
 };
@@ -33,6 +34,16 @@ enum class MachineFault {
   no_child,   // pagefetch could not be started: no process, memory or descriptor left
   no_folder,  // no folder of its own could be made for the probe
   no_memory,  // the probe ran out of memory
+};
+
+/// Why an answer that came gave no size.
+enum class SizeProblem {
+  none,
+  no_body,          // 204, 205 and 304 answers carry none, whatever they state
+  chunks_broken,    // a chunked body cut off or broken
+  unknown_total,    // a 206 whose Content-Range gives no total ("*")
+  totals_disagree,  // Content-Range lines that name different totals
+  empty_download,   // the download run got no bytes after a HEAD 200 without a length
 };
 
 /// Where a size came from: the header run, or the download run after a
@@ -53,6 +64,8 @@ struct Measurement {
   /// The Location values (as the first response's lines give them, after
   /// "location:") of a redirected fetch whose size was measured.
   std::vector<std::string> redirections;
+  /// Why an http answer gave no size, for Outcome::no_usable_size.
+  SizeProblem size_problem = SizeProblem::none;
   FtpProblem ftp_problem = FtpProblem::ftp_problem;
   MachineFault fault = MachineFault::none;
   /// The last listing line read, for the FTP-problem class.

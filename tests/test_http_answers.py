@@ -18,6 +18,11 @@ EARLY = b"HTTP/1.1 103 Early Hints\r\nLink: </s.css>; rel=preload\r\n\r\n"
 CONTINUE = b"HTTP/1.1 100 Continue\r\n\r\n"
 FIVE = b"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n"
 NO_LENGTH = b"HTTP/1.1 200 OK\r\n\r\n"
+NO_CONTENT = b"HTTP/1.1 204 No Content\r\nContent-Length: 12345\r\n\r\n"
+CHUNKED = b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+PARTIAL = b"HTTP/1.1 206 Partial Content\r\n"
+NO_SIZE = " keine verwendbare Gr\xf6\xdfe"
+REASON = " " * 20 + "Reason: "
 
 
 def both(head, get):
@@ -26,7 +31,7 @@ def both(head, get):
 
 # the link after the server's address, the path the server is asked for,
 # its replies (per method), the console after the link target, the log lines
-# after the stamp (the link written as {u})
+# (the first after the stamp; the link written as {u})
 ROWS = [
     ("/early", "/early", both(EARLY + FIVE, EARLY + FIVE + b"hello"),
      " 5 5 Bytes", ["            5 {u} (5 Bytes)"]),
@@ -38,6 +43,22 @@ ROWS = [
      ["            5 {u} (5 Bytes)"]),
     ("/../up.zip", "/up.zip", both(FIVE, FIVE), " 5 5 Bytes", ["            5 {u} (5 Bytes)"]),
     ("?datei=7", "/?datei=7", both(FIVE, FIVE), " 5 5 Bytes", ["            5 {u} (5 Bytes)"]),
+    # answers whose length is none of the file's
+    ("/no-content", "/no-content", both(NO_CONTENT, NO_CONTENT), NO_SIZE,
+     ["      no size {u}", REASON + "a 204 answer carries no file"]),
+    ("/empty-get", "/empty-get", {"HEAD": Reply(NO_LENGTH), "GET": Reply(close_without_sending=True)},
+     NO_SIZE, ["      no size {u}", REASON + "the download got an empty answer"]),
+    *[(f"/chunks-{name}", f"/chunks-{name}", both(CHUNKED, CHUNKED + body), NO_SIZE,
+       ["      no size {u}", REASON + "the chunked body is cut off or broken"])
+      for name, body in [("cut", b"5\r\nhel"), ("past-64-bits", b"10000000000000000\r\nab\r\n0\r\n\r\n"),
+                         ("negative", b"-5\r\nab\r\n0\r\n\r\n")]],
+    ("/open-total", "/open-total",
+     both(NO_LENGTH, PARTIAL + b"Content-Range: bytes 0-2/*\r\nContent-Length: 3\r\n\r\nabc"),
+     NO_SIZE, ["      no size {u}", REASON + "the partial answer names no usable total"]),
+    ("/two-totals", "/two-totals",
+     both(NO_LENGTH, PARTIAL + b"Content-Range: bytes 0-2/22000\r\nContent-Range: bytes 0-2/33000\r\n"
+          b"Content-Length: 3\r\n\r\nabc"),
+     NO_SIZE, ["      no size {u}", REASON + "the Content-Range lines name different totals"]),
 ]
 class HttpAnswersTest(PagefetchTest):
 
@@ -59,8 +80,9 @@ class HttpAnswersTest(PagefetchTest):
         console, log, _ = annotate_links(self, urls, "")
         expected_console = b"".join((url + text + "\r\n").encode("latin-1")
                                     for url, (_, _, _, text, _) in zip(urls, ROWS))
-        expected_log = b"".join(("D T" + line.format(u=url) + "\r\n").encode("latin-1")
-                                for url, (*_, lines) in zip(urls, ROWS) for line in lines)
+        expected_log = b"".join(("D T" * (at == 0) + line.format(u=url) + "\r\n").encode("latin-1")
+                                for url, (*_, lines) in zip(urls, ROWS)
+                                for at, line in enumerate(lines))
         self.assertEqual(console, expected_console)
         self.assertEqual(log, expected_log)
 
