@@ -33,6 +33,7 @@ namespace {
 
 // A notice quotes its Location line; an outside line may be any length.
 constexpr size_t kNoticeLineLimit = 64 * 1024;
+using common::kFailureFileName;
 using common::kFirstResponseFileName;
 using common::kResponseFileName;
 using common::kRetryFileName;
@@ -46,6 +47,9 @@ struct Probe {
   Verdict verdict = Verdict::unknown;
   int status = 0;  // status code of the response last measured; 0 when unknown
   SizeProblem problem = SizeProblem::none;  // why the answer last measured gave no size
+  // Why the last run got no answer, as pagefetch told it.
+  NetworkFailure network_failure = NetworkFailure::none;
+  std::string failure_reason;
 };
 
 // A result file opened for reading; one that is missing is made empty
@@ -169,18 +173,45 @@ std::optional<RetryRequest> retry_request(platform::Folder& folder) {
   return RetryRequest{static_cast<uint64_t>(*delay), text.substr(end + 2, host_end - end - 2)};
 }
 
+NetworkFailure network_failure_of(const std::string& kind) {
+  if (kind == "host") return NetworkFailure::unknown_host;
+  if (kind == "connect") return NetworkFailure::no_connection;
+  if (kind == "secure") return NetworkFailure::secure;
+  if (kind == "time") return NetworkFailure::time_limit;
+  return NetworkFailure::other;
+}
+
+// What pagefetch told of a run that got no answer: its kind, then its
+// reason, a line each; the file goes once read.
+void take_failure(Probe& probe) {
+  constexpr size_t kLongestFailure = 4096;
+  std::string text = platform::read_start_of_file(probe.folder, kFailureFileName, kLongestFailure);
+  probe.folder.remove(kFailureFileName);
+  probe.network_failure = NetworkFailure::none;
+  probe.failure_reason.clear();
+  size_t end = text.find("\r\n");
+  if (end == std::string::npos) return;
+  size_t reason_end = text.find("\r\n", end + 2);
+  probe.network_failure = network_failure_of(text.substr(0, end));
+  if (reason_end != std::string::npos)
+    probe.failure_reason = text.substr(end + 2, reason_end - end - 2);
+}
+
 // One pagefetch run; when its server asked to be asked again after a wait
 // that the run still grants that host, the run once more after it. False
 // when this machine could not start a run.
 bool run_fetcher(Probe& probe, const std::vector<std::string>& arguments) {
   probe.folder.remove(kRetryFileName);
+  probe.folder.remove(kFailureFileName);
   if (!probe.runner.run_fetcher(probe.folder, arguments)) return false;
+  take_failure(probe);
   std::optional<RetryRequest> retry = retry_request(probe.folder);
   probe.folder.remove(kRetryFileName);
   if (!retry || !probe.runner.wait_to_retry(retry->host, retry->delay_ms)) return true;
   probe.folder.remove(kResponseFileName);
   bool started = probe.runner.run_fetcher(probe.folder, arguments);
   probe.folder.remove(kRetryFileName);
+  take_failure(probe);
   return started;
 }
 
@@ -301,17 +332,8 @@ Measurement sized(const Probe& probe) {
   return measurement;
 }
 
-}  // namespace
-
-void leave_first_response(platform::Folder& folder) {
-  if (!folder.open_for_reading(kFirstResponseFileName)) {
-    platform::write_whole_file(folder, kFirstResponseFileName, "");
-  }
-}
-
-Measurement measure_http(std::string_view request_target, platform::Folder& folder,
-                         ProbeRunner& runner) {
-  Probe probe{request_target, folder, runner, "", -1, Verdict::unknown, 0, SizeProblem::none};
+// The measurement of `probe` from its runs.
+Measurement measured(Probe& probe) {
   if (std::optional<Measurement> ended = run_header_request(probe)) return std::move(*ended);
   if (probe.size < 0 && probe.verdict != Verdict::not_found) {
     if (std::optional<Measurement> ended = run_download_request(probe)) return std::move(*ended);
@@ -326,6 +348,26 @@ Measurement measure_http(std::string_view request_target, platform::Folder& fold
   if (probe.size < 0) return answered_failure(probe, Outcome::not_found);
   if (probe.verdict == Verdict::not_found) return answered_failure(probe, Outcome::not_found_sized);
   return sized(probe);
+}
+
+}  // namespace
+
+Measurement measure_http(std::string_view request_target, platform::Folder& folder,
+                         ProbeRunner& runner) {
+  Probe probe{request_target,       folder, runner, "", -1, Verdict::unknown, 0, SizeProblem::none,
+              NetworkFailure::none, ""};
+  Measurement measurement = measured(probe);
+  if (measurement.outcome == Outcome::no_answer) {
+    measurement.network_failure = probe.network_failure;
+    measurement.failure_reason = probe.failure_reason;
+  }
+  return measurement;
+}
+
+void leave_first_response(platform::Folder& folder) {
+  if (!folder.open_for_reading(kFirstResponseFileName)) {
+    platform::write_whole_file(folder, kFirstResponseFileName, "");
+  }
 }
 
 }  // namespace annotator

@@ -46,6 +46,16 @@ enum class SizeProblem {
   empty_download,   // the download run got no bytes after a HEAD 200 without a length
 };
 
+/// Why pagefetch got no answer, as it told.
+enum class NetworkFailure {
+  none,
+  unknown_host,
+  no_connection,   // refused, unreachable, no network
+  secure,          // the TLS handshake or the certificate check failed
+  time_limit,      // the server did not answer within a time limit
+  other,
+};
+
 /// Where a size came from: the header run, or the download run after a
 /// header that said 200 OK, or any other header.
 enum class SizeSource { header, download_after_ok, download_after_other };
@@ -66,6 +76,10 @@ struct Measurement {
   std::vector<std::string> redirections;
   /// Why an http answer gave no size, for Outcome::no_usable_size.
   SizeProblem size_problem = SizeProblem::none;
+  /// Why no http answer came, for Outcome::no_answer, and pagefetch's
+  /// reason in words ("certificate has expired", "Connection refused").
+  NetworkFailure network_failure = NetworkFailure::none;
+  std::string failure_reason;
   FtpProblem ftp_problem = FtpProblem::ftp_problem;
   MachineFault fault = MachineFault::none;
   /// The last listing line read, for the FTP-problem class.

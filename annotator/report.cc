@@ -65,6 +65,10 @@ FailureTexts http_failure_texts(const Measurement& measurement) {
           "e",
           "      no size "};
     default:
+      // The tag stays: the log's reason line tells the causes apart.
+      if (measurement.network_failure == NetworkFailure::time_limit) {
+        return {" Server hat nicht rechtzeitig geantwortet", " not existent "};
+      }
       return {" not existent", " not existent "};
   }
 }
@@ -101,6 +105,26 @@ std::string size_problem_text(const Measurement& measurement) {
   return "";
 }
 
+// Why no answer came, as pagefetch told it, for the reader of the log.
+std::string network_failure_text(const Measurement& measurement) {
+  const std::string& reason = measurement.failure_reason;
+  switch (measurement.network_failure) {
+    case NetworkFailure::unknown_host:
+      return "unknown host";
+    case NetworkFailure::no_connection:
+      return "no connection (" + reason + ")";
+    case NetworkFailure::secure:
+      return "secure connection refused: " + reason;
+    case NetworkFailure::time_limit:
+      return "no answer within the " + reason;
+    case NetworkFailure::other:
+      return reason;
+    case NetworkFailure::none:
+      break;
+  }
+  return "";
+}
+
 // The reason of a failure, on a line of its own after the link's line.
 void log_reason(const std::string& reason) {
   if (!reason.empty()) common::print_line(kLogFile, common::blanks(20) + "Reason: " + reason);
@@ -118,6 +142,7 @@ void report_failure(const Measurement& measurement, std::string_view link_target
   common::print_line(kConsole, texts.console_text);
   write_log_line(texts.log_tag, link_target);
   if (measurement.outcome == Outcome::no_usable_size) log_reason(size_problem_text(measurement));
+  if (measurement.outcome == Outcome::no_answer) log_reason(network_failure_text(measurement));
   // The dialogue goes into the log as it is, so the reader of the log can
   // see what the server said.
   if (measurement.kind == ProbeKind::ftp && measurement.ftp_problem == FtpProblem::ftp_problem) {

@@ -34,6 +34,8 @@ struct FetchRun {
   std::chrono::steady_clock::time_point deadline;
   bool out_of_time = false;  // the last download ended at that deadline
   bool retried = false;      // a busy server's wait was passed on to sizetags
+  // Why the fetch got no answer, once a network failure has ended it.
+  std::string failure_kind, failure_reason;
 
   std::unique_ptr<platform::Connection> connection;
   uint64_t received_total = 0;

@@ -23,6 +23,7 @@ namespace fetcher {
 namespace {
 
 using common::kConsole;
+using common::kFailureFileName;
 using common::kRetryFileName;
 
 constexpr int kRedirectionLimit = 5;
@@ -109,6 +110,19 @@ bool pass_on_retry(FetchRun& run) {
   return common::close_file(file) || report_unwritten_file(0, kRetryFileName);
 }
 
+// sizetags names the reason of a fetch that got no answer; a run by hand
+// has shown it and leaves no such file.
+bool pass_on_failure(const FetchRun& run) {
+  if (!run.quiet || run.failure_kind.empty()) return true;
+  int file = common::free_file_number();
+  if (!common::open_file(kFailureFileName, common::OpenMode::output, file)) {
+    return report_unwritten_file(0, kFailureFileName);
+  }
+  common::print_line(file, run.failure_kind);
+  common::print_line(file, run.failure_reason);
+  return common::close_file(file) || report_unwritten_file(0, kFailureFileName);
+}
+
 }  // namespace
 
 int run_pagefetch(const std::string& joined_arguments) {
@@ -119,13 +133,20 @@ int run_pagefetch(const std::string& joined_arguments) {
   run.method = command_line.method;
   run.quiet = command_line.quiet;
   run.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(fetch_timeout_ms());
-  if (run.quiet) common::delete_file(kRetryFileName);
+  if (run.quiet) {
+    common::delete_file(kRetryFileName);
+    common::delete_file(kFailureFileName);
+  }
   // Every pass is one fetch; the redirection count rises with each pass and
   // the limit ends the run, so there are six passes at most, all within the
   // one fetch time limit.
   while (true) {
     if (std::optional<int> exit_code = start_fetch(run)) return *exit_code;
-    if (!run_exchange(run) || !make_response_file(run) || !pass_on_retry(run)) return 1;
+    if (!run_exchange(run)) {
+      pass_on_failure(run);
+      return 1;
+    }
+    if (!make_response_file(run) || !pass_on_retry(run)) return 1;
     HeaderScan scan = scan_response(run);
     // A response cut at the run's time limit is the last: no time is left
     // for the fetch its Location would start.
