@@ -50,9 +50,9 @@ enum class SizeProblem {
 enum class NetworkFailure {
   none,
   unknown_host,
-  no_connection,   // refused, unreachable, no network
-  secure,          // the TLS handshake or the certificate check failed
-  time_limit,      // the server did not answer within a time limit
+  no_connection,  // refused, unreachable, no network
+  secure,         // the TLS handshake or the certificate check failed
+  time_limit,     // the server did not answer within a time limit
   other,
 };
 
