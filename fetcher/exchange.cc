@@ -9,6 +9,7 @@
 #include "common/file_table.h"
 #include "common/number_text.h"
 #include "common/text.h"
+#include "fetcher/basic_authorization.h"
 #include "fetcher/fetch_limits.h"
 #include "fetcher/host_port.h"
 #include "fetcher/request_text.h"
@@ -167,12 +168,25 @@ platform::Deadline wait_deadline(const FetchRun& run) {
   return earlier(Clock::now() + std::chrono::milliseconds(idle_timeout_ms()), run.deadline);
 }
 
+// A URL's own user and password, else those of the command line's URL
+// while the fetch stays on its host, as browsers send them.
+std::string authorization_of(const FetchRun& run) {
+  const UrlParts& url = run.target.url;
+  if (!url.user_info.empty()) return basic_authorization(url.user_info);
+  if (run.user_info.empty() || host_key(url) != run.user_info_host) return "";
+  return basic_authorization(run.user_info);
+}
+
 bool send_request(FetchRun& run) {
   const UrlParts& url = run.target.url;
-  std::string request = request_head(run.method, ascii_host_text(url), url.path, kVersion);
+  std::string authorization = authorization_of(run);
+  std::string request =
+      request_head(run.method, ascii_host_text(url), url.path, kVersion, authorization);
   if (!run.quiet) {
+    // The contact log shows that a password went out, never the password.
     common::print_line(kConsole, "Contact log:");
-    common::print_line(kConsole, request);
+    common::print_line(kConsole, request_head(run.method, ascii_host_text(url), url.path, kVersion,
+                                              authorization.empty() ? "" : "Basic (hidden)"));
   }
   int error_number = 0;
   if (run.connection->send_all(request + "\r\n", wait_deadline(run), &error_number) ==
@@ -282,6 +296,11 @@ bool receive_response(FetchRun& run) {
 }
 
 }  // namespace
+
+std::string host_key(const UrlParts& url) {
+  HostPort host = split_host_port(ascii_host_text(url), url.secure);
+  return common::lower_cased(host.name) + ":" + std::to_string(host.port);
+}
 
 bool run_exchange(FetchRun& run) {
   if (!platform::start_network()) {

@@ -22,6 +22,9 @@ struct FetchRun {
   RequestMethod method = RequestMethod::get;
   bool quiet = false;
   TargetSplit target;  // of the current fetch
+  // The user and password of the command line's URL, and the host (name and
+  // port) they are for: a redirection elsewhere never takes them along.
+  std::string user_info, user_info_host;
 
   // Redirection state; a non-empty Location value means the current fetch
   // follows a redirection, and it is resolved against the URL whose response

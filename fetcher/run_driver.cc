@@ -58,7 +58,11 @@ bool take_redirection_target(FetchRun& run) {
 // The start of a fetch: a value when the run ends here, with its exit code.
 std::optional<int> start_fetch(FetchRun& run) {
   bool follows_redirection = !run.location_value.empty();
-  if (!follows_redirection) run.target = split_target(run.argument_text);
+  if (!follows_redirection) {
+    run.target = split_target(run.argument_text);
+    run.user_info = run.target.url.user_info;
+    run.user_info_host = host_key(run.target.url);
+  }
   if (!run.quiet) print_banner();
   if (follows_redirection) {
     if (run.redirection_count > kRedirectionLimit) return stop("Too much (>5) redirections!");

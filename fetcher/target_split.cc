@@ -16,6 +16,12 @@ UrlParts split_url(const std::string& url) {
   }
   // Asked for as a browser asks, the same whether sizetags or a user gave it.
   parts.url_text = common::cleaned_address(address);
+  size_t user_end =
+      common::user_info_end(std::string_view(parts.url_text).substr(0, parts.url_text.find('/')));
+  if (user_end > 0) {
+    parts.user_info = parts.url_text.substr(0, user_end - 1);
+    parts.url_text.erase(0, user_end);
+  }
   int64_t slash = common::position_of(1, parts.url_text, "/");
   if (slash == 0) {
     parts.host = parts.url_text;

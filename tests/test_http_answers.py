@@ -16,7 +16,8 @@ import tempfile
 import threading
 import unittest
 
-from e2e_support import annotate_links
+from e2e_support import WorkDirTest, annotate_links
+from nginx_server import NginxServer
 from pagefetch_support import PagefetchTest, unused_port
 from scripted_http_server import Reply, ScriptedHttpServer
 
@@ -224,6 +225,20 @@ class HttpAnswersTest(PagefetchTest):
         self.assertEqual(self.read("pagefetch.dummy"), EARLY + CONTINUE + FIVE + b"hello")
         self.assertEqual(self.read("pagefetch.out"), b"hello")
 
+    def test_pagefetch_sends_the_password_to_its_host_only(self):
+        other = self.serve({"/f": Reply(FIVE + b"hello")})
+        home = self.serve({})
+        home.set_reply("/a", Reply(b"HTTP/1.1 302 Found\r\nLocation: /b\r\n\r\n"))
+        home.set_reply("/b", Reply(b"HTTP/1.1 302 Found\r\nLocation: "
+                                   + f"http://127.0.0.1:{other.port}/f".encode() + b"\r\n\r\n"))
+        result = self.pagefetch(f"===http://autor:geheim@127.0.0.1:{home.port}/a", env=LIMITS)
+        self.assertEqual(result.returncode, 0)
+        self.assertNotIn(b"geheim", result.stdout)
+        sent = b"Authorization: Basic YXV0b3I6Z2VoZWlt\r\n"
+        self.assertEqual([sent in r.raw for r in home.requests], [True, True])
+        self.assertEqual([b"Authorization" in r.raw for r in other.requests], [False])
+        self.assertEqual(self.read("pagefetch.out"), b"hello")
+
     def test_a_silent_server_is_a_network_failure_of_pagefetch(self):
         server = self.serve({"/silent": Reply(FIVE, stall=60)})
         url = f"127.0.0.1:{server.port}/silent"
@@ -250,6 +265,55 @@ class HttpAnswersTest(PagefetchTest):
                               result.stdout)
                 self.assertNotIn(b"Laenge Download", result.stdout)
                 self.assertFalse(self.exists("pagefetch.failure"))
+
+
+class MembersAreaTest(WorkDirTest):
+    """A user and password in a link open a members' area on nginx
+    (auth_basic), sent to that host only."""
+
+    @classmethod
+    def setUpClass(cls):
+        hashed = subprocess.run(["openssl", "passwd", "-apr1", "geheim"], capture_output=True,
+                                check=True, text=True, timeout=60).stdout.strip()
+        files = {"privat/f.zip": b"m" * 3000, "../htpasswd": f"autor:{hashed}\n".encode()}
+        cls.server = NginxServer("www.test.example", files, """
+    location /privat/ { auth_basic "Mitglieder"; auth_basic_user_file htpasswd; }
+    location = /weiter-hier { return 302 http://www.test.example/privat/f.zip; }
+    location = /weiter-fremd { return 302 http://other.test.example/privat/f.zip; }""")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def test_the_password_goes_to_its_host_only(self):
+        area = "http://autor:geheim@www.test.example"
+        elsewhere = "http://other.test.example/privat/f.zip"
+        here = "http://www.test.example/privat/f.zip"
+        rows = [
+            (f"{area}/privat/f.zip", " 3000 3.000 Bytes", ["         3000 {u} (3.000 Bytes)"]),
+            (f"{area}/privat/../privat/f.zip", " 3000 3.000 Bytes",
+             ["         3000 {u} (3.000 Bytes)"]),
+            ("http://autor:falsch@www.test.example/privat/f.zip", " Error 401",
+             ["    Error 401 {u}"]),
+            ("http://www.test.example/privat/f.zip", " Error 401", ["    Error 401 {u}"]),
+            # a redirection on the same host keeps the password, one to
+            # another host never gets it
+            (f"{area}/weiter-hier", f" 1. redirection, new start with: {here}\r\n 3000 3.000 Bytes",
+             ["         3000 {u} (3.000 Bytes)", " " * 20 + f"Redirection! {here}"]),
+            (f"{area}/weiter-fremd", f" 1. redirection, new start with: {elsewhere}\r\n"
+             f" 1. redirection, new start with: {elsewhere}\r\n Error 401",
+             ["    Error 401 {u}"]),
+        ]
+        urls = [url for url, _, _ in rows]
+        console, log, page = annotate_links(self, urls, self.server.ca_file)
+        self.assertEqual(console.split(b"\r\n"), b"".join(
+            (url + text + "\r\n").encode() for url, text, _ in rows).split(b"\r\n"))
+        self.assertEqual(log.split(b"\r\n"), b"".join(
+            ("D T" * (at == 0) + line.format(u=url) + "\r\n").encode()
+            for url, _, lines in rows for at, line in enumerate(lines)).split(b"\r\n"))
+        # the password shows only where the page itself writes it
+        self.assertEqual(console.count(b"geheim"), 4)
+        self.assertEqual(log.count(b"geheim"), 4)
 
 
 if __name__ == "__main__":
