@@ -24,6 +24,7 @@
 #include "common/exchange_files.h"
 #include "common/file_lines.h"
 #include "common/outside_size.h"
+#include "common/refresh_target.h"
 #include "common/text.h"
 #include "platform/process.h"
 
@@ -35,6 +36,7 @@ namespace {
 constexpr size_t kNoticeLineLimit = 64 * 1024;
 using common::kFailureFileName;
 using common::kFirstResponseFileName;
+using common::kRedirectionFileName;
 using common::kResponseFileName;
 using common::kRetryFileName;
 
@@ -47,6 +49,7 @@ struct Probe {
   Verdict verdict = Verdict::unknown;
   int status = 0;  // status code of the response last measured; 0 when unknown
   SizeProblem problem = SizeProblem::none;  // why the answer last measured gave no size
+  bool html = false;                        // the header run's answer is an HTML page
   // Why the last run got no answer, as pagefetch told it.
   NetworkFailure network_failure = NetworkFailure::none;
   std::string failure_reason;
@@ -230,6 +233,7 @@ std::optional<Measurement> run_header_request(Probe& probe) {
   probe.size = facts.size;
   probe.verdict = facts.verdict;
   probe.problem = facts.problem;
+  probe.html = facts.html;
   if (is_redirection_status(probe.status)) {
     if (std::optional<Measurement> ftp = measure_ftp_redirection(probe)) return ftp;
     return answered_failure(probe, Outcome::failure_status);
@@ -297,8 +301,31 @@ std::optional<Measurement> confirm_with_download(Probe& probe) {
   return std::nullopt;
 }
 
+// Where the last completed run's redirections led it; empty when nowhere.
+std::string redirection_target(platform::Folder& folder) {
+  constexpr size_t kLongestTarget = 128 * 1024;
+  return platform::read_start_of_file(folder, kRedirectionFileName, kLongestTarget);
+}
+
+// A download page answers HEAD as the page it is; only its HTML says that
+// it refreshes to the file. The download run reads it and follows such a
+// refresh as a redirection, and then measures the file; a page that does
+// not refresh keeps its header run's answer, as any page does.
+std::optional<Measurement> check_for_refresh(Probe& probe) {
+  Probe head = probe;
+  std::string head_target = redirection_target(probe.folder);
+  std::optional<Measurement> ended = run_download_request(probe);
+  if (ended && ended->outcome == Outcome::unmeasured) return ended;
+  if (redirection_target(probe.folder) != head_target) return ended;
+  probe.size = head.size;
+  probe.verdict = head.verdict;
+  probe.status = head.status;
+  probe.problem = head.problem;
+  return std::nullopt;
+}
+
 // What follows "location:" on every such line of the first response of a
-// redirected fetch.
+// redirected fetch; for a page that refreshed, where it refreshed to.
 std::vector<std::string> redirections(platform::Folder& folder) {
   std::vector<std::string> locations;
   std::unique_ptr<platform::FolderReader> original =
@@ -311,6 +338,11 @@ std::vector<std::string> redirections(platform::Folder& folder) {
     if (common::lower_cased(common::left_part(line, 9)) == "location:") {
       locations.push_back(common::part(line, 10));
     }
+  }
+  if (locations.empty()) {
+    std::string refreshed =
+        common::refresh_target_of_response(original->read_at(0, common::kRefreshResponseStart));
+    if (!refreshed.empty()) locations.push_back(" " + refreshed);
   }
   return locations;
 }
@@ -339,6 +371,8 @@ Measurement measured(Probe& probe) {
     if (std::optional<Measurement> ended = run_download_request(probe)) return std::move(*ended);
   } else if (head_answer_doubtful(probe)) {
     if (std::optional<Measurement> ended = confirm_with_download(probe)) return std::move(*ended);
+  } else if (probe.html && probe.status >= 200 && probe.status <= 299) {
+    if (std::optional<Measurement> ended = check_for_refresh(probe)) return std::move(*ended);
   }
   if (probe.size < 0 && probe.problem != SizeProblem::none) {
     Measurement unusable = answered_failure(probe, Outcome::no_usable_size);
@@ -354,8 +388,9 @@ Measurement measured(Probe& probe) {
 
 Measurement measure_http(std::string_view request_target, platform::Folder& folder,
                          ProbeRunner& runner) {
-  Probe probe{request_target,       folder, runner, "", -1, Verdict::unknown, 0, SizeProblem::none,
-              NetworkFailure::none, ""};
+  Probe probe{
+      request_target,       folder, runner, "", -1, Verdict::unknown, 0, SizeProblem::none, false,
+      NetworkFailure::none, ""};
   Measurement measurement = measured(probe);
   if (measurement.outcome == Outcome::no_answer) {
     measurement.network_failure = probe.network_failure;

@@ -203,6 +203,9 @@ HeaderFacts read_header_facts(platform::FolderReader& response, double size) {
     std::string lower = common::lower_cased(line);
     if (status_line) status = status_code_of(line);
     lengths.take(line);
+    if (common::starts_with(lower, "content-type:")) {
+      facts.html = common::starts_with(common::trimmed(lower.substr(13)), "text/html");
+    }
     if (status_line && common::right_part(lower, 7) == " 200 ok") facts.verdict = Verdict::ok;
     if (status_line && common::right_part(lower, 14) == " 404 not found")
       facts.verdict = Verdict::not_found;

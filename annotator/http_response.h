@@ -20,6 +20,7 @@ struct HeaderFacts {
   double size = -1;                         // the stated length; below 0 when there is none
   Verdict verdict = Verdict::unknown;       // ok, not_found or unknown
   SizeProblem problem = SizeProblem::none;  // why a stated length is none
+  bool html = false;                        // the answer is a text/html page
 };
 
 /// Reads every line of the stored response: its "content-length:" lines

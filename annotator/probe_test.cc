@@ -162,6 +162,33 @@ TEST(HttpProbe, AnswersWithoutAUsableSize) {
   }
 }
 
+// An HTML page's HEAD answer is checked by a download run, which follows a
+// refresh to the file; a page that does not refresh keeps its HEAD answer.
+TEST(HttpProbe, ADownloadPageThatRefreshesIsMeasuredAtItsTarget) {
+  const std::string page_head =
+      "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 139\r\n\r\n";
+  const std::string page = page_head + "<meta http-equiv=refresh content=\"0;url=/f.zip\">";
+  for (bool refreshes : {true, false}) {
+    MemoryFolder folder;
+    CannedRunner runner;
+    runner.head_files["pagefetch.dummy"] = page_head;
+    if (refreshes) {
+      runner.get_files["pagefetch.dummy"] = "HTTP/1.1 200 OK\r\nContent-Length: 4000\r\n\r\n";
+      runner.get_files["pagefetch.original"] = page;
+      runner.get_files["pagefetch.redirected"] = "/f.zip\r\n";
+    } else {
+      runner.get_files["pagefetch.dummy"] = page_head + std::string(139, 'p');
+    }
+    Measurement m = measure_http("http://h/download", folder, runner);
+    EXPECT_EQ(runner.runs.size(), 2u);
+    EXPECT_EQ(m.outcome, Outcome::sized);
+    EXPECT_EQ(m.size, refreshes ? 4000 : 139);
+    EXPECT_EQ(m.source, refreshes ? SizeSource::download_after_ok : SizeSource::header);
+    EXPECT_EQ(m.redirections,
+              refreshes ? std::vector<std::string>{" /f.zip"} : std::vector<std::string>{});
+  }
+}
+
 // pagefetch passes a busy server's wait on; each run is made once more
 // after it, when the run grants the wait, and never a third time.
 TEST(HttpProbe, ABusyServerIsAskedAgainOncePerRun) {

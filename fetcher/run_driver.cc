@@ -7,6 +7,7 @@
 
 #include "common/exchange_files.h"
 #include "common/file_table.h"
+#include "common/refresh_target.h"
 #include "common/text.h"
 #include "fetcher/banner.h"
 #include "fetcher/command_line.h"
@@ -127,6 +128,20 @@ bool pass_on_failure(const FetchRun& run) {
   return common::close_file(file) || report_unwritten_file(0, kFailureFileName);
 }
 
+// A download page that refreshes to another address (its Refresh header,
+// or a meta refresh near the start of its HTML) is followed as a
+// redirection, as browsers follow it to the file.
+void take_refresh(const FetchRun& run, HeaderScan* scan) {
+  std::string start = common::binary_read(run.response_file, 1, common::kRefreshResponseStart);
+  std::string target = common::refresh_target_of_response(start);
+  if (target.empty() ||
+      redirected_url(target, run.target.url) == redirected_url("", run.target.url)) {
+    return;
+  }
+  scan->found_location = true;
+  scan->location_target = target;
+}
+
 }  // namespace
 
 int run_pagefetch(const std::string& joined_arguments) {
@@ -152,6 +167,7 @@ int run_pagefetch(const std::string& joined_arguments) {
     }
     if (!make_response_file(run) || !pass_on_retry(run)) return 1;
     HeaderScan scan = scan_response(run);
+    if (!scan.found_location && !run.out_of_time) take_refresh(run, &scan);
     // A response cut at the run's time limit is the last: no time is left
     // for the fetch its Location would start.
     if (!scan.found_location || run.out_of_time) return finish_fetch(run, scan) ? 0 : 1;

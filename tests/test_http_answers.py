@@ -36,6 +36,17 @@ NO_ANSWER_IN_TIME = " Server hat nicht rechtzeitig geantwortet"
 REASON = " " * 20 + "Reason: "
 REFUSED = "Socket error. Connection to internet has a problem.\r\nError: 10061 Calling: connect()\r\n"
 SIZED_5 = (" 5 5 Bytes", ["            5 {u} (5 Bytes)"])
+REFRESHING = (b'<html><head><meta http-equiv="refresh" content="0; url=/files/tool.zip"></head>'
+              b'<body><a href="/files/tool.zip">tool.zip</a></body></html>')
+PLAIN_PAGE = b"<html><head><title>Downloads</title></head><body><p>Bald hier.</p></body></html>"
+TOOL = b"HTTP/1.1 200 OK\r\nContent-Length: 3000\r\n\r\n"
+
+
+def html(page, *lines):
+    header = ("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n"
+              + "".join(line + "\r\n" for line in lines)
+              + f"Content-Length: {len(page)}\r\n\r\n").encode()
+    return both(header, header + page)
 
 
 def both(head, get):
@@ -66,6 +77,11 @@ SCRIPT = {
                                              b"Content-Range: bytes 0-2/33000\r\n"
                                              b"Content-Length: 3\r\n\r\nabc"),
     "/silent": {"HEAD": Reply(FIVE, stall=60)},
+    "/download": html(REFRESHING),
+    "/download-header": html(PLAIN_PAGE, "Refresh: 0; url=/files/tool.zip"),
+    "/files/tool.zip": both(TOOL, TOOL + b"t" * 3000),
+    "/plain-page": html(PLAIN_PAGE),
+    "/countdown": html(b'<meta http-equiv="refresh" content="30">' + PLAIN_PAGE),
 }
 
 # the link ({base}: the scripted server, {refused}: a port nobody listens
@@ -102,6 +118,16 @@ ROWS = [
      "Calling: SSL_connect()\r\n not existent",
      [" not existent {u}",
       REASON + "secure connection refused: certificate verify failed (certificate has expired)"]),
+    # download pages that refresh to the file, and pages that do not
+    ("{base}/download", " 1. redirection, new start with: /files/tool.zip\r\n 3000 3.000 Bytes",
+     ["         3000 {u} (*3.000 Bytes*)", " " * 20 + "Redirection! /files/tool.zip"]),
+    ("{base}/download-header",
+     " 1. redirection, new start with: /files/tool.zip\r\n 3000 3.000 Bytes",
+     ["         3000 {u} (3.000 Bytes)", " " * 20 + "Redirection! /files/tool.zip"]),
+    ("{base}/plain-page", f" {len(PLAIN_PAGE)} {len(PLAIN_PAGE)} Bytes",
+     [f"           {len(PLAIN_PAGE)} {{u}} ({len(PLAIN_PAGE)} Bytes)"]),
+    ("{base}/countdown", f" {len(PLAIN_PAGE) + 40} {len(PLAIN_PAGE) + 40} Bytes",
+     [f"          {len(PLAIN_PAGE) + 40} {{u}} ({len(PLAIN_PAGE) + 40} Bytes)"]),
     # a length 0 that the download cannot check is no size
     ("{zero}/zero", REFUSED + " not existent",
      [" not existent {u}", REASON + "no connection (Connection refused)"]),
