@@ -218,6 +218,29 @@ bool run_fetcher(Probe& probe, const std::vector<std::string>& arguments) {
   return started;
 }
 
+// Where the last completed run's redirections led it; empty when nowhere.
+std::string redirection_target(platform::Folder& folder) {
+  constexpr size_t kLongestTarget = 128 * 1024;
+  return platform::read_start_of_file(folder, kRedirectionFileName, kLongestTarget);
+}
+
+// An answer reached through redirections (so a first response was kept)
+// that still refreshes elsewhere: pagefetch stopped at its limit of
+// redirections, short of the file.
+bool refresh_left_unfollowed(Probe& probe, platform::FolderReader& answer) {
+  std::unique_ptr<platform::FolderReader> first =
+      probe.folder.open_for_reading(kFirstResponseFileName);
+  return first && first->length() > 0 &&
+         !common::refresh_target_of_response(answer.read_at(0, common::kRefreshResponseStart))
+              .empty();
+}
+
+Measurement endless_refresh(Probe& probe) {
+  Measurement endless = answered_failure(probe, Outcome::no_usable_size);
+  endless.size_problem = SizeProblem::endless_refresh;
+  return endless;
+}
+
 // The header run; a record when it ended the probe.
 std::optional<Measurement> run_header_request(Probe& probe) {
   probe.folder.remove(kFirstResponseFileName);
@@ -234,6 +257,7 @@ std::optional<Measurement> run_header_request(Probe& probe) {
   probe.verdict = facts.verdict;
   probe.problem = facts.problem;
   probe.html = facts.html;
+  if (refresh_left_unfollowed(probe, *response)) return endless_refresh(probe);
   if (is_redirection_status(probe.status)) {
     if (std::optional<Measurement> ftp = measure_ftp_redirection(probe)) return ftp;
     return answered_failure(probe, Outcome::failure_status);
@@ -271,6 +295,7 @@ std::optional<Measurement> run_download_request(Probe& probe) {
   probe.verdict =
       probe.verdict == Verdict::ok ? Verdict::downloaded_after_ok : Verdict::downloaded_after_other;
   if (probe.status >= 300) return answered_failure(probe, Outcome::failure_status);
+  if (refresh_left_unfollowed(probe, *response)) return endless_refresh(probe);
   return std::nullopt;
 }
 
@@ -301,12 +326,6 @@ std::optional<Measurement> confirm_with_download(Probe& probe) {
   return std::nullopt;
 }
 
-// Where the last completed run's redirections led it; empty when nowhere.
-std::string redirection_target(platform::Folder& folder) {
-  constexpr size_t kLongestTarget = 128 * 1024;
-  return platform::read_start_of_file(folder, kRedirectionFileName, kLongestTarget);
-}
-
 // A download page answers HEAD as the page it is; only its HTML says that
 // it refreshes to the file. The download run reads it and follows such a
 // refresh as a redirection, and then measures the file; a page that does
@@ -316,7 +335,9 @@ std::optional<Measurement> check_for_refresh(Probe& probe) {
   std::string head_target = redirection_target(probe.folder);
   std::optional<Measurement> ended = run_download_request(probe);
   if (ended && ended->outcome == Outcome::unmeasured) return ended;
-  if (redirection_target(probe.folder) != head_target) return ended;
+  bool refreshed = redirection_target(probe.folder) != head_target ||
+                   (ended && ended->size_problem == SizeProblem::endless_refresh);
+  if (refreshed) return ended;
   probe.size = head.size;
   probe.verdict = head.verdict;
   probe.status = head.status;

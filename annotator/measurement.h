@@ -44,6 +44,7 @@ enum class SizeProblem {
   unknown_total,    // a 206 whose Content-Range gives no total ("*")
   totals_disagree,  // Content-Range lines that name different totals
   empty_download,   // the download run got no bytes after a HEAD 200 without a length
+  endless_refresh,  // pages that refresh on and on, past the limit of redirections
 };
 
 /// Why pagefetch got no answer, as it told.

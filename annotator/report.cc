@@ -99,6 +99,8 @@ std::string size_problem_text(const Measurement& measurement) {
       return "the Content-Range lines name different totals";
     case SizeProblem::empty_download:
       return "the download got an empty answer";
+    case SizeProblem::endless_refresh:
+      return "the page refreshes on past five redirections";
     case SizeProblem::none:
       break;
   }

@@ -82,6 +82,8 @@ SCRIPT = {
     "/files/tool.zip": both(TOOL, TOOL + b"t" * 3000),
     "/plain-page": html(PLAIN_PAGE),
     "/countdown": html(b'<meta http-equiv="refresh" content="30">' + PLAIN_PAGE),
+    **{f"/loop-{n}": html(f'<meta http-equiv="refresh" content="0; url=/loop-{3 - n}">'.encode())
+       for n in (1, 2)},
 }
 
 # the link ({base}: the scripted server, {refused}: a port nobody listens
@@ -128,6 +130,11 @@ ROWS = [
      [f"           {len(PLAIN_PAGE)} {{u}} ({len(PLAIN_PAGE)} Bytes)"]),
     ("{base}/countdown", f" {len(PLAIN_PAGE) + 40} {len(PLAIN_PAGE) + 40} Bytes",
      [f"          {len(PLAIN_PAGE) + 40} {{u}} ({len(PLAIN_PAGE) + 40} Bytes)"]),
+    # refreshes count against the limit of five redirections
+    ("{base}/loop-1", "".join(f" {n}. redirection, new start with: /loop-{1 + n % 2}\r\n"
+                              for n in range(1, 7))
+     + "Too much (>5) redirections!\r\n\r\n" + NO_SIZE,
+     ["      no size {u}", REASON + "the page refreshes on past five redirections"]),
     # a length 0 that the download cannot check is no size
     ("{zero}/zero", REFUSED + " not existent",
      [" not existent {u}", REASON + "no connection (Connection refused)"]),
