@@ -8,7 +8,10 @@
 // taken for a size. A redirection to an ftp:// target, which pagefetch does
 // not follow, is measured by the FTP probe. A busy server that names a short
 // wait is asked again once per run after it, as far as the run's waits for
-// that host allow.
+// that host allow. An HTML page's HEAD answer is checked by a GET, which
+// follows a download page's refresh to the file. An answer whose length is
+// none of the file's (a 204, a cut chunk stream, a 206 without a total) and
+// a fetch without an answer say why.
 #include "annotator/http_probe.h"
 
 #include <memory>
@@ -41,6 +44,9 @@ using common::kResponseFileName;
 using common::kRetryFileName;
 
 struct Probe {
+  Probe(std::string_view target, platform::Folder& files, ProbeRunner& fetcher_runner)
+      : request_target(target), folder(files), runner(fetcher_runner) {}
+
   std::string_view request_target;
   platform::Folder& folder;
   ProbeRunner& runner;
@@ -409,9 +415,7 @@ Measurement measured(Probe& probe) {
 
 Measurement measure_http(std::string_view request_target, platform::Folder& folder,
                          ProbeRunner& runner) {
-  Probe probe{
-      request_target,       folder, runner, "", -1, Verdict::unknown, 0, SizeProblem::none, false,
-      NetworkFailure::none, ""};
+  Probe probe(request_target, folder, runner);
   Measurement measurement = measured(probe);
   if (measurement.outcome == Outcome::no_answer) {
     measurement.network_failure = probe.network_failure;

@@ -116,7 +116,7 @@ std::string network_failure_text(const Measurement& measurement) {
     case NetworkFailure::no_connection:
       return "no connection (" + reason + ")";
     case NetworkFailure::secure:
-      return "secure connection refused: " + reason;
+      return "secure connection failed: " + reason;
     case NetworkFailure::time_limit:
       return "no answer within the " + reason;
     case NetworkFailure::other:

@@ -119,7 +119,7 @@ ROWS = [
      "Secure connection failed.\r\nError: certificate verify failed (certificate has expired) "
      "Calling: SSL_connect()\r\n not existent",
      [" not existent {u}",
-      REASON + "secure connection refused: certificate verify failed (certificate has expired)"]),
+      REASON + "secure connection failed: certificate verify failed (certificate has expired)"]),
     # download pages that refresh to the file, and pages that do not
     ("{base}/download", " 1. redirection, new start with: /files/tool.zip\r\n 3000 3.000 Bytes",
      ["         3000 {u} (*3.000 Bytes*)", " " * 20 + "Redirection! /files/tool.zip"]),
