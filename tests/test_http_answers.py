@@ -9,17 +9,19 @@ console after the target and its log lines. pagefetch's own view of the same
 answers is checked where it differs."""
 
 import os
+import shutil
 import socket
 import ssl
 import subprocess
 import tempfile
 import threading
 import unittest
+from unittest import mock
 
 from e2e_support import WorkDirTest, annotate_links
 from nginx_server import NginxServer
 from pagefetch_support import PagefetchTest, unused_port
-from scripted_http_server import Reply, ScriptedHttpServer
+from scripted_http_server import Reply
 
 LIMITS = {"PAGEFETCH_IDLE_TIMEOUT_MS": "2000", "PAGEFETCH_CONNECT_TIMEOUT_MS": "2000",
           "PAGEFETCH_FETCH_TIMEOUT_MS": "4000"}
@@ -210,16 +212,8 @@ class HttpAnswersTest(PagefetchTest):
 
     def setUp(self):
         super().setUp()
-        saved = {name: os.environ.get(name) for name in LIMITS}
-        os.environ.update(LIMITS)
-
-        def restore():
-            for name, value in saved.items():
-                if value is None:
-                    os.environ.pop(name, None)
-                else:
-                    os.environ[name] = value
-        self.addCleanup(restore)
+        # Short limits for every run, so a silent server ends within seconds.
+        self.enterContext(mock.patch.dict(os.environ, LIMITS))
 
     def serve_script(self):
         return self.serve({(method, path): reply for path, replies in SCRIPT.items()
@@ -229,7 +223,7 @@ class HttpAnswersTest(PagefetchTest):
         base = f"http://127.0.0.1:{self.serve_script().port}"
         zero = self.serve({("HEAD", "/zero"): Reply(ZERO, then_refuse=True)})
         certificates = tempfile.mkdtemp(prefix="expired-")
-        self.addCleanup(subprocess.run, ["rm", "-rf", certificates], check=False)
+        self.addCleanup(shutil.rmtree, certificates, True)
         expired_certificate(certificates)
         tls = TlsHandshakeServer(os.path.join(certificates, "server.pem"),
                                  os.path.join(certificates, "server.key"))
