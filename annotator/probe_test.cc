@@ -133,6 +133,35 @@ TEST(HttpProbe, ADownloadWithoutAnAnswerMeasuresNothing) {
   EXPECT_EQ(zero.size, -1);
 }
 
+// What pagefetch told of a fetch without an answer reaches the record, and
+// its file does not stay.
+TEST(HttpProbe, TheReasonOfAFetchWithoutAnAnswer) {
+  struct Case {
+    std::string told;
+    NetworkFailure failure;
+    std::string reason;
+  } cases[] = {
+      {"secure\r\ncertificate verify failed (certificate has expired)\r\n", NetworkFailure::secure,
+       "certificate verify failed (certificate has expired)"},
+      {"time\r\nidle time limit (2000 ms)\r\n", NetworkFailure::time_limit,
+       "idle time limit (2000 ms)"},
+      {"host\r\nunknown host\r\n", NetworkFailure::unknown_host, "unknown host"},
+      {"connect\r\nConnection refused\r\n", NetworkFailure::no_connection, "Connection refused"},
+      {"", NetworkFailure::none, ""},
+  };
+  for (const Case& c : cases) {
+    MemoryFolder folder;
+    folder.files["pagefetch.failure"] = "time\r\nleft by an earlier link\r\n";
+    CannedRunner runner;
+    if (!c.told.empty()) runner.head_files["pagefetch.failure"] = c.told;
+    Measurement m = measure_http("http://h/a", folder, runner);
+    EXPECT_EQ(m.outcome, Outcome::no_answer) << c.told;
+    EXPECT_EQ(m.network_failure, c.failure) << c.told;
+    EXPECT_EQ(m.failure_reason, c.reason) << c.told;
+    EXPECT_EQ(folder.files.count("pagefetch.failure"), 0u) << c.told;
+  }
+}
+
 // An answer that came but whose length is none of the file's says why.
 TEST(HttpProbe, AnswersWithoutAUsableSize) {
   const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
