@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/text.h"
+#include "common/url_cleaning.h"
 #include "platform/host_name.h"
 
 namespace annotator {
@@ -47,7 +48,9 @@ std::string host_identity(std::string_view request_target) {
       scheme_end == std::string_view::npos ? "" : request_target.substr(0, scheme_end);
   size_t start = scheme_end == std::string_view::npos ? 0 : scheme_end + 3;
   std::string_view host = request_target.substr(start);
-  host = host.substr(0, host.find_first_of("/?#"));
+  host = host.substr(0, host.find_first_of("/?#\\"));
+  // A user and password name no other server.
+  host.remove_prefix(common::user_info_end(host));
   size_t name_end = end_of_name(host);
   std::string_view port_text = host.substr(name_end);
   uint32_t port = 0;

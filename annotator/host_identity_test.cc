@@ -22,6 +22,8 @@ TEST(HostIdentity, SpellingsOfOneServerAreOneHost) {
       {"http://a.example?q=1", "a.example:80"},
       {"http://a.example#top", "a.example:80"},
       {"http://a.example", "a.example:80"},
+      {"http://autor:geheim@a.example:8080/f.zip", "a.example:8080"},
+      {"http://a.example\\pub\\f.zip", "a.example:80"},
       {"https://a.example/f.zip", "a.example:443"},
       {"https://a.example:443/f.zip", "a.example:443"},
       {"http://a.example:443/f.zip", "a.example:443"},  // the same server port

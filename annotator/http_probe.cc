@@ -8,7 +8,10 @@
 // taken for a size. A redirection to an ftp:// target, which pagefetch does
 // not follow, is measured by the FTP probe. A busy server that names a short
 // wait is asked again once per run after it, as far as the run's waits for
-// that host allow.
+// that host allow. An HTML page's HEAD answer is checked by a GET, which
+// follows a download page's refresh to the file. An answer whose length is
+// none of the file's (a 204, a cut chunk stream, a 206 without a total) and
+// a fetch without an answer say why.
 #include "annotator/http_probe.h"
 
 #include <memory>
@@ -24,6 +27,7 @@
 #include "common/exchange_files.h"
 #include "common/file_lines.h"
 #include "common/outside_size.h"
+#include "common/refresh_target.h"
 #include "common/text.h"
 #include "platform/process.h"
 
@@ -33,11 +37,16 @@ namespace {
 
 // A notice quotes its Location line; an outside line may be any length.
 constexpr size_t kNoticeLineLimit = 64 * 1024;
+using common::kFailureFileName;
 using common::kFirstResponseFileName;
+using common::kRedirectionFileName;
 using common::kResponseFileName;
 using common::kRetryFileName;
 
 struct Probe {
+  Probe(std::string_view target, platform::Folder& files, ProbeRunner& fetcher_runner)
+      : request_target(target), folder(files), runner(fetcher_runner) {}
+
   std::string_view request_target;
   platform::Folder& folder;
   ProbeRunner& runner;
@@ -45,6 +54,11 @@ struct Probe {
   double size = -1;
   Verdict verdict = Verdict::unknown;
   int status = 0;  // status code of the response last measured; 0 when unknown
+  SizeProblem problem = SizeProblem::none;  // why the answer last measured gave no size
+  bool html = false;                        // the header run's answer is an HTML page
+  // Why the last run got no answer, as pagefetch told it.
+  NetworkFailure network_failure = NetworkFailure::none;
+  std::string failure_reason;
 };
 
 // A result file opened for reading; one that is missing is made empty
@@ -75,6 +89,11 @@ Measurement unmeasured(MachineFault fault) {
 Measurement answered_failure(Probe& probe, Outcome outcome) {
   probe.folder.remove(kFirstResponseFileName);
   return failed(outcome, probe.status);
+}
+
+// Only interim answers came, and no answer to the request.
+bool is_interim_status(int status) {
+  return status >= 100 && status <= 199;
 }
 
 bool is_failure_status(int status) {
@@ -115,6 +134,7 @@ std::optional<Measurement> unstartable(Probe& probe) {
 std::string ftp_location(platform::Folder& folder) {
   std::unique_ptr<platform::FolderReader> response = folder.open_for_reading(kResponseFileName);
   if (!response) return "";
+  response = final_answer(std::move(response));
   common::FileLines lines(*response);
   std::string line, location;
   lines.read_line(&line, kNoticeLineLimit);  // the status line
@@ -163,20 +183,70 @@ std::optional<RetryRequest> retry_request(platform::Folder& folder) {
   return RetryRequest{static_cast<uint64_t>(*delay), text.substr(end + 2, host_end - end - 2)};
 }
 
+NetworkFailure network_failure_of(const std::string& kind) {
+  if (kind == "host") return NetworkFailure::unknown_host;
+  if (kind == "connect") return NetworkFailure::no_connection;
+  if (kind == "secure") return NetworkFailure::secure;
+  if (kind == "time") return NetworkFailure::time_limit;
+  return NetworkFailure::other;
+}
+
+// What pagefetch told of a run that got no answer: its kind, then its
+// reason, a line each; the file goes once read.
+void take_failure(Probe& probe) {
+  constexpr size_t kLongestFailure = 4096;
+  std::string text = platform::read_start_of_file(probe.folder, kFailureFileName, kLongestFailure);
+  probe.folder.remove(kFailureFileName);
+  probe.network_failure = NetworkFailure::none;
+  probe.failure_reason.clear();
+  size_t end = text.find("\r\n");
+  if (end == std::string::npos) return;
+  size_t reason_end = text.find("\r\n", end + 2);
+  probe.network_failure = network_failure_of(text.substr(0, end));
+  if (reason_end != std::string::npos)
+    probe.failure_reason = text.substr(end + 2, reason_end - end - 2);
+}
+
 // One pagefetch run; when its server asked to be asked again after a wait
 // that the run still grants that host, the run once more after it. A fault
 // when this machine left a run's answer untold.
 MachineFault run_fetcher(Probe& probe, const std::vector<std::string>& arguments) {
   probe.folder.remove(kRetryFileName);
+  probe.folder.remove(kFailureFileName);
   MachineFault fault = probe.runner.run_fetcher(probe.folder, arguments);
   if (fault != MachineFault::none) return fault;
+  take_failure(probe);
   std::optional<RetryRequest> retry = retry_request(probe.folder);
   probe.folder.remove(kRetryFileName);
   if (!retry || !probe.runner.wait_to_retry(retry->host, retry->delay_ms)) return fault;
   probe.folder.remove(kResponseFileName);
   fault = probe.runner.run_fetcher(probe.folder, arguments);
   probe.folder.remove(kRetryFileName);
+  if (fault == MachineFault::none) take_failure(probe);
   return fault;
+}
+
+// Where the last completed run's redirections led it; empty when nowhere.
+std::string redirection_target(platform::Folder& folder) {
+  constexpr size_t kLongestTarget = 128 * 1024;
+  return platform::read_start_of_file(folder, kRedirectionFileName, kLongestTarget);
+}
+
+// An answer reached through redirections (so a first response was kept)
+// that still refreshes elsewhere: pagefetch stopped at its limit of
+// redirections, short of the file.
+bool refresh_left_unfollowed(Probe& probe, platform::FolderReader& answer) {
+  std::unique_ptr<platform::FolderReader> first =
+      probe.folder.open_for_reading(kFirstResponseFileName);
+  return first && first->length() > 0 &&
+         !common::refresh_target_of_response(answer.read_at(0, common::kRefreshResponseStart))
+              .empty();
+}
+
+Measurement endless_refresh(Probe& probe) {
+  Measurement endless = answered_failure(probe, Outcome::no_usable_size);
+  endless.size_problem = SizeProblem::endless_refresh;
+  return endless;
 }
 
 // The header run; a record when it ended the probe.
@@ -188,10 +258,15 @@ std::optional<Measurement> run_header_request(Probe& probe) {
   if (fault != MachineFault::none) return unmeasured(fault);
   std::unique_ptr<platform::FolderReader> response = result_file(probe.folder, kResponseFileName);
   if (!response || response->length() == 0) return failed(Outcome::no_answer);
+  response = final_answer(std::move(response));
   probe.status = stored_status_code(*response);
+  if (is_interim_status(probe.status)) return failed(Outcome::no_answer);
   HeaderFacts facts = read_header_facts(*response, probe.size);
   probe.size = facts.size;
   probe.verdict = facts.verdict;
+  probe.problem = facts.problem;
+  probe.html = facts.html;
+  if (refresh_left_unfollowed(probe, *response)) return endless_refresh(probe);
   if (is_redirection_status(probe.status)) {
     if (std::optional<Measurement> ftp = measure_ftp_redirection(probe)) return ftp;
     return answered_failure(probe, Outcome::failure_status);
@@ -214,13 +289,23 @@ std::optional<Measurement> run_download_request(Probe& probe) {
   if (fault != MachineFault::none) return unmeasured(fault);
   std::unique_ptr<platform::FolderReader> response =
       probe.folder.open_for_reading(kResponseFileName);
-  // An empty answer is none, as the header run's length test has it.
-  if (!response || response->length() == 0) return failed(Outcome::no_answer);
+  if (!response) return failed(Outcome::no_answer);
+  // An empty answer is none, as the header run's length test has it; after
+  // a header that said the file is there, it is no size of that file.
+  if (response->length() == 0) {
+    if (probe.status != 200) return failed(Outcome::no_answer);
+    Measurement empty = answered_failure(probe, Outcome::no_usable_size);
+    empty.size_problem = SizeProblem::empty_download;
+    return empty;
+  }
+  response = final_answer(std::move(response));
   probe.status = stored_status_code(*response);
-  probe.size = downloaded_size(*response);
+  if (is_interim_status(probe.status)) return failed(Outcome::no_answer);
+  probe.size = downloaded_size(*response, &probe.problem);
   probe.verdict =
       probe.verdict == Verdict::ok ? Verdict::downloaded_after_ok : Verdict::downloaded_after_other;
   if (probe.status >= 300) return answered_failure(probe, Outcome::failure_status);
+  if (refresh_left_unfollowed(probe, *response)) return endless_refresh(probe);
   return std::nullopt;
 }
 
@@ -232,23 +317,46 @@ bool head_answer_doubtful(const Probe& probe) {
 
 // The download run for a doubtful HEAD answer: its size when it gives one
 // that differs, else the HEAD answer stands as it was. A record when no
-// download could be started, as the answer is then still open.
+// download could be started, as the answer is then still open, and when
+// the download failed: a length of 0 that could not be checked is no size.
 std::optional<Measurement> confirm_with_download(Probe& probe) {
   double head_size = probe.size;
   Verdict head_verdict = probe.verdict;
   int head_status = probe.status;
   std::optional<Measurement> ended = run_download_request(probe);
-  if (ended && ended->outcome == Outcome::unmeasured) return ended;
+  if (ended && (ended->outcome == Outcome::unmeasured || head_verdict != Verdict::not_found)) {
+    return ended;
+  }
   bool differs = !ended && probe.status >= 200 && probe.status <= 299 && probe.size > 0;
   if (differs) return std::nullopt;
   probe.size = head_size;
   probe.verdict = head_verdict;
   probe.status = head_status;
+  probe.problem = SizeProblem::none;
+  return std::nullopt;
+}
+
+// A download page answers HEAD as the page it is; only its HTML says that
+// it refreshes to the file. The download run reads it and follows such a
+// refresh as a redirection, and then measures the file; a page that does
+// not refresh keeps its header run's answer, as any page does.
+std::optional<Measurement> check_for_refresh(Probe& probe) {
+  Probe head = probe;
+  std::string head_target = redirection_target(probe.folder);
+  std::optional<Measurement> ended = run_download_request(probe);
+  if (ended && ended->outcome == Outcome::unmeasured) return ended;
+  bool refreshed = redirection_target(probe.folder) != head_target ||
+                   (ended && ended->size_problem == SizeProblem::endless_refresh);
+  if (refreshed) return ended;
+  probe.size = head.size;
+  probe.verdict = head.verdict;
+  probe.status = head.status;
+  probe.problem = head.problem;
   return std::nullopt;
 }
 
 // What follows "location:" on every such line of the first response of a
-// redirected fetch.
+// redirected fetch; for a page that refreshed, where it refreshed to.
 std::vector<std::string> redirections(platform::Folder& folder) {
   std::vector<std::string> locations;
   std::unique_ptr<platform::FolderReader> original =
@@ -261,6 +369,11 @@ std::vector<std::string> redirections(platform::Folder& folder) {
     if (common::lower_cased(common::left_part(line, 9)) == "location:") {
       locations.push_back(common::part(line, 10));
     }
+  }
+  if (locations.empty()) {
+    std::string refreshed =
+        common::refresh_target_of_response(original->read_at(0, common::kRefreshResponseStart));
+    if (!refreshed.empty()) locations.push_back(" " + refreshed);
   }
   return locations;
 }
@@ -282,7 +395,38 @@ Measurement sized(const Probe& probe) {
   return measurement;
 }
 
+// The measurement of `probe` from its runs.
+Measurement measured(Probe& probe) {
+  if (std::optional<Measurement> ended = run_header_request(probe)) return std::move(*ended);
+  if (probe.size < 0 && probe.verdict != Verdict::not_found) {
+    if (std::optional<Measurement> ended = run_download_request(probe)) return std::move(*ended);
+  } else if (head_answer_doubtful(probe)) {
+    if (std::optional<Measurement> ended = confirm_with_download(probe)) return std::move(*ended);
+  } else if (probe.html && probe.status >= 200 && probe.status <= 299) {
+    if (std::optional<Measurement> ended = check_for_refresh(probe)) return std::move(*ended);
+  }
+  if (probe.size < 0 && probe.problem != SizeProblem::none) {
+    Measurement unusable = answered_failure(probe, Outcome::no_usable_size);
+    unusable.size_problem = probe.problem;
+    return unusable;
+  }
+  if (probe.size < 0) return answered_failure(probe, Outcome::not_found);
+  if (probe.verdict == Verdict::not_found) return answered_failure(probe, Outcome::not_found_sized);
+  return sized(probe);
+}
+
 }  // namespace
+
+Measurement measure_http(std::string_view request_target, platform::Folder& folder,
+                         ProbeRunner& runner) {
+  Probe probe(request_target, folder, runner);
+  Measurement measurement = measured(probe);
+  if (measurement.outcome == Outcome::no_answer) {
+    measurement.network_failure = probe.network_failure;
+    measurement.failure_reason = probe.failure_reason;
+  }
+  return measurement;
+}
 
 void settle_first_response(const Measurement& measurement, bool rewritten) {
   if (!measurement.leaves_first_response || !measurement.files) return;
@@ -294,20 +438,6 @@ void settle_first_response(const Measurement& measurement, bool rewritten) {
     original.reset();
     folder.remove(kFirstResponseFileName);
   }
-}
-
-Measurement measure_http(std::string_view request_target, platform::Folder& folder,
-                         ProbeRunner& runner) {
-  Probe probe{request_target, folder, runner, "", -1, Verdict::unknown, 0};
-  if (std::optional<Measurement> ended = run_header_request(probe)) return std::move(*ended);
-  if (probe.size < 0 && probe.verdict != Verdict::not_found) {
-    if (std::optional<Measurement> ended = run_download_request(probe)) return std::move(*ended);
-  } else if (head_answer_doubtful(probe)) {
-    if (std::optional<Measurement> ended = confirm_with_download(probe)) return std::move(*ended);
-  }
-  if (probe.size < 0) return answered_failure(probe, Outcome::not_found);
-  if (probe.verdict == Verdict::not_found) return answered_failure(probe, Outcome::not_found_sized);
-  return sized(probe);
 }
 
 }  // namespace annotator

@@ -1,7 +1,9 @@
 // http_response -- what the HTTP size probe reads from pagefetch's result files.
 #include "annotator/http_response.h"
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "common/chunked_body.h"
 #include "common/file_lines.h"
@@ -81,6 +83,10 @@ double content_range_total(std::string_view value) {
   return common::outside_size(value.substr(slash + 1)).value_or(-1);
 }
 
+bool has_no_body(int status) {
+  return status == 204 || status == 205 || status == 304;
+}
+
 // What an answer's header lines say of its length. Repeated Content-Length
 // values that agree are one length; values that differ, or a chunked body,
 // leave the answer without a stated length, so the download measures it.
@@ -91,7 +97,7 @@ class LengthLines {
     if (common::starts_with(name, "content-length") && line.size() > 14 && line[14] == ':') {
       take_length(stated_length(line.substr(15)));
     } else if (common::starts_with(name, "content-range:")) {
-      range_total_ = content_range_total(line.substr(14));
+      take_range_total(content_range_total(line.substr(14)));
     } else if (name == "transfer-encoding:") {
       chunked_ = common::names_chunked(line.substr(18));  // the last coding decides
     }
@@ -100,15 +106,31 @@ class LengthLines {
   bool chunked() const { return chunked_; }
 
   // A 206 answer states the length of its part; the file's size is the
-  // total its last Content-Range names, none when that is missing or unknown.
+  // total its Content-Range lines name, none when that is missing, unknown
+  // or not the same in each.
   double size(int status, double none_stated) const {
-    if (chunked_) return -1;
-    if (status == 206) return range_total_;
+    if (chunked_ || has_no_body(status)) return -1;
+    if (status == 206) return totals_differ_ ? -1 : range_total_;
     if (lengths_differ_) return -1;
     return length_seen_ ? length_ : none_stated;
   }
 
+  // Why size() gives none for an answer with `status`, where that is no
+  // plain absence of a length.
+  SizeProblem problem(int status) const {
+    if (has_no_body(status)) return SizeProblem::no_body;
+    if (status != 206 || chunked_) return SizeProblem::none;
+    if (totals_differ_) return SizeProblem::totals_disagree;
+    return range_total_ < 0 ? SizeProblem::unknown_total : SizeProblem::none;
+  }
+
  private:
+  void take_range_total(double total) {
+    if (range_seen_ && total != range_total_) totals_differ_ = true;
+    range_total_ = total;
+    range_seen_ = true;
+  }
+
   void take_length(double stated) {
     if (length_seen_ && stated != length_) lengths_differ_ = true;
     length_ = stated;
@@ -119,6 +141,8 @@ class LengthLines {
   bool length_seen_ = false;
   bool lengths_differ_ = false;
   double range_total_ = -1;
+  bool range_seen_ = false;
+  bool totals_differ_ = false;
   bool chunked_ = false;
 };
 
@@ -147,6 +171,22 @@ double chunked_body_length(platform::FolderReader& response, uint64_t start) {
   return chunks.complete() ? static_cast<double>(chunks.decoded_length()) : -1;
 }
 
+// A stored response read from a later start on.
+class AnswerReader : public platform::FolderReader {
+ public:
+  explicit AnswerReader(std::unique_ptr<platform::FolderReader> response)
+      : response_(std::move(response)) {}
+  uint64_t length() const override { return response_->length() - start_; }
+  std::string read_at(uint64_t offset, size_t count) override {
+    return response_->read_at(start_ + offset, count);
+  }
+  void skip(uint64_t bytes) { start_ += std::min(bytes, length()); }
+
+ private:
+  std::unique_ptr<platform::FolderReader> response_;
+  uint64_t start_ = 0;
+};
+
 }  // namespace
 
 HeaderFacts read_header_facts(platform::FolderReader& response, double size) {
@@ -163,12 +203,16 @@ HeaderFacts read_header_facts(platform::FolderReader& response, double size) {
     std::string lower = common::lower_cased(line);
     if (status_line) status = status_code_of(line);
     lengths.take(line);
+    if (common::starts_with(lower, "content-type:")) {
+      facts.html = common::starts_with(common::trimmed(lower.substr(13)), "text/html");
+    }
     if (status_line && common::right_part(lower, 7) == " 200 ok") facts.verdict = Verdict::ok;
     if (status_line && common::right_part(lower, 14) == " 404 not found")
       facts.verdict = Verdict::not_found;
     status_line = false;
   }
   facts.size = lengths.size(status, size);
+  facts.problem = lengths.problem(status);
   return facts;
 }
 
@@ -189,7 +233,10 @@ int stored_status_code(platform::FolderReader& response) {
   return status_code_of(end == std::string::npos ? start : start.substr(0, end));
 }
 
-double downloaded_size(platform::FolderReader& response) {
+double downloaded_size(platform::FolderReader& response, SizeProblem* problem) {
+  SizeProblem ignored;
+  if (problem == nullptr) problem = &ignored;
+  *problem = SizeProblem::none;
   HeaderEnd end = header_end(response);
   uint64_t length = response.length();
   int status = stored_status_code(response);
@@ -197,16 +244,43 @@ double downloaded_size(platform::FolderReader& response) {
   if (header_length > kHeaderReadLimit) header_length = kHeaderReadLimit;
   LengthLines lines = length_lines_of(response.read_at(0, header_length));
   uint64_t body_start = end.position == 0 ? length : end.position - 1 + end.length;
-  if (lines.chunked()) return chunked_body_length(response, body_start);
+  if (lines.chunked()) {
+    double decoded = chunked_body_length(response, body_start);
+    if (decoded < 0) *problem = SizeProblem::chunks_broken;
+    return decoded;
+  }
+  // What follows an answer that has no body is none of the file.
+  if (has_no_body(status)) {
+    *problem = SizeProblem::no_body;
+    return -1;
+  }
   if (status >= 200 && status <= 299) {
     double stated = lines.size(status, -1);
     if (stated >= 0) return stated;
     // A part of the file is never its size.
+    *problem = lines.problem(status);
     if (status == 206) return -1;
   }
   // An answer with no header end is all the server sent: that, not nothing.
   if (end.position == 0) return static_cast<double>(length);
   return static_cast<double>(length - body_start);
+}
+
+}  // namespace annotator
+
+namespace annotator {
+
+std::unique_ptr<platform::FolderReader> final_answer(
+    std::unique_ptr<platform::FolderReader> response) {
+  auto answer = std::make_unique<AnswerReader>(std::move(response));
+  // Every pass moves on by a whole header, so the file's end ends the loop.
+  for (int status = stored_status_code(*answer); status >= 100 && status <= 199;
+       status = stored_status_code(*answer)) {
+    HeaderEnd end = header_end(*answer);
+    if (end.position == 0) break;
+    answer->skip(end.position - 1 + end.length);
+  }
+  return answer;
 }
 
 }  // namespace annotator

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "testing/memory_folder.h"
 
 namespace annotator {
@@ -169,6 +171,45 @@ TEST(DownloadedSize, StatedLengthOfA2xxAnswerElseTheBodyBytes) {
   }
 }
 
+// An answer that came but gives no size says why.
+TEST(DownloadedSize, NoSizeAndItsReason) {
+  struct Case {
+    std::string response;
+    SizeProblem problem;
+  } cases[] = {
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel", SizeProblem::chunks_broken},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10000000000000000\r\nab\r\n0\r\n\r\n",
+       SizeProblem::chunks_broken},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n-5\r\nab\r\n0\r\n\r\n",
+       SizeProblem::chunks_broken},
+      {"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-2/*\r\n\r\nabc",
+       SizeProblem::unknown_total},
+      {"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-2/22000\r\n"
+       "Content-Range: bytes 0-2/33000\r\n\r\nabc",
+       SizeProblem::totals_disagree},
+      {"HTTP/1.1 204 No Content\r\nContent-Length: 12345\r\n\r\n", SizeProblem::no_body},
+      {"HTTP/1.1 205 Reset Content\r\n\r\nab", SizeProblem::no_body},
+      {"HTTP/1.1 304 Not Modified\r\nContent-Length: 9\r\n\r\nab", SizeProblem::no_body},
+  };
+  for (const Case& c : cases) {
+    MemoryReader response(c.response);
+    SizeProblem problem = SizeProblem::none;
+    EXPECT_EQ(downloaded_size(response, &problem), -1) << c.response.substr(0, 80);
+    EXPECT_EQ(problem, c.problem) << c.response.substr(0, 80);
+  }
+  MemoryReader sized("HTTP/1.1 200 OK\r\n\r\nabc");
+  SizeProblem problem = SizeProblem::unknown_total;
+  EXPECT_EQ(downloaded_size(sized, &problem), 3);
+  EXPECT_EQ(problem, SizeProblem::none);
+}
+
+TEST(ReadHeaderFacts, AnswersWithoutABodyStateNoSize) {
+  MemoryReader no_content("HTTP/1.1 204 No Content\r\nContent-Length: 12345\r\n\r\n");
+  HeaderFacts facts = read_header_facts(no_content, -1);
+  EXPECT_EQ(facts.size, -1);
+  EXPECT_EQ(facts.problem, SizeProblem::no_body);
+}
+
 TEST(DownloadedSize, SeparatorAcrossTheReadChunks) {
   for (const char* separator : {"\r\n\r\n", "\n\n"}) {
     for (size_t before = 65530; before <= 65540; ++before) {
@@ -193,7 +234,8 @@ TEST(ReadHeaderFacts, PartialAnswersGiveTheirRangeTotal) {
       {"Content-Range: bytes 0-99/-5", -1},
       {"Content-Range: bytes 0-99/12345678901234567890", -1},
       {"Content-Range: bytes 0-99/junk", -1},
-      {"Content-Range: bytes 0-99/22000\r\nContent-Range: bytes 0-99/33000", 33000},
+      {"Content-Range: bytes 0-99/22000\r\nContent-Range: bytes 0-99/33000", -1},
+      {"Content-Range: bytes 0-99/22000\r\nContent-Range: bytes 100-199/22000", 22000},
       {"Content-Range: bytes 0-99/22000\r\nContent-Range: bytes 0-99/*", -1},
       {"X-None: 1", -1},
   };
@@ -206,6 +248,34 @@ TEST(ReadHeaderFacts, PartialAnswersGiveTheirRangeTotal) {
   MemoryReader whole(
       "HTTP/1.1 200 OK\r\nContent-Range: bytes 0-99/22000\r\nContent-Length: 100\r\n\r\n");
   EXPECT_EQ(read_header_facts(whole, -1).size, 100);
+}
+
+// Interim answers before the final one are passed over; the rest reads as
+// the final answer alone would.
+TEST(FinalAnswer, InterimAnswersArePassedOver) {
+  struct Case {
+    const char* label;
+    std::string response;
+    int status;
+    double downloaded;
+  } cases[] = {
+      {"103 then 200",
+       "HTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\nHTTP/1.1 200 OK\r\n\r\nhello", 200, 5},
+      {"100 and 103",
+       "HTTP/1.1 100 Continue\n\nHTTP/1.1 103 Early Hints\r\n\r\nHTTP/1.1 404 X\r\n\r\n", 404, 0},
+      {"the length is the final answer's",
+       "HTTP/1.1 100 Continue\r\nContent-Length: 1\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: "
+       "7\r\n\r\nabc",
+       200, 7},
+      {"an interim answer without an end", "HTTP/1.1 100 Continue\r\nX: y", 100, 27},
+      {"no interim answer", "HTTP/1.0 200 OK\r\n\r\nHTTP/1.1 100 Continue\r\n\r\n", 200, 25},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<platform::FolderReader> answer =
+        final_answer(std::make_unique<MemoryReader>(c.response));
+    EXPECT_EQ(stored_status_code(*answer), c.status) << c.label;
+    EXPECT_EQ(downloaded_size(*answer), c.downloaded) << c.label;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "annotator/named_references.h"
+#include "common/url_cleaning.h"
 
 namespace annotator {
 
@@ -171,14 +172,14 @@ void decode_host_escapes(std::string* url) {
 std::string_view request_form(std::string_view target, PageEncoding page_encoding,
                               std::string* storage) {
   if (target.find('&') == kNone && all_ascii(target) && !host_has_escape(target))
-    return target.substr(0, target.find('#'));
+    return common::cleaned_url(target.substr(0, target.find('#')), storage);
   PageEncoding encoding = page_encoding;
   if (encoding == PageEncoding::undeclared) {
     encoding = is_valid_utf8(target) ? PageEncoding::utf8 : PageEncoding::windows_1252;
   }
   *storage = request_bytes(decoded_characters(target, encoding), encoding);
   decode_host_escapes(storage);
-  return *storage;
+  return common::cleaned_url(*storage, storage);
 }
 
 }  // namespace annotator

@@ -133,5 +133,23 @@ TEST(RequestForm, BytesReadInThePagesEncoding) {
   }
 }
 
+// What is requested is the address a browser asks for, after the references
+// are decoded: a decoded "\" or "." counts as one written plainly.
+TEST(RequestForm, TheAddressCleanedAsBrowsersCleanIt) {
+  struct Case {
+    std::string target, request;
+  } cases[] = {
+      {"http://h/pub\\a.zip", "http://h/pub/a.zip"},
+      {"http://h/x/&#46;&#46;/tool.zip#top", "http://h/tool.zip"},
+      {"http://h&#92;pub&#92;a.zip", "http://h/pub/a.zip"},
+      {"http://h?datei=7&amp;x=1", "http://h/?datei=7&x=1"},
+      {"ftp://h/pub/../a.zip", "ftp://h/a.zip"},
+  };
+  for (const Case& c : cases) {
+    std::string storage;
+    EXPECT_EQ(request_form(c.target, PageEncoding::undeclared, &storage), c.request) << c.target;
+  }
+}
+
 }  // namespace
 }  // namespace annotator

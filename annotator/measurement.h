@@ -23,6 +23,7 @@ enum class Outcome {
   not_found,        // 404 Not Found, no length
   not_found_sized,  // 404 Not Found with a length
   failure_status,   // another failure status, or a redirection left unresolved
+  no_usable_size,   // an answer whose length says nothing of the file; `size_problem` says why
   ftp_problem,      // no size from the FTP dialogue; `ftp_problem` says why
   unmeasured,       // this machine could not run the probe; `fault` says why
 };
@@ -35,6 +36,27 @@ enum class MachineFault {
   fetcher_unwritten,  // pagefetch could not write its result files (a full disk, a name taken)
   no_folder,          // no folder of its own could be made for the probe
   no_memory,          // the probe ran out of memory
+};
+
+/// Why an answer that came gave no size.
+enum class SizeProblem {
+  none,
+  no_body,          // 204, 205 and 304 answers carry none, whatever they state
+  chunks_broken,    // a chunked body cut off or broken
+  unknown_total,    // a 206 whose Content-Range gives no total ("*")
+  totals_disagree,  // Content-Range lines that name different totals
+  empty_download,   // the download run got no bytes after a HEAD 200 without a length
+  endless_refresh,  // pages that refresh on and on, past the limit of redirections
+};
+
+/// Why pagefetch got no answer, as it told.
+enum class NetworkFailure {
+  none,
+  unknown_host,
+  no_connection,  // refused, unreachable, no network
+  secure,         // the TLS handshake or the certificate check failed
+  time_limit,     // the server did not answer within a time limit
+  other,
 };
 
 /// Where a size came from: the header run, or the download run after a
@@ -55,6 +77,12 @@ struct Measurement {
   /// The Location values (as the first response's lines give them, after
   /// "location:") of a redirected fetch whose size was measured.
   std::vector<std::string> redirections;
+  /// Why an http answer gave no size, for Outcome::no_usable_size.
+  SizeProblem size_problem = SizeProblem::none;
+  /// Why no http answer came, for Outcome::no_answer, and pagefetch's
+  /// reason in words ("certificate has expired", "Connection refused").
+  NetworkFailure network_failure = NetworkFailure::none;
+  std::string failure_reason;
   FtpProblem ftp_problem = FtpProblem::ftp_problem;
   MachineFault fault = MachineFault::none;
   /// The last listing line read, for the FTP-problem class.

@@ -84,9 +84,10 @@ TEST(HttpProbe, OutcomesOfTheHeaderAndDownloadRuns) {
       {"length 0, the download has 17000", "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n",
        "HTTP/1.0 200 OK\r\nContent-Length: 17000\r\n\r\n", 2, Outcome::sized, 17000,
        SizeSource::download_after_ok, 200},
+      // A length 0 that the download cannot confirm is no size.
       {"length 0, the download fails", "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n",
-       "HTTP/1.0 500 Oops\r\nContent-Length: 17000\r\n\r\n", 2, Outcome::sized, 0,
-       SizeSource::header, 200},
+       "HTTP/1.0 500 Oops\r\nContent-Length: 17000\r\n\r\n", 2, Outcome::failure_status, -1,
+       SizeSource::header, 500},
       {"redirection left unresolved", "HTTP/1.0 302 Found\r\nLocation: /x\r\n\r\n", "", 1,
        Outcome::failure_status, -1, SizeSource::header, 302},
       {"failure status after the download", "HTTP/1.0 500 Oops\r\n\r\n",
@@ -129,12 +130,96 @@ TEST(HttpProbe, ADownloadWithoutAnAnswerMeasuresNothing) {
   EXPECT_EQ(lengthless.outcome, Outcome::no_answer);
   EXPECT_EQ(folder.files.count("pagefetch.dummy"), 0u);
 
-  // A doubtful length 0 stands as the header said it.
+  // A doubtful length 0 whose check gets no answer is no size either.
   runner.head_files["pagefetch.dummy"] = "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n";
   Measurement zero = measure_http("http://h/a", folder, runner);
-  EXPECT_EQ(zero.outcome, Outcome::sized);
-  EXPECT_EQ(zero.size, 0);
-  EXPECT_EQ(zero.source, SizeSource::header);
+  EXPECT_EQ(zero.outcome, Outcome::no_answer);
+  EXPECT_EQ(zero.size, -1);
+}
+
+// What pagefetch told of a fetch without an answer reaches the record, and
+// its file does not stay.
+TEST(HttpProbe, TheReasonOfAFetchWithoutAnAnswer) {
+  struct Case {
+    std::string told;
+    NetworkFailure failure;
+    std::string reason;
+  } cases[] = {
+      {"secure\r\ncertificate verify failed (certificate has expired)\r\n", NetworkFailure::secure,
+       "certificate verify failed (certificate has expired)"},
+      {"time\r\nidle time limit (2000 ms)\r\n", NetworkFailure::time_limit,
+       "idle time limit (2000 ms)"},
+      {"host\r\nunknown host\r\n", NetworkFailure::unknown_host, "unknown host"},
+      {"connect\r\nConnection refused\r\n", NetworkFailure::no_connection, "Connection refused"},
+      {"", NetworkFailure::none, ""},
+  };
+  for (const Case& c : cases) {
+    MemoryFolder folder;
+    folder.files["pagefetch.failure"] = "time\r\nleft by an earlier link\r\n";
+    CannedRunner runner;
+    if (!c.told.empty()) runner.head_files["pagefetch.failure"] = c.told;
+    Measurement m = measure_http("http://h/a", folder, runner);
+    EXPECT_EQ(m.outcome, Outcome::no_answer) << c.told;
+    EXPECT_EQ(m.network_failure, c.failure) << c.told;
+    EXPECT_EQ(m.failure_reason, c.reason) << c.told;
+    EXPECT_EQ(folder.files.count("pagefetch.failure"), 0u) << c.told;
+  }
+}
+
+// An answer that came but whose length is none of the file's says why.
+TEST(HttpProbe, AnswersWithoutAUsableSize) {
+  const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+  struct Case {
+    const char* label;
+    std::string head, get;
+    SizeProblem problem;
+  } cases[] = {
+      {"204 with a length", "HTTP/1.1 204 No Content\r\nContent-Length: 12345\r\n\r\n",
+       "HTTP/1.1 204 No Content\r\nContent-Length: 12345\r\n\r\n", SizeProblem::no_body},
+      {"a cut chunk stream", chunked, chunked + "5\r\nhel", SizeProblem::chunks_broken},
+      {"206 of an unknown total", "HTTP/1.1 200 OK\r\n\r\n",
+       "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-2/*\r\n\r\nabc",
+       SizeProblem::unknown_total},
+      {"HEAD 200 without a length, an empty download", "HTTP/1.1 200 OK\r\n\r\n", "",
+       SizeProblem::empty_download},
+  };
+  for (const Case& c : cases) {
+    MemoryFolder folder;
+    CannedRunner runner;
+    runner.head_files["pagefetch.dummy"] = c.head;
+    runner.get_files["pagefetch.dummy"] = c.get;
+    Measurement m = measure_http("http://h/a", folder, runner);
+    EXPECT_EQ(runner.runs.size(), 2u) << c.label;
+    EXPECT_EQ(m.outcome, Outcome::no_usable_size) << c.label;
+    EXPECT_EQ(m.size_problem, c.problem) << c.label;
+  }
+}
+
+// An HTML page's HEAD answer is checked by a download run, which follows a
+// refresh to the file; a page that does not refresh keeps its HEAD answer.
+TEST(HttpProbe, ADownloadPageThatRefreshesIsMeasuredAtItsTarget) {
+  const std::string page_head =
+      "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 139\r\n\r\n";
+  const std::string page = page_head + "<meta http-equiv=refresh content=\"0;url=/f.zip\">";
+  for (bool refreshes : {true, false}) {
+    MemoryFolder folder;
+    CannedRunner runner;
+    runner.head_files["pagefetch.dummy"] = page_head;
+    if (refreshes) {
+      runner.get_files["pagefetch.dummy"] = "HTTP/1.1 200 OK\r\nContent-Length: 4000\r\n\r\n";
+      runner.get_files["pagefetch.original"] = page;
+      runner.get_files["pagefetch.redirected"] = "/f.zip\r\n";
+    } else {
+      runner.get_files["pagefetch.dummy"] = page_head + std::string(139, 'p');
+    }
+    Measurement m = measure_http("http://h/download", folder, runner);
+    EXPECT_EQ(runner.runs.size(), 2u);
+    EXPECT_EQ(m.outcome, Outcome::sized);
+    EXPECT_EQ(m.size, refreshes ? 4000 : 139);
+    EXPECT_EQ(m.source, refreshes ? SizeSource::download_after_ok : SizeSource::header);
+    EXPECT_EQ(m.redirections,
+              refreshes ? std::vector<std::string>{" /f.zip"} : std::vector<std::string>{});
+  }
 }
 
 // pagefetch passes a busy server's wait on; each run is made once more

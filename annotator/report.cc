@@ -58,7 +58,17 @@ FailureTexts http_failure_texts(const Measurement& measurement) {
       return {" not existent", "    Error 404 "};
     case Outcome::failure_status:
       return {" Error " + digits, "    Error " + digits + " "};
+    case Outcome::no_usable_size:
+      // The console's code page is Latin-1: \xf6 is o-umlaut, \xdf sharp s.
+      return {
+          " keine verwendbare Gr\xf6\xdf"
+          "e",
+          "      no size "};
     default:
+      // The tag stays: the log's reason line tells the causes apart.
+      if (measurement.network_failure == NetworkFailure::time_limit) {
+        return {" Server hat nicht rechtzeitig geantwortet", " not existent "};
+      }
       return {" not existent", " not existent "};
   }
 }
@@ -76,6 +86,52 @@ void report_unmeasured(const Measurement& measurement, std::string_view link_tar
   write_log_line(kUnmeasuredLogTag, std::string(link_target) + " (" + why + ")");
 }
 
+// Why an answer gave no size, for the reader of the log.
+std::string size_problem_text(const Measurement& measurement) {
+  switch (measurement.size_problem) {
+    case SizeProblem::no_body:
+      return "a " + std::to_string(measurement.status) + " answer carries no file";
+    case SizeProblem::chunks_broken:
+      return "the chunked body is cut off or broken";
+    case SizeProblem::unknown_total:
+      return "the partial answer names no usable total";
+    case SizeProblem::totals_disagree:
+      return "the Content-Range lines name different totals";
+    case SizeProblem::empty_download:
+      return "the download got an empty answer";
+    case SizeProblem::endless_refresh:
+      return "the page refreshes on past five redirections";
+    case SizeProblem::none:
+      break;
+  }
+  return "";
+}
+
+// Why no answer came, as pagefetch told it, for the reader of the log.
+std::string network_failure_text(const Measurement& measurement) {
+  const std::string& reason = measurement.failure_reason;
+  switch (measurement.network_failure) {
+    case NetworkFailure::unknown_host:
+      return "unknown host";
+    case NetworkFailure::no_connection:
+      return "no connection (" + reason + ")";
+    case NetworkFailure::secure:
+      return "secure connection failed: " + reason;
+    case NetworkFailure::time_limit:
+      return "no answer within the " + reason;
+    case NetworkFailure::other:
+      return reason;
+    case NetworkFailure::none:
+      break;
+  }
+  return "";
+}
+
+// The reason of a failure, on a line of its own after the link's line.
+void log_reason(const std::string& reason) {
+  if (!reason.empty()) common::print_line(kLogFile, common::blanks(20) + "Reason: " + reason);
+}
+
 void report_failure(const Measurement& measurement, std::string_view link_target) {
   if (measurement.outcome == Outcome::unmeasured)
     return report_unmeasured(measurement, link_target);
@@ -87,6 +143,8 @@ void report_failure(const Measurement& measurement, std::string_view link_target
                                                            : ftp_failure_texts(measurement);
   common::print_line(kConsole, texts.console_text);
   write_log_line(texts.log_tag, link_target);
+  if (measurement.outcome == Outcome::no_usable_size) log_reason(size_problem_text(measurement));
+  if (measurement.outcome == Outcome::no_answer) log_reason(network_failure_text(measurement));
   // The dialogue goes into the log as it is, so the reader of the log can
   // see what the server said.
   if (measurement.kind == ProbeKind::ftp && measurement.ftp_problem == FtpProblem::ftp_problem) {

@@ -16,11 +16,15 @@ inline constexpr const char* kModificationFileName = "pagefetch.modified";
 /// A busy server's wait before it is asked again, for sizetags to make:
 /// the milliseconds, then the host, each on a line of its own.
 inline constexpr const char* kRetryFileName = "pagefetch.retry";
+/// Why a fetch got no answer, for sizetags to name: the kind ("host",
+/// "connect", "secure", "time" or "send"), then the reason in words, each on
+/// a line of its own.
+inline constexpr const char* kFailureFileName = "pagefetch.failure";
 
 /// Every file a pagefetch run may leave in its folder.
 inline constexpr const char* kFetcherResultFiles[] = {
     kReceiveFileName,     kResponseFileName,     kFirstResponseFileName, kDefaultTargetFileName,
-    kRedirectionFileName, kModificationFileName, kRetryFileName};
+    kRedirectionFileName, kModificationFileName, kRetryFileName,         kFailureFileName};
 
 /// pagefetch's exit code when it could not write one of these files (a full
 /// disk, a name taken by a folder): the run told nothing about its link.

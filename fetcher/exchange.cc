@@ -9,6 +9,7 @@
 #include "common/file_table.h"
 #include "common/number_text.h"
 #include "common/text.h"
+#include "fetcher/basic_authorization.h"
 #include "fetcher/fetch_limits.h"
 #include "fetcher/host_port.h"
 #include "fetcher/request_text.h"
@@ -36,8 +37,11 @@ constexpr size_t kReceiveChunk = 8192;
 constexpr size_t kQuietReceiveChunk = 256 * 1024;
 constexpr size_t kFirstQuietReceive = 16 * 1024;
 
-bool report_failure(const FetchRun& run, const std::string& first_line,
-                    const std::string& error_line) {
+// `kind` and `reason` are what sizetags is told (exchange_files.h).
+bool report_failure(FetchRun& run, const std::string& kind, const std::string& reason,
+                    const std::string& first_line, const std::string& error_line) {
+  run.failure_kind = kind;
+  run.failure_reason = reason;
   common::print_line(kConsole, first_line);
   common::print_line(kConsole, error_line);
   platform::timed_wait(run.quiet ? 6000 : 60000);
@@ -78,29 +82,41 @@ platform::Deadline earlier(platform::Deadline a, platform::Deadline b) {
   return a < b ? a : b;
 }
 
-bool report_connect_failure(const FetchRun& run, const platform::ConnectFailure& failure) {
+std::string limit_text(const char* name, int64_t milliseconds) {
+  return std::string(name) + " (" + common::printed_unsigned(static_cast<uint64_t>(milliseconds)) +
+         " ms)";
+}
+
+std::string time_limit_text() {
+  return limit_text("time limit", fetch_timeout_ms());
+}
+
+bool report_connect_failure(FetchRun& run, const platform::ConnectFailure& failure) {
   const char* socket_problem = "Socket error. Connection to internet has a problem.";
+  // A server that never took the connection did not answer in time.
+  bool timed_out = failure.error_number == platform::socket_error_number(ETIMEDOUT);
+  std::string kind = timed_out ? "time" : "connect";
+  std::string reason =
+      timed_out ? limit_text("connect time limit", connect_timeout_ms()) : failure.reason;
   switch (failure.step) {
     case platform::ConnectStep::socket:
-      return report_failure(run, socket_problem, error_line(failure.error_number, "socket()"));
+      return report_failure(run, kind, reason, socket_problem,
+                            error_line(failure.error_number, "socket()"));
     case platform::ConnectStep::connect:
-      return report_failure(run, socket_problem, error_line(failure.error_number, "connect()"));
+      return report_failure(run, kind, reason, socket_problem,
+                            error_line(failure.error_number, "connect()"));
     case platform::ConnectStep::secure:
-      return report_failure(run, "Secure connection failed.",
+      return report_failure(run, "secure", failure.reason, "Secure connection failed.",
                             "Error: " + failure.reason + " Calling: SSL_connect()");
   }
   return false;
 }
 
-std::string time_limit_text() {
-  return "time limit (" + common::printed_unsigned(static_cast<uint64_t>(fetch_timeout_ms())) +
-         " ms)";
-}
-
 // A redirection whose response ended just before the run's deadline leaves
 // no time to connect again.
-bool report_run_out_of_time(const FetchRun& run) {
-  return report_failure(run, "Download ended at the " + time_limit_text() + ".",
+bool report_run_out_of_time(FetchRun& run) {
+  return report_failure(run, "time", time_limit_text(),
+                        "Download ended at the " + time_limit_text() + ".",
                         error_line(platform::socket_error_number(ETIMEDOUT), "connect()"));
 }
 
@@ -129,7 +145,7 @@ bool connect_to_host(FetchRun& run) {
     common::print_empty_line(kConsole);
   }
   if (request.addresses.empty()) {
-    return report_failure(run, "No connection to host available.",
+    return report_failure(run, "host", "unknown host", "No connection to host available.",
                           "Error: ResolveHost: '" + url.host + "'.");
   }
   request.port = host.port;
@@ -152,12 +168,25 @@ platform::Deadline wait_deadline(const FetchRun& run) {
   return earlier(Clock::now() + std::chrono::milliseconds(idle_timeout_ms()), run.deadline);
 }
 
+// A URL's own user and password, else those of the command line's URL
+// while the fetch stays on its host, as browsers send them.
+std::string authorization_of(const FetchRun& run) {
+  const UrlParts& url = run.target.url;
+  if (!url.user_info.empty()) return basic_authorization(url.user_info);
+  if (run.user_info.empty() || host_key(url) != run.user_info_host) return "";
+  return basic_authorization(run.user_info);
+}
+
 bool send_request(FetchRun& run) {
   const UrlParts& url = run.target.url;
-  std::string request = request_head(run.method, ascii_host_text(url), url.path, kVersion);
+  std::string authorization = authorization_of(run);
+  std::string request =
+      request_head(run.method, ascii_host_text(url), url.path, kVersion, authorization);
   if (!run.quiet) {
+    // The contact log shows that a password went out, never the password.
     common::print_line(kConsole, "Contact log:");
-    common::print_line(kConsole, request);
+    common::print_line(kConsole, request_head(run.method, ascii_host_text(url), url.path, kVersion,
+                                              authorization.empty() ? "" : "Basic (hidden)"));
   }
   int error_number = 0;
   if (run.connection->send_all(request + "\r\n", wait_deadline(run), &error_number) ==
@@ -165,7 +194,8 @@ bool send_request(FetchRun& run) {
     return true;
   }
   run.connection.reset();
-  return report_failure(run, "Send problem.", error_line(error_number, "send()"));
+  return report_failure(run, "send", "the request could not be sent", "Send problem.",
+                        error_line(error_number, "send()"));
 }
 
 // The end of a download that a limit cut short, told in both modes like a
@@ -195,6 +225,14 @@ bool report_unreceived(int receive_file) {
   return report_unwritten_file(receive_file, kReceiveFileName);
 }
 
+// A server that took the request and sent nothing before a time limit gave
+// no answer: a network failure, not an empty response.
+bool report_silent_server(FetchRun& run, int receive_file, const std::string& limit) {
+  common::close_file(receive_file);
+  return report_failure(run, "time", limit, "No answer from the server within the " + limit + ".",
+                        error_line(platform::socket_error_number(ETIMEDOUT), "recv()"));
+}
+
 // A closed connection, a receive error, the idle limit, the size limit, the
 // header limit and the run's time limit all end the download alike; what
 // came so far is the response. Without the limits a server that never stops
@@ -215,6 +253,7 @@ bool receive_response(FetchRun& run) {
   while (true) {
     int64_t left = milliseconds_until(run.deadline);
     if (left <= 0) {
+      if (bound.total() == 0) return report_silent_server(run, file, time_limit);
       run.out_of_time = true;
       report_cut_off(time_limit);
       break;
@@ -223,7 +262,12 @@ bool receive_response(FetchRun& run) {
     platform::SocketResult result =
         run.connection->receive(buffer.get(), buffer_size, wait_deadline(run), &got);
     if (result != platform::SocketResult::done) {
-      run.out_of_time = result != platform::SocketResult::closed && Clock::now() >= run.deadline;
+      bool at_deadline = result != platform::SocketResult::closed && Clock::now() >= run.deadline;
+      if (result == platform::SocketResult::timed_out && bound.total() == 0) {
+        return report_silent_server(
+            run, file, at_deadline ? time_limit : limit_text("idle time limit", idle_timeout_ms()));
+      }
+      run.out_of_time = at_deadline;
       if (run.out_of_time) report_cut_off(time_limit);
       break;
     }
@@ -253,9 +297,15 @@ bool receive_response(FetchRun& run) {
 
 }  // namespace
 
+std::string host_key(const UrlParts& url) {
+  HostPort host = split_host_port(ascii_host_text(url), url.secure);
+  return common::lower_cased(host.name) + ":" + std::to_string(host.port);
+}
+
 bool run_exchange(FetchRun& run) {
   if (!platform::start_network()) {
-    return report_failure(run, "No connection to internet.", "Error: WSAStartup");
+    return report_failure(run, "connect", "no network", "No connection to internet.",
+                          "Error: WSAStartup");
   }
   if (Clock::now() >= run.deadline) return report_run_out_of_time(run);
   if (!connect_to_host(run) || !send_request(run)) return false;

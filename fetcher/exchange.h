@@ -17,4 +17,8 @@ using common::kReceiveFileName;
 /// the wait done; false then, and the run ends with exit code 1.
 bool run_exchange(FetchRun& run);
 
+/// The host `url` reaches, as its lower-case ASCII name and its port, so
+/// that every spelling of one host is one.
+std::string host_key(const UrlParts& url);
+
 }  // namespace fetcher

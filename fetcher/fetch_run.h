@@ -22,6 +22,9 @@ struct FetchRun {
   RequestMethod method = RequestMethod::get;
   bool quiet = false;
   TargetSplit target;  // of the current fetch
+  // The user and password of the command line's URL, and the host (name and
+  // port) they are for: a redirection elsewhere never takes them along.
+  std::string user_info, user_info_host;
 
   // Redirection state; a non-empty Location value means the current fetch
   // follows a redirection, and it is resolved against the URL whose response
@@ -34,6 +37,8 @@ struct FetchRun {
   std::chrono::steady_clock::time_point deadline;
   bool out_of_time = false;  // the last download ended at that deadline
   bool retried = false;      // a busy server's wait was passed on to sizetags
+  // Why the fetch got no answer, once a network failure has ended it.
+  std::string failure_kind, failure_reason;
 
   std::unique_ptr<platform::Connection> connection;
   uint64_t received_total = 0;

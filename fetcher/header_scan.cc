@@ -2,6 +2,7 @@
 #include "fetcher/header_scan.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "common/chunked_body.h"
 #include "common/text.h"
@@ -98,6 +99,14 @@ bool take_line(const std::string& line, bool read_modification_date, HeaderScan*
   return false;
 }
 
+bool is_interim_status_line(const std::string& line) {
+  if (!common::starts_with(line, "HTTP/")) return false;
+  size_t blank = line.find(' ');
+  return blank != std::string::npos && line.size() >= blank + 4 && line[blank + 1] == '1' &&
+         std::isdigit(static_cast<unsigned char>(line[blank + 2])) &&
+         std::isdigit(static_cast<unsigned char>(line[blank + 3]));
+}
+
 }  // namespace
 
 bool header_value(const std::string& line, const std::string& name, std::string* value) {
@@ -122,6 +131,10 @@ HeaderScan scan_header(uint64_t length, const ResponseReader& read, bool read_mo
   EchoBuffer echoed(echo);
   std::string line;
   bool line_too_long = false;
+  // An interim answer (1xx) says nothing about the file: the scan goes on to
+  // the header of the answer after it.
+  bool status_line_pending = true;
+  bool interim = false;
   for (uint64_t position = 1;; ++position) {
     window.reach(position);
     scan.scan_position = static_cast<int64_t>(position);
@@ -136,14 +149,22 @@ HeaderScan scan_header(uint64_t length, const ResponseReader& read, bool read_mo
         line_too_long = true;
       }
     } else {
-      if (!line_too_long && take_line(line, read_modification_date, &scan)) return scan;
+      if (status_line_pending && !line.empty()) {
+        status_line_pending = false;
+        interim = is_interim_status_line(line);
+      }
+      if (!interim && !line_too_long && take_line(line, read_modification_date, &scan)) return scan;
       line.clear();
       line_too_long = false;
     }
-    if (window.is_separator_at(position)) return scan;
-    if (window.is_lf_pair_at(position)) {
-      scan.separator_length = 2;
-      return scan;
+    bool separator = window.is_separator_at(position);
+    if (separator || window.is_lf_pair_at(position)) {
+      if (!interim) {
+        if (!separator) scan.separator_length = 2;
+        return scan;
+      }
+      status_line_pending = true;
+      interim = false;
     }
     if (position + 3 >= length && !window.lf_pair_from(position)) return scan;
   }

@@ -44,6 +44,12 @@ TEST(ScanHeader, SeparatorLocationAndModificationDate) {
       {"only the first Location", "H\r\nLocation: /a\r\nLocation: /b\r\n\r\n", 16, true, "/a", ""},
       {"a Location in the body is not followed", "H\r\n\r\nLocation: /a\r\n", 2, false, "", ""},
       {"a name inside a line is no header", "X-Location: /a\r\n\r\n", 15, false, "", ""},
+      {"an interim answer's lines are passed over",
+       "HTTP/1.1 103 Early Hints\r\nLocation: /x\r\nLast-Modified: Mon, 1 Jan\r\n\r\n"
+       "HTTP/1.1 200 OK\r\nA: b\r\n\r\nbody",
+       91, false, "", ""},
+      {"an LF-only interim answer", "HTTP/1.1 100 Continue\n\nHTTP/1.1 200 OK\nA: b\n\nbody", 44,
+       false, "", ""},
   };
   for (const Case& c : cases) {
     HeaderScan result = scan(c.response, true);

@@ -2,14 +2,17 @@
 //
 // Usage: pagefetch [-head |-get ][===]URL [filename]   (--help, -h, --version)
 //   Sends one HEAD (-head) or GET request with "Connection: close" (https
-//   URLs over verified TLS), follows up to five Location redirections and
-//   writes the body to filename (default pagefetch.out). The raw responses
+//   URLs over verified TLS; a user:password@ of the URL as Basic
+//   authorization to its host only), follows up to five Location
+//   redirections (and refreshes of HTML download pages) and writes the
+//   body to filename (default pagefetch.out). The raw responses
 //   stay in pagefetch.dummys and pagefetch.dummy, the first redirecting one
 //   in pagefetch.original. "===" selects quiet mode: no banner or logs, and
 //   at the end pagefetch.redirected (last Location value) and
 //   pagefetch.modified (Last-Modified date) are written when there is one.
 //   Exit code 0 after a completed run, 1 after a missing host or a network
-//   failure. PAGEFETCH_CONNECT_TIMEOUT_MS, PAGEFETCH_IDLE_TIMEOUT_MS and
+//   failure (a server that sends nothing within a time limit included).
+//   PAGEFETCH_CONNECT_TIMEOUT_MS, PAGEFETCH_IDLE_TIMEOUT_MS and
 //   PAGEFETCH_FETCH_TIMEOUT_MS override the built-in time limits,
 //   PAGEFETCH_MAX_RESPONSE_BYTES the size limit; a download cut off by the
 //   size or the fetch time limit is kept as far as it came, and reported.

@@ -22,12 +22,13 @@ std::string encoded_path(const std::string& path) {
 }
 
 std::string request_head(RequestMethod method, const std::string& host, const std::string& path,
-                         const std::string& version) {
+                         const std::string& version, const std::string& authorization) {
   std::string head = method == RequestMethod::head ? "HEAD /" : "GET /";
   head += encoded_path(path) + " HTTP/1.0\r\n";
   head += "Host: " + host + "\r\n";
   head += "Connection: close\r\n";
   head += "User-Agent: PageFetch " + version + "\r\n";
+  if (!authorization.empty()) head += "Authorization: " + authorization + "\r\n";
   return head;
 }
 

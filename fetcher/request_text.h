@@ -13,8 +13,9 @@ namespace fetcher {
 std::string encoded_path(const std::string& path);
 
 /// The request line and the Host, Connection and User-Agent lines, each with
-/// CR LF; the empty line that ends the request is not included.
+/// CR LF, and an Authorization line when `authorization` is not empty; the
+/// empty line that ends the request is not included.
 std::string request_head(RequestMethod method, const std::string& host, const std::string& path,
-                         const std::string& version);
+                         const std::string& version, const std::string& authorization = "");
 
 }  // namespace fetcher

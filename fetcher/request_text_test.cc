@@ -17,6 +17,9 @@ TEST(RequestHead, HeadAndGetAsSent) {
   EXPECT_EQ(
       request_head(RequestMethod::get, "h:8080", "", "1.32"),
       "GET / HTTP/1.0\r\nHost: h:8080\r\nConnection: close\r\nUser-Agent: PageFetch 1.32\r\n");
+  EXPECT_EQ(request_head(RequestMethod::get, "h", "f", "1.32", "Basic YTpi"),
+            "GET /f HTTP/1.0\r\nHost: h\r\nConnection: close\r\nUser-Agent: PageFetch 1.32\r\n"
+            "Authorization: Basic YTpi\r\n");
 }
 
 TEST(EncodedPath, NothingCanSplitTheRequestLine) {

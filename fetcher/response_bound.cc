@@ -3,6 +3,8 @@
 // whose length the header states.
 #include "fetcher/response_bound.h"
 
+#include <algorithm>
+
 #include "fetcher/header_scan.h"
 
 namespace fetcher {
@@ -65,10 +67,15 @@ void for_each_header_line(const std::string& header, Take take) {
   }
 }
 
+bool has_no_body(int status) {
+  return status == 204 || status == 205 || status == 304;
+}
+
 int final_status(const std::string& header) {
   int status = status_of(header.substr(0, header.find('\n')));
-  // A 1xx is followed by another header, a 204 or 304 has no body whatever it says.
-  return status < 200 || status > 599 || status == 204 || status == 304 ? 0 : status;
+  // A 1xx is followed by another header, a 204, 205 or 304 has no body
+  // whatever it says.
+  return status < 200 || status > 599 || has_no_body(status) ? 0 : status;
 }
 
 }  // namespace
@@ -119,30 +126,54 @@ uint64_t ResponseBound::header_end_in(const char* piece, uint64_t size) {
   return 0;
 }
 
-// Keeps the header's bytes until its end; then the length its body has,
-// so that a server that keeps the connection open is not waited for.
-void ResponseBound::take_header(const char* piece, uint64_t size, uint64_t header_end) {
-  header_.append(piece, header_end > 0 ? header_end : size);
-  if (header_end == 0) return;
-  int64_t body = stated_body_length(header_);
-  if (body >= 0) complete_total_ = header_.size() + static_cast<uint64_t>(body);
+void ResponseBound::keep_header_bytes(const char* bytes, uint64_t size) {
+  uint64_t room = kHeaderLimit - std::min<uint64_t>(header_.size(), kHeaderLimit);
+  header_.append(bytes, static_cast<size_t>(std::min(size, room)));
+}
+
+// A 103 Early Hints or 100 Continue goes before the answer itself: its
+// header is stored with the rest, but the final answer's header decides.
+uint64_t ResponseBound::final_header_end_in(const char* piece, uint64_t size) {
+  for (uint64_t from = 0; from < size;) {
+    uint64_t end = header_end_in(piece + from, size - from);
+    keep_header_bytes(piece + from, end > 0 ? end : size - from);
+    if (end == 0) return 0;
+    int status = status_of(header_.substr(0, header_.find('\n')));
+    if (status < 100 || status > 199) return from + end;
+    header_.clear();
+    separator_matched_ = 0;
+    last_was_lf_ = false;
+    from += end;
+  }
+  return 0;
+}
+
+// The length the body has, once the header is complete, so that a server
+// that keeps the connection open is not waited for.
+void ResponseBound::start_body(const char* rest, uint64_t size, uint64_t header_total) {
+  int64_t body = has_no_body(status_of(header_.substr(0, header_.find('\n'))))
+                     ? 0
+                     : stated_body_length(header_);
+  if (body >= 0) complete_total_ = header_total + static_cast<uint64_t>(body);
   chunked_ = has_chunked_body(header_);
   header_.clear();
   header_.shrink_to_fit();
-  if (chunked_) chunks_.feed(std::string_view(piece + header_end, size - header_end), nullptr);
+  if (chunked_) chunks_.feed(std::string_view(rest, size), nullptr);
 }
 
 KeptPiece ResponseBound::take(const char* piece, uint64_t size) {
   KeptPiece kept{size, PieceEnd::more};
   bool in_body = header_seen_;
   if (!header_seen_) {
-    uint64_t header_end = header_end_in(piece, size);
+    uint64_t header_end = final_header_end_in(piece, size);
     uint64_t header_room = kHeaderLimit - total_;
-    if (!header_only_ && (header_end > 0 ? header_end : size) <= header_room)
-      take_header(piece, size, header_end);
     if (header_end > 0 && header_end <= header_room) {
       header_seen_ = true;
-      if (header_only_) kept = {header_end, PieceEnd::header_done};
+      if (header_only_) {
+        kept = {header_end, PieceEnd::header_done};
+      } else {
+        start_body(piece + header_end, size - header_end, total_ + header_end);
+      }
     } else if (header_end > 0 || size > header_room) {
       kept = {header_room, PieceEnd::header_limit};
     }

@@ -47,7 +47,11 @@ class ResponseBound {
   // Bytes of the piece up to and including the separator's last byte when
   // the separator completes in it, else 0.
   uint64_t header_end_in(const char* piece, uint64_t size);
-  void take_header(const char* piece, uint64_t size, uint64_t header_end);
+  // The same for the final answer's header: interim (1xx) answers before it
+  // are passed over.
+  uint64_t final_header_end_in(const char* piece, uint64_t size);
+  void keep_header_bytes(const char* bytes, uint64_t size);
+  void start_body(const char* rest, uint64_t size, uint64_t header_total);
 
   uint64_t size_limit_;
   bool header_only_;
@@ -55,7 +59,7 @@ class ResponseBound {
   bool header_seen_ = false;
   int separator_matched_ = 0;    // bytes of CR LF CR LF matched at the end so far
   bool last_was_lf_ = false;     // the byte before was an LF
-  std::string header_;           // the header bytes so far, until its end
+  std::string header_;           // the current answer's header bytes so far, until its end
   uint64_t complete_total_ = 0;  // header and stated body; 0 when no length is stated
   bool chunked_ = false;         // the body comes in chunks, followed to their end
   common::ChunkedBody chunks_;

@@ -7,6 +7,7 @@
 
 #include "common/exchange_files.h"
 #include "common/file_table.h"
+#include "common/refresh_target.h"
 #include "common/text.h"
 #include "fetcher/banner.h"
 #include "fetcher/command_line.h"
@@ -23,6 +24,7 @@ namespace fetcher {
 namespace {
 
 using common::kConsole;
+using common::kFailureFileName;
 using common::kRetryFileName;
 
 constexpr int kRedirectionLimit = 5;
@@ -57,7 +59,11 @@ bool take_redirection_target(FetchRun& run) {
 // The start of a fetch: a value when the run ends here, with its exit code.
 std::optional<int> start_fetch(FetchRun& run) {
   bool follows_redirection = !run.location_value.empty();
-  if (!follows_redirection) run.target = split_target(run.argument_text);
+  if (!follows_redirection) {
+    run.target = split_target(run.argument_text);
+    run.user_info = run.target.url.user_info;
+    run.user_info_host = host_key(run.target.url);
+  }
   if (!run.quiet) print_banner();
   if (follows_redirection) {
     if (run.redirection_count > kRedirectionLimit) return stop("Too much (>5) redirections!");
@@ -109,6 +115,33 @@ bool pass_on_retry(FetchRun& run) {
   return common::close_file(file) || report_unwritten_file(0, kRetryFileName);
 }
 
+// sizetags names the reason of a fetch that got no answer; a run by hand
+// has shown it and leaves no such file.
+bool pass_on_failure(const FetchRun& run) {
+  if (!run.quiet || run.failure_kind.empty()) return true;
+  int file = common::free_file_number();
+  if (!common::open_file(kFailureFileName, common::OpenMode::output, file)) {
+    return report_unwritten_file(0, kFailureFileName);
+  }
+  common::print_line(file, run.failure_kind);
+  common::print_line(file, run.failure_reason);
+  return common::close_file(file) || report_unwritten_file(0, kFailureFileName);
+}
+
+// A download page that refreshes to another address (its Refresh header,
+// or a meta refresh near the start of its HTML) is followed as a
+// redirection, as browsers follow it to the file.
+void take_refresh(const FetchRun& run, HeaderScan* scan) {
+  std::string start = common::binary_read(run.response_file, 1, common::kRefreshResponseStart);
+  std::string target = common::refresh_target_of_response(start);
+  if (target.empty() ||
+      redirected_url(target, run.target.url) == redirected_url("", run.target.url)) {
+    return;
+  }
+  scan->found_location = true;
+  scan->location_target = target;
+}
+
 int run_fetches(const std::string& joined_arguments) {
   CommandLine command_line = read_command_line(joined_arguments);
   FetchRun run;
@@ -117,14 +150,22 @@ int run_fetches(const std::string& joined_arguments) {
   run.method = command_line.method;
   run.quiet = command_line.quiet;
   run.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(fetch_timeout_ms());
-  if (run.quiet) common::delete_file(kRetryFileName);
+  if (run.quiet) {
+    common::delete_file(kRetryFileName);
+    common::delete_file(kFailureFileName);
+  }
   // Every pass is one fetch; the redirection count rises with each pass and
   // the limit ends the run, so there are six passes at most, all within the
   // one fetch time limit.
   while (true) {
     if (std::optional<int> exit_code = start_fetch(run)) return *exit_code;
-    if (!run_exchange(run) || !make_response_file(run) || !pass_on_retry(run)) return 1;
+    if (!run_exchange(run)) {
+      pass_on_failure(run);
+      return 1;
+    }
+    if (!make_response_file(run) || !pass_on_retry(run)) return 1;
     HeaderScan scan = scan_response(run);
+    if (!scan.found_location && !run.out_of_time) take_refresh(run, &scan);
     // A response cut at the run's time limit is the last: no time is left
     // for the fetch its Location would start.
     if (!scan.found_location || run.out_of_time) return finish_fetch(run, scan) ? 0 : 1;

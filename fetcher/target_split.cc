@@ -2,16 +2,25 @@
 #include "fetcher/target_split.h"
 
 #include "common/text.h"
+#include "common/url_cleaning.h"
 
 namespace fetcher {
 
 UrlParts split_url(const std::string& url) {
   UrlParts parts;
-  parts.url_text = url;
+  std::string address = url;
   int64_t slashes = common::position_of(1, url, "//");
   if (slashes > 0) {
     parts.secure = common::lower_cased(common::left_part(url, slashes - 1)) == "https:";
-    parts.url_text = common::part(url, slashes + 2);
+    address = common::part(url, slashes + 2);
+  }
+  // Asked for as a browser asks, the same whether sizetags or a user gave it.
+  parts.url_text = common::cleaned_address(address);
+  size_t user_end =
+      common::user_info_end(std::string_view(parts.url_text).substr(0, parts.url_text.find('/')));
+  if (user_end > 0) {
+    parts.user_info = parts.url_text.substr(0, user_end - 1);
+    parts.url_text.erase(0, user_end);
   }
   int64_t slash = common::position_of(1, parts.url_text, "/");
   if (slash == 0) {

@@ -18,6 +18,14 @@ TEST(SplitTarget, UrlHostPathAndFileName) {
       {"http://host.example", "host.example", "host.example", "", "pagefetch.out"},
       {"host.example/a b c", "host.example/a", "host.example", "a", "b c"},
       {"http:///x", "/x", "", "x", "pagefetch.out"},
+      // cleaned as a browser cleans the address
+      {"http://h\\pub\\a.zip", "h/pub/a.zip", "h", "pub/a.zip", "pagefetch.out"},
+      {"h/x/../../t.zip#top", "h/t.zip", "h", "t.zip", "pagefetch.out"},
+      {"h?datei=7 out.bin", "h/?datei=7", "h", "?datei=7", "out.bin"},
+      // a user and password are no part of the host
+      {"http://autor:geheim@h:8080/privat/f.zip", "h:8080/privat/f.zip", "h:8080", "privat/f.zip",
+       "pagefetch.out"},
+      {"http://h/a@b", "h/a@b", "h", "a@b", "pagefetch.out"},
       {"  h.example/x   out.bin  ", "", "", "", "h.example/x   out.bin"},
       {"h.example/x ", "h.example/x", "h.example", "x", "pagefetch.out"},
       {"h.example/x    ", "h.example/x", "h.example", "x", "pagefetch.out"},
@@ -31,6 +39,14 @@ TEST(SplitTarget, UrlHostPathAndFileName) {
     EXPECT_EQ(split.url.path, c.path) << c.argument_text;
     EXPECT_EQ(split.target_file_name, c.target_file_name) << c.argument_text;
   }
+}
+
+TEST(SplitUrl, TheUserAndPasswordBeforeTheLastAtSign) {
+  EXPECT_EQ(split_url("http://autor:geheim@h/f").user_info, "autor:geheim");
+  EXPECT_EQ(split_url("http://a@b:c%40d@h:81/f").user_info, "a@b:c%40d");
+  EXPECT_EQ(split_url("http://a@b:c%40d@h:81/f").host, "h:81");
+  EXPECT_EQ(split_url("http://h/x@y").user_info, "");
+  EXPECT_EQ(split_url("http://h?to=a@b").user_info, "");
 }
 
 TEST(SplitUrl, OnlyAnHttpsSchemeIsSecure) {

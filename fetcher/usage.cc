@@ -16,9 +16,12 @@ constexpr const char* kUsage =
     "\n"
     "Fetches URL with one HTTP/1.0 request (HEAD after -head, else GET) and\n"
     "\"Connection: close\"; https URLs over TLS, with the server's certificate and\n"
-    "host name checked. Up to five Location redirections are followed. \"===\" right\n"
-    "before the URL selects quiet mode: no banner and no logs; a failure then waits\n"
-    "6 seconds for a key instead of 60.\n"
+    "host name checked. Up to five Location redirections are followed, and HTML\n"
+    "download pages that refresh to another address count as such. The URL is read\n"
+    "as browsers read it (\\ is /, dot segments removed); user:password@ before the\n"
+    "host goes to that host only, as Basic authorization. \"===\" right before the\n"
+    "URL selects quiet mode: no banner and no logs; a failure then waits 6 seconds\n"
+    "for a key instead of 60.\n"
     "\n"
     "Reads no file but the CA certificates. Writes, in the current directory:\n"
     "  filename            the body of the last answer (default pagefetch.out)\n"
@@ -27,6 +30,7 @@ constexpr const char* kUsage =
     "  pagefetch.original  the first answer that redirected\n"
     "  pagefetch.redirected, pagefetch.modified\n"
     "                      quiet mode: the last Location, the Last-Modified date\n"
+    "  pagefetch.failure   quiet mode: why a network failure ended the run\n"
     "\n"
     "Environment:\n"
     "  PAGEFETCH_CONNECT_TIMEOUT_MS, PAGEFETCH_IDLE_TIMEOUT_MS,\n"
@@ -38,7 +42,8 @@ constexpr const char* kUsage =
     "they come, in every locale; files are written byte for byte.\n"
     "\n"
     "Exit code 0 after a completed run, 1 after a missing host, a file that could\n"
-    "not be written or a network failure.\n"
+    "not be written or a network failure (a server that sends nothing within a time\n"
+    "limit included).\n"
     "Manual: man pagefetch (in the sources man/pagefetch.1)\n";
 
 }  // namespace

@@ -1,13 +1,16 @@
 // fuzz_http_response -- the size probe's reading of an arbitrary stored
-// response: its header facts and its status code.
+// response: its header facts, its status code, its final answer after
+// interim ones and where a download page refreshes to.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "annotator/http_response.h"
+#include "common/refresh_target.h"
 #include "testing/memory_folder.h"
 
 namespace {
@@ -54,5 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                    0, std::min(response.find_first_of("\r\n"), size_t{1024})))) {
     abort();
   }
+
+  // The final answer is the stored response from a later start on.
+  std::unique_ptr<platform::FolderReader> answer =
+      annotator::final_answer(std::make_unique<testing_support::MemoryReader>(response));
+  if (answer->length() > size ||
+      answer->read_at(0, size) != response.substr(size - answer->length()))
+    abort();
+  annotator::downloaded_size(*answer);
+  // A page refreshes only by a Refresh header or a meta tag that it holds.
+  std::string refreshed = common::refresh_target_of_response(response);
+  if (!refreshed.empty() && !contains_lower_cased(response, "refresh")) abort();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/url_cleaning.h"
 #include "fetcher/host_port.h"
 #include "fetcher/redirect_target.h"
 #include "fetcher/request_text.h"
@@ -23,7 +24,8 @@ bool starts_with(const std::string& text, const std::string& start) {
 // The parts put together give the URL text again; the host and port split
 // keeps the name as written.
 void check_parts(const UrlParts& parts) {
-  if (parts.host.find('/') != std::string::npos) abort();
+  // The host ends where a browser ends it, and holds no user.
+  if (parts.host.find_first_of("/?#\\@") != std::string::npos) abort();
   bool has_path = parts.url_text.size() > parts.host.size();
   if (parts.url_text != parts.host + (has_path ? "/" + parts.path : "")) abort();
   fetcher::HostPort host = fetcher::split_host_port(parts.host, parts.secure);
@@ -86,8 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string url = fetcher::redirected_url(value, first.url);
   if (url.find('#') != std::string::npos) abort();  // a fragment is never requested
   UrlParts next = fetcher::split_url(url);
+  // The URL text is the cleaned address without its user and password.
   size_t slashes = url.find("//");
-  if (next.url_text != (slashes == std::string::npos ? url : url.substr(slashes + 2))) abort();
+  std::string cleaned =
+      common::cleaned_address(slashes == std::string::npos ? url : url.substr(slashes + 2));
+  size_t user_end = common::user_info_end(std::string_view(cleaned).substr(0, cleaned.find('/')));
+  if (next.url_text != cleaned.substr(user_end)) abort();
   check_parts(next);
   check_request(next);
   return 0;

@@ -26,7 +26,7 @@ struct ConnectRequest {
 struct ConnectFailure {
   ConnectStep step = ConnectStep::socket;
   int error_number = 0;  // as socket_error_number gives it
-  std::string reason;    // for the secure step: why the handshake or the check failed
+  std::string reason;    // why, in words: the system's text, or why the handshake or check failed
 };
 
 class Connection {

@@ -40,7 +40,8 @@ std::unique_ptr<Connection> connect_stream(const ConnectRequest& request, Connec
   SocketFailure socket_failure;
   if (!connect_socket(request.addresses, request.port, request.connect_deadline, &socket,
                       &socket_failure)) {
-    *failure = {socket_failure.step, socket_error_number(socket_failure.native_error), ""};
+    *failure = {socket_failure.step, socket_error_number(socket_failure.native_error),
+                error_text(socket_failure.native_error)};
     return nullptr;
   }
   if (request.secure) return open_tls(std::move(socket), request, failure);

@@ -75,6 +75,10 @@ def failed(console_text, log_field):
     return console_text.encode(), log_field.encode(), None, ""
 
 
+# An answer that came, with a length that is none of the file's.
+NO_USABLE_SIZE = (" keine verwendbare Gr\xf6\xdfe".encode("latin-1"), b"      no size ", None, "")
+
+
 class Page:
     """A link line other than the usual one: `lines` (bytes, "{}" for the
     target) with the placeholder on the last; the console and the log show
@@ -274,12 +278,12 @@ class GermanLinksTest(WorkDirTest):
             ("206: the range's total", b"", f"{http}/partial".encode(),
              measured(22000, "21 KB"), None),
             ("206 of an unknown total: no size from the part", b"",
-             f"{http}/partial-open".encode(), failed(" not found", "    not found "), None),
+             f"{http}/partial-open".encode(), NO_USABLE_SIZE, None),
             *[(f"206 of an unusable total ({name}): no size from the part", b"",
-               f"{http}/range-{name}".encode(), failed(" not found", "    not found "), None)
+               f"{http}/range-{name}".encode(), NO_USABLE_SIZE, None)
               for name in ("digits", "minus", "exponent", "junk")],
-            ("two Content-Range lines: the last", b"", f"{http}/two-ranges".encode(),
-             measured(33000, "32 KB"), None),
+            ("two Content-Range lines that disagree: no size", b"", f"{http}/two-ranges".encode(),
+             NO_USABLE_SIZE, None),
             ("two Content-Length values that disagree: the download", b"",
              f"{http}/two-lengths".encode(), measured(50, "50 Bytes", "*"), None),
             ("HEAD without a length, then the download refused", b"",
@@ -304,9 +308,8 @@ class GermanLinksTest(WorkDirTest):
             ("connection kept open after a chunked body", b"", f"{http}/chunked-open".encode(),
              measured(5000, "5.000 Bytes", "*"), None),
             ("chunked, malformed: no size", b"", f"{http}/chunked-broken".encode(),
-             failed(" not found", "    not found "), None),
-            ("chunked, cut: no size", b"", f"{http}/chunked-cut".encode(),
-             failed(" not found", "    not found "), None),
+             NO_USABLE_SIZE, None),
+            ("chunked, cut: no size", b"", f"{http}/chunked-cut".encode(), NO_USABLE_SIZE, None),
             ("429, Retry-After in seconds", b"", f"{http}/busy429".encode(),
              measured(7000, "7.000 Bytes"), None),
             ("503, Retry-After as a date", b"", f"{http}/busy503".encode(),

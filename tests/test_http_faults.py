@@ -105,7 +105,10 @@ class FaultyServerTest(PagefetchTest):
         cases = [
             # first link, its console after the link (a pattern), its log tag or
             # report (a pattern), whether its size is written into the page
-            ("/silent", re.escape(" not existent\r\n"), r" not existent ", False),
+            ("/silent", re.escape("No answer from the server within the idle time limit (2000 ms)."
+                                  "\r\nError: 10060 Calling: recv()\r\n"
+                                  " Server hat nicht rechtzeitig geantwortet\r\n"),
+             r" not existent ", False),
             ("/half-length", re.escape(" 5000 5.000 Bytes\r\n"), r"         5000 ", True),
             # a download run measures the body received, never the header
             ("/half", re.escape(" 0 0 Bytes\r\n"), r"            0 ", True),
@@ -128,6 +131,9 @@ class FaultyServerTest(PagefetchTest):
                 marker = r"\*" if path in ("/half", "/reset", "/endless", "/trickle") else ""
                 first_log = (log_pattern + re.escape(first)
                              + (r" \(" + marker + r"[^)]+" + marker + r"\)" if measured else ""))
+                if path == "/silent":
+                    first_log += re.escape("\r\n" + " " * 20 + "Reason: no answer within the "
+                                           "idle time limit (2000 ms)")
                 self.assertRegex(log, (r"^D T" + first_log + r"\r\n"
                                        + re.escape(f"D T         5000 {second} (5.000 Bytes)\r\n")
                                        + "$").encode())
@@ -290,7 +296,8 @@ class HostileLocationTest(PagefetchTest):
                     expected.append(request("GET", host, second_path))
                 self.assertEqual([r.raw for r in server.requests], expected)
                 names = set(self.files()) - {"pagefetch.dummys", "pagefetch.dummy",
-                                             "pagefetch.original", "pagefetch.redirected"}
+                                             "pagefetch.original", "pagefetch.redirected",
+                                             "pagefetch.failure"}
                 self.assertEqual(names, {"mine.txt"})
                 self.assertEqual(self.read("mine.txt"), target)
 

@@ -129,7 +129,8 @@ class HttpProbeTest(PagefetchTest):
         url = f"http://127.0.0.1:{port}/f"
         console, log, page = self.annotate([f'<a href="{url}">MB?</a>'])
         self.assertEqual(console, (url + REFUSED + " not existent\r\n").encode())
-        self.assertEqual(log, f"D T not existent {url}\r\n".encode())
+        self.assertEqual(log, (f"D T not existent {url}\r\n"
+                               f"{' ' * 20}Reason: no connection (Connection refused)\r\n").encode())
         self.assertEqual(page, [f'<a href="{url}">MB?</a>'.encode()])
         self.assertEqual(self.read("pagefetch.dummy"), b"")
 

@@ -82,7 +82,8 @@ class HttpProbeNginxTest(WorkDirTest):
             f"D T       123456 {old} (121 KB)\r\n"
             f"{' ' * 20}Redirection! {new}\r\n"
             f"D T    Error 404 {missing}\r\n"
-            f"D T not existent {unknown}\r\n").encode())
+            f"D T not existent {unknown}\r\n"
+            f"{' ' * 20}Reason: unknown host\r\n").encode())
         self.assertEqual(page, [f'<a href="{old}">121 KB</a>'.encode(),
                                 f'<a href="{missing}">MB?</a>'.encode(),
                                 f'<a href="{unknown}">MB?</a>'.encode()])

@@ -101,13 +101,15 @@ class NetworkFailureTest(PagefetchTest):
         cases = [
             # quiet runs print the report alone; loud runs end with the
             # resolution log and the report
-            (f"===127.0.0.1:{port}/x", refused),
-            (f"127.0.0.200:{port}/x", crlf("Internal Log:", "IP: -939523969", "") + refused),
-            ("===0.0.0.0/x", unresolved),
-            ("0.0.0.0/x", crlf("Internal Log:", "IP:  0", "") + unresolved),
+            # quiet runs leave sizetags the kind and the reason
+            (f"===127.0.0.1:{port}/x", refused, b"connect\r\nConnection refused\r\n"),
+            (f"127.0.0.200:{port}/x", crlf("Internal Log:", "IP: -939523969", "") + refused,
+             None),
+            ("===0.0.0.0/x", unresolved, b"host\r\nunknown host\r\n"),
+            ("0.0.0.0/x", crlf("Internal Log:", "IP:  0", "") + unresolved, None),
         ]
         self.write("pagefetch.dummy", b"earlier")
-        for argument, console in cases:
+        for argument, console, failure in cases:
             with self.subTest(argument=argument):
                 result = self.pagefetch(argument)
                 self.assertEqual(result.returncode, 1)
@@ -116,6 +118,9 @@ class NetworkFailureTest(PagefetchTest):
                 else:
                     self.assertTrue(result.stdout.startswith(banner()))
                     self.assertTrue(result.stdout.endswith(console), result.stdout)
+                if failure is not None:
+                    self.assertEqual(self.read("pagefetch.failure"), failure)
+                    os.remove(self.path("pagefetch.failure"))
                 self.assertEqual(self.files(), ["pagefetch.dummy"])
                 self.assertEqual(self.read("pagefetch.dummy"), b"earlier")
 
@@ -152,18 +157,17 @@ class NetworkFailureTest(PagefetchTest):
 class StalledServerTest(PagefetchTest):
 
     def test_idle_limit_ends_the_download_with_what_came(self):
+        # A server that sends nothing at all is a network failure
+        # (test_http_answers); one that stops after its header has answered.
         header = b"HTTP/1.0 200 OK\r\n\r\n"
-        server = self.serve({"/silent": Reply(header + b"body", stall=30),
-                             "/half": Reply(header + b"body", stall_after_header=30)})
-        for path, received in (("silent", b""), ("half", header)):
-            with self.subTest(path=path):
-                started = time.monotonic()
-                result = self.pagefetch(f"===127.0.0.1:{server.port}/{path}", env=SHORT_LIMITS)
-                self.assertLess(time.monotonic() - started, 5)
-                self.assertEqual(result.returncode, 0)
-                self.assertEqual(result.stdout, b"")
-                self.assertEqual(self.read("pagefetch.dummy"), received)
-                self.assertEqual(self.read("pagefetch.out"), b"")
+        server = self.serve({"/half": Reply(header + b"body", stall_after_header=30)})
+        started = time.monotonic()
+        result = self.pagefetch(f"===127.0.0.1:{server.port}/half", env=SHORT_LIMITS)
+        self.assertLess(time.monotonic() - started, 5)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout, b"")
+        self.assertEqual(self.read("pagefetch.dummy"), header)
+        self.assertEqual(self.read("pagefetch.out"), b"")
 
     def test_reset_mid_body_keeps_the_bytes_so_far(self):
         response = b"HTTP/1.0 200 OK\r\n\r\n" + b"b" * 5000

@@ -124,12 +124,15 @@ class TlsDripTest(PagefetchTest):
         server = self.serve_tls(tls_then_drip(context))
         trust = {"SSL_CERT_FILE": os.path.join(root, "ca.pem"),
                  "PAGEFETCH_CONNECT_TIMEOUT_MS": "5000"}
+        # Nothing of the answer came: a network failure.
         cases = [
             # limits, the limit that must end the run, the console
             ({"PAGEFETCH_FETCH_TIMEOUT_MS": "3000", "PAGEFETCH_IDLE_TIMEOUT_MS": "20000"}, 3.0,
-             b"Download ended at the time limit (3000 ms).\r\n"),
+             b"No answer from the server within the time limit (3000 ms).\r\n"
+             b"Error: 10060 Calling: recv()\r\n"),
             ({"PAGEFETCH_FETCH_TIMEOUT_MS": "20000", "PAGEFETCH_IDLE_TIMEOUT_MS": "1500"}, 1.5,
-             b""),
+             b"No answer from the server within the idle time limit (1500 ms).\r\n"
+             b"Error: 10060 Calling: recv()\r\n"),
         ]
         for limits, limit, console in cases:
             with self.subTest(limits=limits):
@@ -137,8 +140,8 @@ class TlsDripTest(PagefetchTest):
                 result, seconds = self.timed(f"===https://localhost:{server.port}/f",
                                              env=trust | limits)
                 print(f"\n  dripped record, limit {limit} s: {seconds:.2f} s", end=" ")
-                self.assertEqual((result.returncode, result.stdout), (0, console))
-                self.assertEqual(self.read("pagefetch.dummy"), b"")
+                self.assertEqual((result.returncode, result.stdout), (1, console))
+                self.assertFalse(self.exists("pagefetch.dummy"))
                 self.assertGreater(seconds, limit - 0.1)
                 self.assertLess(seconds, limit + MARGIN)
 

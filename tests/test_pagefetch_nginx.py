@@ -71,6 +71,9 @@ class NginxTest(PagefetchTest):
                 self.assertEqual(result.stdout, crlf(
                     "Secure connection failed.",
                     f"Error: certificate verify failed ({reason}) Calling: SSL_connect()"))
+                self.assertEqual(self.read("pagefetch.failure"),
+                                 crlf("secure", f"certificate verify failed ({reason})"))
+                os.remove(self.path("pagefetch.failure"))
                 self.assertEqual(self.files(), ["pagefetch.dummy"])
 
     def test_unknown_names_are_not_resolved(self):
@@ -85,6 +88,8 @@ class NginxTest(PagefetchTest):
                 report = crlf("No connection to host available.", f"Error: ResolveHost: '{host}'.")
                 if argument.startswith("==="):
                     self.assertEqual(result.stdout, report)
+                    self.assertEqual(self.read("pagefetch.failure"), crlf("host", "unknown host"))
+                    os.remove(self.path("pagefetch.failure"))
                 else:
                     self.assertTrue(result.stdout.endswith(
                         crlf("Internal Log:", "IP:  0", "") + report), result.stdout)
