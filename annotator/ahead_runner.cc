@@ -1,6 +1,8 @@
 // ahead_runner -- how a probe measured ahead, in a pool thread, starts its programs.
 #include "annotator/ahead_runner.h"
 
+#include <utility>
+
 #include "annotator/host_lookups.h"
 #include "annotator/machine_fault.h"
 #include "annotator/retry_budget.h"
@@ -27,8 +29,9 @@ MachineFault AheadRunner::run_fetcher(platform::Folder& /*folder*/,
   place.folder_fd = folder_.descriptor();
   place.output_fd = console_fd_;
   place.null_input = true;
-  if (!arguments.empty()) place.extra_environment = run_host_lookups().entry_for(arguments.back());
-  return fetcher_fault(platform::run_program(fetcher_, arguments, place));
+  FetcherStart start = fetcher_start(arguments);
+  place.extra_environment = std::move(start.environment);
+  return fetcher_fault(platform::run_program(fetcher_, start.arguments, place));
 }
 
 bool AheadRunner::wait_to_retry(const std::string& host, uint64_t delay_ms) {

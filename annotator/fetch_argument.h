@@ -13,4 +13,11 @@ namespace annotator {
 /// the same resource; a '%' is left alone.
 std::string fetch_argument(std::string_view link_target);
 
+/// The user and password of an http or https link, taken out of its
+/// `argument` (made by fetch_argument) so that no other user of the machine
+/// reads them in the process list: the "PAGEFETCH_USER_INFO=user:password"
+/// entry that hands them to pagefetch in its environment instead; empty,
+/// with `argument` unchanged, when the link has none.
+std::string take_user_info(std::string* argument);
+
 }  // namespace annotator

@@ -26,5 +26,27 @@ TEST(FetchArgument, BytesThatWouldSplitOrCutTheArgumentAreEscaped) {
   }
 }
 
+// A link's user and password go to pagefetch's environment, not its
+// argument: another user of the machine reads the process list.
+TEST(TakeUserInfo, UserAndPasswordLeaveTheArgument) {
+  struct Case {
+    std::string argument, left, entry;
+  } cases[] = {
+      {"===http://autor:geheim@h/f.zip", "===http://h/f.zip", "PAGEFETCH_USER_INFO=autor:geheim"},
+      {"===HTTPS://a@b:c%40d@h:81/f", "===HTTPS://h:81/f", "PAGEFETCH_USER_INFO=a@b:c%40d"},
+      {"===http://autor@h", "===http://h", "PAGEFETCH_USER_INFO=autor"},
+      // An "@" after the host is no user part.
+      {"===http://h/x@y", "===http://h/x@y", ""},
+      {"===http://h?to=a@b", "===http://h?to=a@b", ""},
+      {"===http://h\\a@b", "===http://h\\a@b", ""},
+      {"===ftp://joe:pw@h/f", "===ftp://joe:pw@h/f", ""},
+  };
+  for (const Case& c : cases) {
+    std::string argument = c.argument;
+    EXPECT_EQ(take_user_info(&argument), c.entry) << c.argument;
+    EXPECT_EQ(argument, c.left) << c.argument;
+  }
+}
+
 }  // namespace
 }  // namespace annotator

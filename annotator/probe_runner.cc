@@ -2,7 +2,9 @@
 #include "annotator/probe_runner.h"
 
 #include <iterator>
+#include <utility>
 
+#include "annotator/fetch_argument.h"
 #include "annotator/host_lookups.h"
 #include "annotator/machine_fault.h"
 #include "annotator/retry_budget.h"
@@ -22,8 +24,9 @@ class SystemRunner : public ProbeRunner {
   bool fetcher_available() override { return common::program_available(kFetcher); }
   MachineFault run_fetcher(platform::Folder& /*folder*/,
                            const std::vector<std::string>& arguments) override {
-    std::string handed = arguments.empty() ? "" : run_host_lookups().entry_for(arguments.back());
-    MachineFault fault = fetcher_fault(common::run_program(kFetcher, arguments, handed));
+    FetcherStart start = fetcher_start(arguments);
+    MachineFault fault =
+        fetcher_fault(common::run_program(kFetcher, start.arguments, start.environment));
     // A probe folder goes with what is in it; the page's folder keeps
     // nothing a killed run was writing.
     if (fault == MachineFault::child_killed) {
@@ -41,6 +44,15 @@ class SystemRunner : public ProbeRunner {
 };
 
 }  // namespace
+
+FetcherStart fetcher_start(const std::vector<std::string>& arguments) {
+  FetcherStart start{arguments, {}};
+  if (arguments.empty()) return start;
+  std::string user_info = take_user_info(&start.arguments.back());
+  start.environment.push_back(run_host_lookups().entry_for(start.arguments.back()));
+  if (!user_info.empty()) start.environment.push_back(std::move(user_info));
+  return start;
+}
 
 ProbeRunner& system_runner() {
   static SystemRunner runner;

@@ -33,6 +33,15 @@ class ProbeRunner {
   virtual void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) = 0;
 };
 
+/// How a real pagefetch run is started for `arguments`: the arguments with a
+/// link's user and password taken out, and the environment entries that
+/// hand pagefetch those and the addresses looked up for its host.
+struct FetcherStart {
+  std::vector<std::string> arguments;
+  std::vector<std::string> environment;
+};
+FetcherStart fetcher_start(const std::vector<std::string>& arguments);
+
 /// The runner that starts the real programs in the current folder, on the
 /// run's own console. Only the thread of the file table may use it.
 ProbeRunner& system_runner();

@@ -20,7 +20,7 @@ bool program_available(const std::string& name) {
 
 platform::ChildResult run_program(const std::string& name,
                                   const std::vector<std::string>& arguments,
-                                  const std::string& extra_environment) {
+                                  const std::vector<std::string>& extra_environment) {
   flush_all_files();
   const std::string& program = program_location(name);
   if (program.empty()) return {platform::ChildEnd::not_started, 0};

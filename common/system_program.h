@@ -17,9 +17,10 @@ const std::string& program_location(const std::string& name);
 
 /// Starts a program of the system (found as above) with exactly these
 /// arguments and waits for it: how it ended, not started when it is not
-/// found. `extra_environment` ("NAME=value") is added to its environment alone.
+/// found. `extra_environment` ("NAME=value" entries) is added to its
+/// environment alone.
 platform::ChildResult run_program(const std::string& name,
                                   const std::vector<std::string>& arguments,
-                                  const std::string& extra_environment = "");
+                                  const std::vector<std::string>& extra_environment = {});
 
 }  // namespace common

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "common/url_reference.h"
 #include "common/text.h"
+#include "common/url_reference.h"
 
 namespace common {
 

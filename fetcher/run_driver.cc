@@ -18,6 +18,7 @@
 #include "fetcher/retry_after.h"
 #include "fetcher/unwritten_file.h"
 #include "platform/console.h"
+#include "platform/environment_setting.h"
 
 namespace fetcher {
 
@@ -62,6 +63,11 @@ std::optional<int> start_fetch(FetchRun& run) {
   if (!follows_redirection) {
     run.target = split_target(run.argument_text);
     run.user_info = run.target.url.user_info;
+    // sizetags hands a link's user and password in the environment, where
+    // no other user of the machine reads them.
+    if (run.quiet && run.user_info.empty()) {
+      run.user_info = platform::text_from_environment("PAGEFETCH_USER_INFO");
+    }
     run.user_info_host = host_key(run.target.url);
   }
   if (!run.quiet) print_banner();

@@ -6,15 +6,27 @@
 
 namespace platform {
 
-std::vector<char*> environment_with(char* const* base, const std::string& extra) {
-  std::vector<char*> entries;
-  size_t name_length = extra.find('=');
-  for (char* const* entry = base; *entry != nullptr; ++entry) {
-    bool replaced = name_length != std::string::npos &&
-                    std::strncmp(*entry, extra.c_str(), name_length + 1) == 0;
-    if (!replaced) entries.push_back(*entry);
+namespace {
+
+bool replaced_by(const char* entry, const std::vector<std::string>& extra) {
+  for (const std::string& own : extra) {
+    size_t name_length = own.find('=');
+    if (name_length != std::string::npos && std::strncmp(entry, own.c_str(), name_length + 1) == 0)
+      return true;
   }
-  if (name_length != std::string::npos) entries.push_back(const_cast<char*>(extra.c_str()));
+  return false;
+}
+
+}  // namespace
+
+std::vector<char*> environment_with(char* const* base, const std::vector<std::string>& extra) {
+  std::vector<char*> entries;
+  for (char* const* entry = base; *entry != nullptr; ++entry) {
+    if (!replaced_by(*entry, extra)) entries.push_back(*entry);
+  }
+  for (const std::string& own : extra) {
+    if (own.find('=') != std::string::npos) entries.push_back(const_cast<char*>(own.c_str()));
+  }
   entries.push_back(nullptr);
   return entries;
 }

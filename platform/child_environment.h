@@ -7,10 +7,10 @@
 
 namespace platform {
 
-/// `base` (ended by a null pointer) with `extra` ("NAME=value") in place of
-/// every entry of that name, or added when there is none; `base` as it is
-/// when `extra` is empty or has no "=". The pointers point into `base` and
-/// `extra`, which must outlive the result.
-std::vector<char*> environment_with(char* const* base, const std::string& extra);
+/// `base` (ended by a null pointer) with each of `extra` ("NAME=value") in
+/// place of every entry of that name, or added when there is none; an entry
+/// that is empty or has no "=" adds nothing. The pointers point into `base`
+/// and `extra`, which must outlive the result.
+std::vector<char*> environment_with(char* const* base, const std::vector<std::string>& extra);
 
 }  // namespace platform

@@ -30,8 +30,10 @@ TEST(ChildEnvironment, AddsOrReplacesOneEntry) {
       {"NEW=", {"PATH=/bin", "HOST=old", "HOSTING=x", "NEW="}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(texts(environment_with(base, c.extra)), c.expected) << c.extra;
+    EXPECT_EQ(texts(environment_with(base, {c.extra})), c.expected) << c.extra;
   }
+  EXPECT_EQ(texts(environment_with(base, {"HOST=new", "", "USER=me"})),
+            (std::vector<std::string>{"PATH=/bin", "HOSTING=x", "HOST=new", "USER=me"}));
 }
 
 }  // namespace

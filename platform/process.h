@@ -36,8 +36,8 @@ struct ChildPlace {
   int output_fd = -1;       // its standard output; -1: ours
   bool null_input = false;  // /dev/null as its standard input
 
-  // "NAME=value" added to this child's environment alone; empty: none.
-  std::string extra_environment;
+  // "NAME=value" entries added to this child's environment alone.
+  std::vector<std::string> extra_environment;
 };
 
 /// Starts `program` with `arguments` (argv[1] on) and waits for it to end.

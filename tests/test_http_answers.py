@@ -15,10 +15,11 @@ import ssl
 import subprocess
 import tempfile
 import threading
+import time
 import unittest
 from unittest import mock
 
-from e2e_support import WorkDirTest, annotate_links
+from e2e_support import SIZETAGS, WorkDirTest, annotate_links
 from nginx_server import NginxServer
 from pagefetch_support import PagefetchTest, unused_port
 from scripted_http_server import Reply
@@ -206,6 +207,21 @@ class TlsHandshakeServer:
         self.listener.close()
 
 
+def command_lines():
+    """The argument vectors of the machine's processes, as /proc shows them
+    to every user."""
+    lines = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                lines.append(f.read())
+        except OSError:
+            pass
+    return lines
+
+
 class HttpAnswersTest(PagefetchTest):
 
     in_memory = True
@@ -265,6 +281,30 @@ class HttpAnswersTest(PagefetchTest):
         self.assertEqual([sent in r.raw for r in home.requests], [True, True])
         self.assertEqual([b"Authorization" in r.raw for r in other.requests], [False])
         self.assertEqual(self.read("pagefetch.out"), b"hello")
+
+    def test_the_password_of_a_link_never_shows_in_the_process_list(self):
+        # The answer waits, so the pagefetch runs can be looked at meanwhile.
+        server = self.serve({"/f": Reply(FIVE + b"hello", stall=1.5)})
+        url = f"http://autor:geheim@127.0.0.1:{server.port}/f"
+        port = f"127.0.0.1:{server.port}/".encode()
+        self.write("p.htm", f'<mb>MB?</mb>\r\n<a href="{url}">MB?</a>\r\n'.encode())
+        run = subprocess.Popen([SIZETAGS, "p.htm"], cwd=self.dir, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        seen = []
+        for _ in range(100):  # at most 10 s
+            seen += [line for line in command_lines()
+                     if line.split(b"\0")[0].endswith(b"pagefetch") and port in line]
+            if seen or run.poll() is not None:
+                break
+            time.sleep(0.1)
+        stdout, _ = run.communicate(timeout=60)
+        self.assertTrue(seen, "no pagefetch run was seen")
+        for line in seen:
+            self.assertNotIn(b"geheim", line)
+            self.assertIn(b"===http://127.0.0.1:", line)
+        self.assertIn(b" 5 5 Bytes\r\n", stdout)
+        sent = b"Authorization: Basic YXV0b3I6Z2VoZWlt\r\n"
+        self.assertTrue(server.requests and all(sent in r.raw for r in server.requests))
 
     def test_a_silent_server_is_a_network_failure_of_pagefetch(self):
         server = self.serve({"/silent": Reply(FIVE, stall=60)})
