@@ -11,6 +11,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,11 @@ bool ignore_broken_pipes();
 /// session or probe folder is started. For a run that stops early and does
 /// not wait for what it started.
 void stop_run_early();
+
+/// Waits `delay_ms`, or less when the run ends or stops meanwhile: a wait
+/// for a busy server must not hold up a run that is over. False when the
+/// wait was cut so, or the run had stopped before it.
+bool wait_while_run_goes_on(uint64_t delay_ms);
 
 /// What start_noted_child gives when this machine could not start a child.
 constexpr pid_t kNoChildStarted = -2;
