@@ -36,6 +36,10 @@ bool TranscriptReader::take_line(const std::string& line) {
 }
 
 void TranscriptReader::take_reply_line(const std::string& line) {
+  if (!greeted_ && is_server_reply(line)) {
+    greeted_ = true;
+    reading_.greeting_later = common::starts_with(line, "421");
+  }
   if (common::starts_with(line, ftp::kListingEcho)) listing_mode_ = true;
   if (common::starts_with(line, "530 ")) reading_.reply_state = ReplyState::not_logged_in;
   if (common::starts_with(line, ftp::kHostNotFound))

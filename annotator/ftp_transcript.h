@@ -25,6 +25,9 @@ struct TranscriptReading {
   std::string listing_line;  // the last listing line read, or the 213 reply read, trimmed
   ReplyState reply_state = ReplyState::none;
   std::string link_target;  // of the first symbolic link listed, when no size was read
+  // The greeting was a 421: the server takes no session now, but may later
+  // (one that allows a few sessions from one address, all in use).
+  bool greeting_later = false;
 };
 
 /// Fed the transcript line by line. Before the echo of the listing command
@@ -51,6 +54,7 @@ class TranscriptReader {
   FtpLink link_;
   bool listing_mode_ = false;
   bool size_mode_ = false;  // after the echo of the client's SIZE question
+  bool greeted_ = false;    // the first reply, the greeting, was read
   TranscriptReading reading_;
 };
 

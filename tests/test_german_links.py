@@ -440,6 +440,18 @@ class GermanLinksTest(WorkDirTest):
         asked = [r for r in self.http.requests if r.path.startswith("/busy-budget")]
         self.assertEqual(len(asked), 4 * 2 + 2)
 
+    def test_waits_of_a_run_are_bounded_in_all(self):
+        # Each of four hosts may wait 30 s; the run's 2.5 s grant two waits of
+        # 1 s in all.
+        servers = [ScriptedHttpServer({"/f.zip": Reply(answer(
+            "HTTP/1.1 429 Too Many Requests", "Retry-After: 1"))}).start() for _ in range(4)]
+        for server in servers:
+            self.addCleanup(server.stop)
+        urls = [f"http://127.0.0.1:{server.port}/f.zip" for server in servers]
+        console, _ = self.run_links(urls, {"SIZETAGS_RUN_RETRY_WAIT_MS": "2500"})
+        self.assertEqual(console, b"".join(f"{url} Error 429\r\n".encode() for url in urls))
+        self.assertEqual(sum(len(server.requests) for server in servers), 4 * 2 + 2)
+
 
 if __name__ == "__main__":
     unittest.main()
