@@ -102,6 +102,19 @@ class FtpServersTest(FtpServerTest):
         self.assertEqual(lines[-3:], [b"quit", b"221 Goodbye.", b""])
         self.assertNotIn(b"anonymous@sizetags.example", self.read("SIZETAGS.TMP"))
 
+    def test_a_server_that_allows_two_sessions_per_address(self):
+        # Six links, each sized: side by side no worse than one at a time,
+        # also with more links to the server at once than it allows.
+        files = {f"pub/f{n}.zip": b"f" * (3000 + n) for n in range(6)}
+        server = self.server("vsftpd", "ftp.example", files, max_per_ip=2)
+        lines = [f"<a href=ftp://ftp.example/pub/f{n}.zip>MB?</a>".encode() for n in range(6)]
+        expected = console(*(f"ftp://ftp.example/pub/f{n}.zip {3000 + n} 3.00{n} Bytes"
+                             for n in range(6)))
+        for env in ({}, {"SIZETAGS_PER_HOST": "6"}):
+            with self.subTest(env=env):
+                result = self.annotate([server], lines, env=env)
+                self.assertEqual(mask_run_time(result.stdout), expected)
+
 
 if __name__ == "__main__":
     unittest.main()
