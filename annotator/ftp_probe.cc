@@ -107,6 +107,9 @@ Measurement measure_ftp(std::string_view request_target, platform::Folder& folde
     link = followed_link(link, reading.link_target);
     reading = run_session(folder, link, identity, host, port, runner);
   }
+  if (reading.size != -1 && reading.refused_to_hand_out) {
+    return problem(FtpProblem::no_access, reading.listing_line);
+  }
   if (reading.size != -1) return sized(reading.size);
   return problem(problem_for_reply_state(reading.reply_state), reading.listing_line);
 }

@@ -274,6 +274,10 @@ TEST(FtpProbe, SizesAndProblemsFromTheTranscript) {
        Outcome::sized, 4321, FtpProblem::ftp_problem, ""},
       {"busy", "ftp://h.example/f.zip", "530 too many\r\n", 1, Outcome::ftp_problem, -1,
        FtpProblem::busy, ""},
+      {"listed, but not handed out", "ftp://h.example/pub/f.zip",
+       "230 ok\r\ndir \"/pub/f.zip\"\r\n-rw------- 1 o g 5555 Dec 20 12:00 f.zip\r\n"
+       "retr \"/pub/f.zip\"\r\n550 Failed to open file.\r\n",
+       1, Outcome::ftp_problem, -1, FtpProblem::no_access, ""},
       {"nothing recognised", "ftp://h.example/f.zip", "hello\r\n", 1, Outcome::ftp_problem, -1,
        FtpProblem::ftp_problem, "SIZETAGS.TMP"},
       {"host refused before any run", "ftp://user@h.example/f.zip", "", 0, Outcome::ftp_problem, -1,
