@@ -3,6 +3,12 @@
 #include "annotator/retry_budget.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
+#include "platform/run_ending.h"
 
 namespace annotator {
 namespace {
@@ -37,6 +43,22 @@ TEST(RetryBudget, TheRunsWaitsAreBoundedInAll) {
   EXPECT_FALSE(budget.grant("c.example", 10001));  // within its host's, past the run's
   EXPECT_TRUE(budget.grant("c.example", 10000));
   EXPECT_FALSE(budget.grant("d.example", 1));
+}
+
+// A run that stops (a full disk, say) does not wait out a granted wait. In a
+// process of its own, since a stop is for the rest of the process.
+TEST(WaitWithinBudget, AStopEndsAGrantedWaitAtOnce) {
+  EXPECT_EXIT(
+      {
+        auto started = std::chrono::steady_clock::now();
+        std::future<bool> waited =
+            std::async(std::launch::async, [] { return wait_within_budget("h.example", 20000); });
+        platform::stop_run_early();
+        bool ended = waited.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        bool cut = ended && !waited.get();
+        _exit(cut && std::chrono::steady_clock::now() - started < std::chrono::seconds(5) ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
