@@ -12,7 +12,8 @@ accepts connections and never says a word; kind "scripted" is
 scripted_ftpd.py with its behaviour. vsftpd logs its protocol to work/vsftpd.log,
 pyftpdlib to work/pyftpdlib.out. A "full" vsftpd takes one connection per
 address and already has one, held here, so it turns every client away; a
-vsftpd with "max_per_ip" takes that many connections from one address. The command runs with this script's standard output
+vsftpd or pure-ftpd with "max_per_ip" takes that many connections from one
+address. The command runs with this script's standard output
 once every server answers; the servers are stopped when it ends, and the
 command's exit code is this script's.
 """
@@ -74,8 +75,9 @@ def pure_ftpd_command(server):
         sys.exit(f"ftp_session: no pure-ftpd at {program!r} (scripts/setup unpacks it)")
     home = pwd.getpwnam("ftp").pw_dir
     subprocess.run(["mount", "--bind", server["root"], home], check=True, timeout=30)
+    limit = ["--maxclientsperip", str(server["max_per_ip"])] if server.get("max_per_ip") else []
     return [program, "--bind", f"{server['address']},{PORT}", "--anonymousonly",
-            "--dontresolve", "--passiveportrange", "31000:31999", "--chrooteveryone"]
+            "--dontresolve", "--passiveportrange", "31000:31999", "--chrooteveryone", *limit]
 
 
 def start_process(server):

@@ -115,14 +115,15 @@ class FtpServersTest(FtpServerTest):
         # Six links, each sized: side by side no worse than one at a time,
         # also with more links to the server at once than it allows.
         files = {f"pub/f{n}.zip": b"f" * (3000 + n) for n in range(6)}
-        server = self.server("vsftpd", "ftp.example", files, max_per_ip=2)
-        lines = [f"<a href=ftp://ftp.example/pub/f{n}.zip>MB?</a>".encode() for n in range(6)]
-        expected = console(*(f"ftp://ftp.example/pub/f{n}.zip {3000 + n} 3.00{n} Bytes"
-                             for n in range(6)))
-        for env in ({}, {"SIZETAGS_PER_HOST": "6"}):
-            with self.subTest(env=env):
-                result = self.annotate([server], lines, env=env)
-                self.assertEqual(mask_run_time(result.stdout), expected)
+        for kind, host in (("vsftpd", "ftp.example"), ("pure-ftpd", "py.example")):
+            server = self.server(kind, host, files, max_per_ip=2)
+            lines = [f"<a href=ftp://{host}/pub/f{n}.zip>MB?</a>".encode() for n in range(6)]
+            expected = console(*(f"ftp://{host}/pub/f{n}.zip {3000 + n} 3.00{n} Bytes"
+                                 for n in range(6)))
+            for env in ({}, {"SIZETAGS_PER_HOST": "6"}):
+                with self.subTest(kind=kind, env=env):
+                    result = self.annotate([server], lines, env=env)
+                    self.assertEqual(mask_run_time(result.stdout), expected)
 
     def test_a_file_listed_but_not_handed_out_is_no_access(self):
         # Listed and sized, mode 0600: RETR is refused, so no visitor gets it.
