@@ -132,8 +132,7 @@ MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
     : run_(run),
       pool_size_(pool_size_from_environment()),
       most_at_once_(most_at_once),
-      most_per_host_(
-          std::min(most_at_once, std::max(pool_size_.per_host, pool_size_.ftp_per_host))),
+      most_per_host_(std::min(most_at_once, pool_size_.per_host)),
       most_per_ftp_host_(std::min(most_at_once, pool_size_.ftp_per_host)),
       fetcher_(common::program_location("pagefetch")),
       ahead_links_(run.placeholder),
