@@ -104,7 +104,8 @@ struct MeasureAhead::Job {
 // download turn like every probe measured ahead.
 class MeasureAhead::InTurnRunner : public ProbeRunner {
  public:
-  explicit InTurnRunner(MeasureAhead& pool) : pool_(pool) {}
+  InTurnRunner(MeasureAhead& pool, ProbeKind kind, std::string host)
+      : pool_(pool), kind_(kind), host_(std::move(host)) {}
   bool fetcher_available() override { return system_runner().fetcher_available(); }
   bool run_fetcher(platform::Folder& folder, const std::vector<std::string>& arguments) override {
     bool download = arguments.size() == 1;
@@ -123,9 +124,14 @@ class MeasureAhead::InTurnRunner : public ProbeRunner {
   void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override {
     system_runner().run_ftp_client(folder, host, port);
   }
+  // The pool measures the server's other links ahead meanwhile: they too
+  // come fewer at once.
+  void server_limits_visitors() override { pool_.fewer_at_once(host_, kind_); }
 
  private:
   MeasureAhead& pool_;
+  ProbeKind kind_;
+  std::string host_;
 };
 
 MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
@@ -412,7 +418,7 @@ void MeasureAhead::measure_job_ahead(Job& job, std::shared_ptr<platform::ProbeFo
 
 void MeasureAhead::measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFolder>& folder) {
   PoolHooks hooks{[this, &job] { take_download_turn(&job); }, [this] { give_download_turn(); },
-                  [this, &job] { fewer_at_once(job); },
+                  [this, &job] { fewer_at_once(job.host, job.kind); },
                   [this, &job] { return wait_for_host_sessions(job); }};
   AheadRunner runner(fetcher_, *folder, std::move(hooks));
   struct TurnGiver {
@@ -477,13 +483,13 @@ int MeasureAhead::most_at_once_to(const std::string& host, ProbeKind kind) const
 
 // A server that limits its visitors gets half as many links at once, never
 // fewer than one, for the rest of the run; those under way go on.
-void MeasureAhead::fewer_at_once(const Job& job) {
+void MeasureAhead::fewer_at_once(const std::string& host, ProbeKind kind) {
   std::lock_guard<std::mutex> lock(mutex_);
-  int most = std::max(1, most_at_once_to(job.host, job.kind) / 2);
-  if (limited_hosts_.size() < kMostHostsCounted || limited_hosts_.count(job.host) != 0) {
-    limited_hosts_[job.host] = most;
+  int most = std::max(1, most_at_once_to(host, kind) / 2);
+  if (limited_hosts_.size() < kMostHostsCounted || limited_hosts_.count(host) != 0) {
+    limited_hosts_[host] = most;
   }
-  auto queue = hosts_.find(job.host);
+  auto queue = hosts_.find(host);
   if (queue != hosts_.end()) queue->second.most = std::min(queue->second.most, most);
 }
 
@@ -529,7 +535,7 @@ void MeasureAhead::retire(const std::shared_ptr<Job>& job) {
 Measurement MeasureAhead::measured_in_turn(ProbeKind kind, std::string_view request_target) {
   move_in(last_reported_[static_cast<int>(kind)]);
   try {
-    InTurnRunner runner(*this);
+    InTurnRunner runner(*this, kind, host_identity(request_target));
     return measure_in_turn(kind, request_target, runner);
   } catch (const std::bad_alloc&) {
     return unmeasured(MachineFault::no_memory);

@@ -81,7 +81,7 @@ class MeasureAhead : public Measurer {
   void take_download_turn(const Job* job);
   void give_download_turn();
   int most_at_once_to(const std::string& host, ProbeKind kind) const;
-  void fewer_at_once(const Job& job);
+  void fewer_at_once(const std::string& host, ProbeKind kind);
   bool wait_for_host_sessions(const Job& job);
   void move_in(std::shared_ptr<Job>& job);
   void retire(const std::shared_ptr<Job>& job);
