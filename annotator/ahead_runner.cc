@@ -20,7 +20,7 @@ MachineFault AheadRunner::run_fetcher(platform::Folder& /*folder*/,
                                       const std::vector<std::string>& arguments) {
   // The download run is the one without "-head".
   if (arguments.size() == 1 && !took_download_turn_) {
-    take_download_turn_();
+    hooks_.take_download_turn();
     took_download_turn_ = true;
   }
   if (console_fd_ < 0) console_fd_ = folder_.create_output(kAheadConsoleFile);
@@ -37,9 +37,15 @@ MachineFault AheadRunner::run_fetcher(platform::Folder& /*folder*/,
 bool AheadRunner::wait_to_retry(const std::string& host, uint64_t delay_ms) {
   return wait_within_budget(host, delay_ms, [this] {
     if (!took_download_turn_) return;
-    give_download_turn_();
+    hooks_.give_download_turn();
     took_download_turn_ = false;
   });
+}
+
+// A session of this run that ends makes room at once; only a server full of
+// others' sessions is given time.
+bool AheadRunner::wait_for_ftp_room(const std::string& host, uint64_t back_off_ms) {
+  return hooks_.wait_for_host_sessions() || wait_within_budget(host, back_off_ms);
 }
 
 void AheadRunner::run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) {

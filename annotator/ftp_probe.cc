@@ -1,6 +1,7 @@
 // ftp_probe -- the size of an ftp download, from the FTP client's listing.
 #include "annotator/ftp_probe.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "annotator/ftp_problem.h"
 #include "annotator/ftp_split.h"
 #include "annotator/ftp_transcript.h"
+#include "annotator/host_identity.h"
 #include "annotator/settings.h"
 #include "common/exchange_files.h"
 #include "common/file_lines.h"
@@ -24,6 +26,9 @@ constexpr const char* kTranscriptFile = common::kFtpTranscriptFileName;
 // longer line keeps its start (the fields) and its end (the name) and loses
 // its middle, so a transcript of one endless line is read in bounded memory.
 constexpr size_t kTranscriptLineLimit = 1024 * 1024;
+// A server that takes no session for now is asked again after this when no
+// other session of the run to it could end first, then after twice as long.
+constexpr uint64_t kFirstBackOffMs = 1000;
 
 // A script that cannot be written still has the client run; it then
 // reports that it could not read one.
@@ -66,6 +71,22 @@ Measurement sized(double size) {
   return measurement;
 }
 
+// One session for `link`, and another each time the server's greeting says
+// "later" (421), as long as the run grants it the wait for room.
+TranscriptReading run_session(platform::Folder& folder, const FtpLink& link,
+                              const std::string& identity, const std::string& host, uint16_t port,
+                              ProbeRunner& runner) {
+  write_script(folder, link);
+  runner.run_ftp_client(folder, host, port);
+  TranscriptReading reading = read_transcript(folder, link);
+  for (uint64_t back_off_ms = kFirstBackOffMs; reading.greeting_later; back_off_ms *= 2) {
+    if (!runner.wait_for_ftp_room(identity, back_off_ms)) break;
+    runner.run_ftp_client(folder, host, port);
+    reading = read_transcript(folder, link);
+  }
+  return reading;
+}
+
 }  // namespace
 
 Measurement measure_ftp(std::string_view request_target, platform::Folder& folder,
@@ -74,20 +95,23 @@ Measurement measure_ftp(std::string_view request_target, platform::Folder& folde
   // The transcript left is this link's own or none: a link whose client
   // never runs must not leave, or be reported from, an earlier link's.
   folder.remove(kTranscriptFile);
-  write_script(folder, link);
   std::string host;
   uint16_t port;
-  if (!ftp_server(link.host, &host, &port)) return problem(FtpProblem::host_not_found, "");
-  runner.run_ftp_client(folder, host, port);
-  TranscriptReading reading = read_transcript(folder, link);
+  if (!ftp_server(link.host, &host, &port)) {
+    write_script(folder, link);
+    return problem(FtpProblem::host_not_found, "");
+  }
+  std::string identity = host_identity(request_target);
+  TranscriptReading reading = run_session(folder, link, identity, host, port, runner);
   // A symbolic link is measured by what it points at: a listing of that, in
   // a session of its own, until a size or a name that is not a link.
   for (int hop = 0; hop < kMostLinkHops && reading.size == -1 && !reading.link_target.empty();
        ++hop) {
     link = followed_link(link, reading.link_target);
-    write_script(folder, link);
-    runner.run_ftp_client(folder, host, port);
-    reading = read_transcript(folder, link);
+    reading = run_session(folder, link, identity, host, port, runner);
+  }
+  if (reading.size != -1 && reading.refused_to_hand_out) {
+    return problem(FtpProblem::no_access, reading.listing_line);
   }
   if (reading.size != -1) return sized(reading.size);
   return problem(problem_for_reply_state(reading.reply_state), reading.listing_line);

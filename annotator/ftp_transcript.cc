@@ -30,12 +30,34 @@ bool is_server_reply(const std::string& line) {
 
 bool TranscriptReader::take_line(const std::string& line) {
   std::string trimmed = common::trimmed(line);
-  if (listing_mode_) return take_listing_line(trimmed);
+  if (retrieval_mode_) return take_retrieval_line(trimmed);
+  if (listing_mode_ && common::starts_with(trimmed, ftp::kRetrieveEcho)) {
+    retrieval_mode_ = true;
+    return true;
+  }
+  // Past a size, no later line may change it.
+  if (sized_) return true;
+  if (listing_mode_) {
+    sized_ = !take_listing_line(trimmed);
+    return true;
+  }
   take_reply_line(trimmed);
   return true;
 }
 
+// The first reply to the client's RETR: a preliminary one hands the file
+// out, a 4xx or 5xx refuses it.
+bool TranscriptReader::take_retrieval_line(const std::string& line) {
+  if (!is_server_reply(line)) return true;
+  reading_.refused_to_hand_out = line[0] == '4' || line[0] == '5';
+  return false;
+}
+
 void TranscriptReader::take_reply_line(const std::string& line) {
+  if (!greeted_ && is_server_reply(line)) {
+    greeted_ = true;
+    reading_.greeting_later = common::starts_with(line, "421");
+  }
   if (common::starts_with(line, ftp::kListingEcho)) listing_mode_ = true;
   if (common::starts_with(line, "530 ")) reading_.reply_state = ReplyState::not_logged_in;
   if (common::starts_with(line, ftp::kHostNotFound))

@@ -115,14 +115,39 @@ TEST(TranscriptReader, SizeReplyAfterTheSizeEcho) {
   }
 }
 
-TEST(TranscriptReader, StopsAtTheFirstSizeAboveZero) {
+TEST(TranscriptReader, TheFirstSizeAboveZeroStands) {
   size_t taken = 0;
   TranscriptReading reading =
       read("ftp://h/dir/file.zip",
            {"dir \"/dir/file.zip\"", kListing, "-rw-r--r-- 1 o g 9 Dec 20 file.zip"}, &taken);
-  EXPECT_EQ(taken, 2u);
+  EXPECT_EQ(taken, 3u);
   EXPECT_EQ(reading.size, 1234567);
   EXPECT_EQ(reading.listing_line, kListing);
+}
+
+// After the size, the first reply to the client's RETR tells whether the
+// server hands the file out; reading ends there.
+TEST(TranscriptReader, TheReplyToRetrSaysWhetherTheFileIsHandedOut) {
+  struct Case {
+    const char* reply;
+    bool refused;
+  } cases[] = {
+      {"550 Failed to open file.", true},
+      {"450 Busy, try later.", true},
+      {"150 Opening BINARY mode data connection for f.zip (9 bytes).", false},
+      {"125 Data connection already open; transfer starting.", false},
+  };
+  for (const Case& c : cases) {
+    size_t taken = 0;
+    TranscriptReading reading =
+        read("ftp://h/dir/file.zip",
+             {"dir \"/dir/file.zip\"", kListing, "226 Done", "229 Extended (|||30001|)",
+              "retr \"/dir/file.zip\"", c.reply, "426 Failure writing network stream.", "quit"},
+             &taken);
+    EXPECT_EQ(reading.size, 1234567) << c.reply;
+    EXPECT_EQ(reading.refused_to_hand_out, c.refused) << c.reply;
+    EXPECT_EQ(taken, 6u) << c.reply;
+  }
 }
 
 TEST(TranscriptReader, ProblemClassesWithoutASize) {

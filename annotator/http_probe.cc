@@ -7,11 +7,12 @@
 // when the HEAD header said 200 OK, "#" otherwise. A failure status is never
 // taken for a size. A redirection to an ftp:// target, which pagefetch does
 // not follow, is measured by the FTP probe. A busy server that names a short
-// wait is asked again once per run after it, as far as the run's waits for
-// that host allow. An HTML page's HEAD answer is checked by a GET, which
-// follows a download page's refresh to the file. An answer whose length is
-// none of the file's (a 204, a cut chunk stream, a 206 without a total) and
-// a fetch without an answer say why.
+// wait is asked again once per run after it, one that names none after a
+// growing back-off, as far as the run's waits allow. An HTML page's HEAD
+// answer is checked by a GET, which follows a download page's refresh to
+// the file. An answer whose length is none of the file's (a 204, a cut
+// chunk stream, a 206 without a total) and a fetch without an answer say
+// why.
 #include "annotator/http_probe.h"
 
 #include <memory>
@@ -166,9 +167,10 @@ std::optional<Measurement> measure_ftp_redirection(Probe& probe) {
 }
 
 // The wait a busy server asked for, as pagefetch passed it on: the
-// milliseconds, then the host, a line each.
+// milliseconds (none when the server named no wait), then the server, a
+// line each.
 struct RetryRequest {
-  uint64_t delay_ms = 0;
+  std::optional<uint64_t> delay_ms;
   std::string host;
 };
 
@@ -176,11 +178,14 @@ std::optional<RetryRequest> retry_request(platform::Folder& folder) {
   constexpr size_t kLongestRequest = 4096;
   std::string text = platform::read_start_of_file(folder, kRetryFileName, kLongestRequest);
   size_t end = text.find("\r\n");
-  if (end == std::string::npos) return std::nullopt;
+  size_t host_end = end == std::string::npos ? end : text.find("\r\n", end + 2);
+  if (host_end == std::string::npos) return std::nullopt;
+  RetryRequest request{std::nullopt, text.substr(end + 2, host_end - end - 2)};
+  if (end == 0) return request;
   std::optional<double> delay = common::outside_size(std::string_view(text).substr(0, end));
-  size_t host_end = text.find("\r\n", end + 2);
-  if (!delay || host_end == std::string::npos) return std::nullopt;
-  return RetryRequest{static_cast<uint64_t>(*delay), text.substr(end + 2, host_end - end - 2)};
+  if (!delay) return std::nullopt;
+  request.delay_ms = static_cast<uint64_t>(*delay);
+  return request;
 }
 
 NetworkFailure network_failure_of(const std::string& kind) {
@@ -207,22 +212,45 @@ void take_failure(Probe& probe) {
     probe.failure_reason = text.substr(end + 2, reason_end - end - 2);
 }
 
-// One pagefetch run; when its server asked to be asked again after a wait
-// that the run still grants that host, the run once more after it. A fault
-// when this machine left a run's answer untold.
-MachineFault run_fetcher(Probe& probe, const std::vector<std::string>& arguments) {
-  probe.folder.remove(kRetryFileName);
+// A server that limits its visitors without naming a wait is asked again
+// after this, then after twice as long each time, as the run's waits allow.
+constexpr uint64_t kFirstBackOffMs = 1000;
+
+// One pagefetch run, its files taken as they are told.
+MachineFault run_fetcher_once(Probe& probe, const std::vector<std::string>& arguments) {
   probe.folder.remove(kFailureFileName);
   MachineFault fault = probe.runner.run_fetcher(probe.folder, arguments);
-  if (fault != MachineFault::none) return fault;
-  take_failure(probe);
-  std::optional<RetryRequest> retry = retry_request(probe.folder);
-  probe.folder.remove(kRetryFileName);
-  if (!retry || !probe.runner.wait_to_retry(retry->host, retry->delay_ms)) return fault;
-  probe.folder.remove(kResponseFileName);
-  fault = probe.runner.run_fetcher(probe.folder, arguments);
-  probe.folder.remove(kRetryFileName);
   if (fault == MachineFault::none) take_failure(probe);
+  return fault;
+}
+
+// One pagefetch run; when its server asked to be asked again after a wait
+// that the run still grants that host, the run again after it: once for a
+// wait the server named, with a growing back-off for one it did not. A
+// fault when this machine left a run's answer untold.
+MachineFault run_fetcher(Probe& probe, const std::vector<std::string>& arguments) {
+  probe.folder.remove(kRetryFileName);
+  MachineFault fault = run_fetcher_once(probe, arguments);
+  if (fault != MachineFault::none) return fault;
+  uint64_t back_off_ms = kFirstBackOffMs;
+  bool named_wait_made = false;
+  while (std::optional<RetryRequest> retry = retry_request(probe.folder)) {
+    probe.folder.remove(kRetryFileName);
+    uint64_t delay_ms = back_off_ms;
+    if (retry->delay_ms) {
+      if (named_wait_made) break;
+      named_wait_made = true;
+      delay_ms = *retry->delay_ms;
+    } else {
+      probe.runner.server_limits_visitors();
+      back_off_ms *= 2;
+    }
+    if (!probe.runner.wait_to_retry(retry->host, delay_ms)) break;
+    probe.folder.remove(kResponseFileName);
+    fault = run_fetcher_once(probe, arguments);
+    if (fault != MachineFault::none) return fault;
+  }
+  probe.folder.remove(kRetryFileName);
   return fault;
 }
 

@@ -124,7 +124,8 @@ struct MeasureAhead::Job {
 // download turn like every probe measured ahead.
 class MeasureAhead::InTurnRunner : public ProbeRunner {
  public:
-  explicit InTurnRunner(MeasureAhead& pool) : pool_(pool) {}
+  InTurnRunner(MeasureAhead& pool, ProbeKind kind, std::string host)
+      : pool_(pool), kind_(kind), host_(std::move(host)) {}
   bool fetcher_available() override { return system_runner().fetcher_available(); }
   MachineFault run_fetcher(platform::Folder& folder,
                            const std::vector<std::string>& arguments) override {
@@ -138,12 +139,20 @@ class MeasureAhead::InTurnRunner : public ProbeRunner {
   bool wait_to_retry(const std::string& host, uint64_t delay_ms) override {
     return system_runner().wait_to_retry(host, delay_ms);
   }
+  bool wait_for_ftp_room(const std::string& host, uint64_t back_off_ms) override {
+    return system_runner().wait_for_ftp_room(host, back_off_ms);
+  }
   void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override {
     system_runner().run_ftp_client(folder, host, port);
   }
+  // The pool measures the server's other links ahead meanwhile: they too
+  // come fewer at once.
+  void server_limits_visitors() override { pool_.fewer_at_once(host_, kind_); }
 
  private:
   MeasureAhead& pool_;
+  ProbeKind kind_;
+  std::string host_;
 };
 
 MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
@@ -151,6 +160,7 @@ MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
       pool_size_(pool_size_from_environment()),
       most_at_once_(most_at_once),
       most_per_host_(std::min(most_at_once, pool_size_.per_host)),
+      most_per_ftp_host_(std::min(most_at_once, pool_size_.ftp_per_host)),
       fetcher_(common::program_location("pagefetch")),
       http_ahead_(page_folder_takes_fetcher_files()),
       ahead_links_(run.placeholder, run.base),
@@ -224,7 +234,9 @@ void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_vie
     job->cost = sizeof(Job) + 2 * kEntryCost + 2 * key.size() + job->host.size();
     held_bytes_ += job->cost;
     job->order = jobs_made_;
-    hosts_[job->host].waiting.push_back(job);
+    HostQueue& queue = hosts_[job->host];
+    if (queue.most == 0) queue.most = most_at_once_to(job->host, kind);
+    queue.waiting.push_back(job);
     if (hosts_seen_.size() < kMostHostsCounted) hosts_seen_.insert(job->host);
     if (kind == ProbeKind::http) ++unfinished_http_;
     ++jobs_made_;
@@ -308,7 +320,7 @@ std::shared_ptr<MeasureAhead::Job> MeasureAhead::next_job(std::unique_lock<std::
     HostQueue* best = nullptr;
     for (auto& entry : hosts_) {
       HostQueue& host = entry.second;
-      if (host.running >= most_per_host_ || host.waiting.empty()) continue;
+      if (host.running >= host.most || host.refused > 0 || host.waiting.empty()) continue;
       if (best == nullptr || host.waiting.front()->order < best->waiting.front()->order) {
         best = &host;
       }
@@ -431,9 +443,10 @@ void MeasureAhead::measure_job_ahead(Job& job, std::shared_ptr<platform::ProbeFo
 }
 
 void MeasureAhead::measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFolder>& folder) {
-  AheadRunner runner(
-      fetcher_, *folder, [this, &job] { take_download_turn(&job); },
-      [this] { give_download_turn(); });
+  PoolHooks hooks{[this, &job] { take_download_turn(&job); }, [this] { give_download_turn(); },
+                  [this, &job] { fewer_at_once(job.host, job.kind); },
+                  [this, &job] { return wait_for_host_sessions(job); }};
+  AheadRunner runner(fetcher_, *folder, std::move(hooks));
   struct TurnGiver {
     MeasureAhead& pool;
     AheadRunner& runner;
@@ -491,6 +504,42 @@ void MeasureAhead::give_download_turn() {
   job_done_.notify_all();
 }
 
+// Under the mutex: what one host gets at once.
+int MeasureAhead::most_at_once_to(const std::string& host, ProbeKind kind) const {
+  auto limited = limited_hosts_.find(host);
+  if (limited != limited_hosts_.end()) return limited->second;
+  return kind == ProbeKind::ftp ? most_per_ftp_host_ : most_per_host_;
+}
+
+// A server that limits its visitors gets half as many links at once, never
+// fewer than one, for the rest of the run; those under way go on.
+void MeasureAhead::fewer_at_once(const std::string& host, ProbeKind kind) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  int most = std::max(1, most_at_once_to(host, kind) / 2);
+  if (limited_hosts_.size() < kMostHostsCounted || limited_hosts_.count(host) != 0) {
+    limited_hosts_[host] = most;
+  }
+  auto queue = hosts_.find(host);
+  if (queue != hosts_.end()) queue->second.most = std::min(queue->second.most, most);
+}
+
+// In a pool thread whose server refused a session for now: the job waits
+// until the run's other sessions to that server have ended or wait as well,
+// and then tries again, one refused job at a time. False when none was
+// under way but refused ones, so the wait gave the server no room.
+bool MeasureAhead::wait_for_host_sessions(const Job& job) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  auto found = hosts_.find(job.host);
+  if (stopping_ || found == hosts_.end()) return false;
+  HostQueue& queue = found->second;  // this job runs: the queue stays till it ends
+  bool others = queue.running - queue.refused > 1;
+  ++queue.refused;
+  job_done_.wait(lock, [&] { return stopping_ || queue.running == queue.refused; });
+  if (stopping_) return false;
+  --queue.refused;
+  return others;
+}
+
 // The probe's files go where a probe run in its turn would have left them,
 // in place of the earlier link's.
 void MeasureAhead::move_in(std::shared_ptr<Job>& job) {
@@ -515,7 +564,7 @@ void MeasureAhead::retire(const std::shared_ptr<Job>& job) {
 Measurement MeasureAhead::measured_in_turn(ProbeKind kind, std::string_view request_target) {
   move_in(last_reported_[static_cast<int>(kind)]);
   try {
-    InTurnRunner runner(*this);
+    InTurnRunner runner(*this, kind, host_identity(request_target));
     return measure_in_turn(kind, request_target, runner);
   } catch (const std::bad_alloc&) {
     return unmeasured(MachineFault::no_memory);

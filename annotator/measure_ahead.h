@@ -5,12 +5,13 @@
 // to a budget of bytes), so a target repeated anywhere on the page is
 // measured once. A pool of threads measures them, each probe in a private
 // folder of its own (a thread's, emptied between its links): at most a set number at once, at most
-// six to one host (SIZETAGS_PER_HOST), and at most one download run at a time, so the disk never
-// holds more than one link after another would. A probe the machine could not run (no process,
-// folder or memory) shrinks the pool and is measured again in its turn: only its server decides
-// what becomes of a link. The annotating pass then takes the measurements in page order, so the
-// console, the page and the log are what a run one link after another gives. The files of the last
-// link of each kind move into the page's folder at the end, as they would be there.
+// six to one web server and two to one FTP server (SIZETAGS_PER_HOST), half as many again each
+// time a server answers that it limits its visitors, and at most one download run at a time, so the
+// disk never holds more than one link after another would. A probe the machine could not run (no
+// process, folder or memory) shrinks the pool and is measured again in its turn: only its server
+// decides what becomes of a link. The annotating pass then takes the measurements in page order, so
+// the console, the page and the log are what a run one link after another gives. The files of the
+// last link of each kind move into the page's folder at the end, as they would be there.
 #pragma once
 
 #include <condition_variable>
@@ -79,6 +80,9 @@ class MeasureAhead : public Measurer {
   Measurement wait_for(const std::shared_ptr<Job>& job);
   void take_download_turn(const Job* job);
   void give_download_turn();
+  int most_at_once_to(const std::string& host, ProbeKind kind) const;
+  void fewer_at_once(const std::string& host, ProbeKind kind);
+  bool wait_for_host_sessions(const Job& job);
   void move_in(std::shared_ptr<Job>& job);
   void retire(const std::shared_ptr<Job>& job);
   void release(Job& job);
@@ -89,6 +93,7 @@ class MeasureAhead : public Measurer {
   const PoolSize pool_size_;
   const int most_at_once_;
   const int most_per_host_;
+  const int most_per_ftp_host_;
   std::string fetcher_;
   const bool http_ahead_;  // false: http links are measured in their turn
 
@@ -107,11 +112,18 @@ class MeasureAhead : public Measurer {
   struct HostQueue {
     std::deque<std::shared_ptr<Job>> waiting;  // not started yet, in page order
     int running = 0;
+    int most = 0;  // at once, set when the queue is made
+    // Of the running, those whose server refused a session for now: until
+    // they are all that run, and one of them has tried again, none starts.
+    int refused = 0;
   };
   std::mutex mutex_;
   std::condition_variable work_ready_;  // a job may be startable: for the pool
   std::condition_variable job_done_;    // a job or a download ended: for the waiters
   std::map<std::string, HostQueue> hosts_;
+  // Hosts that limit their visitors, and how many of their links run at once
+  // for the rest of the run.
+  std::map<std::string, int> limited_hosts_;
   // The job of the last link line read of each kind (http, ftp).
   std::shared_ptr<Job> latest_of_kind_[2];
   int unfinished_http_ = 0;

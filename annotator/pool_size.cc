@@ -15,6 +15,7 @@ constexpr int kMostTotal = 256;
 // As browsers limit themselves, so no server sees more from one page by
 // default; an author measuring their own server may allow it more.
 constexpr int kDefaultPerHost = 6;
+constexpr int kDefaultPerFtpHost = 2;
 constexpr int kMostPerHost = 64;
 
 int setting(const char* name, int built_in, int most) {
@@ -39,7 +40,9 @@ PoolSize pool_size_from_environment() {
   size.total = setting("SIZETAGS_PARALLEL", 0, kMostTotal);
   size.total_set = size.total != 0;
   if (!size.total_set) size.total = kLeastDefaultTotal;
-  size.per_host = setting("SIZETAGS_PER_HOST", kDefaultPerHost, kMostPerHost);
+  int per_host = setting("SIZETAGS_PER_HOST", 0, kMostPerHost);
+  size.per_host = per_host != 0 ? per_host : kDefaultPerHost;
+  size.ftp_per_host = per_host != 0 ? per_host : kDefaultPerFtpHost;
   return size;
 }
 

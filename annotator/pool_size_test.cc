@@ -14,17 +14,17 @@ TEST(PoolSize, SettingsAreReadWithinTheirBounds) {
     const char* parallel;  // nullptr: not set
     const char* per_host;
     bool total_set;
-    int total, per_host_read;
+    int total, per_host_read, ftp_per_host_read;
   } cases[] = {
-      {nullptr, nullptr, false, 64, 6},
-      {"128", "12", true, 128, 12},
-      {"1", "1", true, 1, 1},
-      {"300", "65", true, 256, 64},
-      {"99999999999999999999999", "99999999999999999999999", true, 256, 64},
-      {"0", "0", false, 64, 6},
-      {"-4", "-4", false, 64, 6},
-      {"12x", "x12", false, 64, 6},
-      {"", " 8", false, 64, 6},
+      {nullptr, nullptr, false, 64, 6, 2},
+      {"128", "12", true, 128, 12, 12},
+      {"1", "1", true, 1, 1, 1},
+      {"300", "65", true, 256, 64, 64},
+      {"99999999999999999999999", "99999999999999999999999", true, 256, 64, 64},
+      {"0", "0", false, 64, 6, 2},
+      {"-4", "-4", false, 64, 6, 2},
+      {"12x", "x12", false, 64, 6, 2},
+      {"", " 8", false, 64, 6, 2},
   };
   for (const Case& c : cases) {
     if (c.parallel) setenv("SIZETAGS_PARALLEL", c.parallel, 1);
@@ -33,6 +33,7 @@ TEST(PoolSize, SettingsAreReadWithinTheirBounds) {
     EXPECT_EQ(size.total_set, c.total_set) << c.parallel;
     EXPECT_EQ(size.total, c.total) << c.parallel;
     EXPECT_EQ(size.per_host, c.per_host_read) << c.per_host;
+    EXPECT_EQ(size.ftp_per_host, c.ftp_per_host_read) << c.per_host;
     unsetenv("SIZETAGS_PARALLEL");
     unsetenv("SIZETAGS_PER_HOST");
   }

@@ -38,6 +38,10 @@ class SystemRunner : public ProbeRunner {
   bool wait_to_retry(const std::string& host, uint64_t delay_ms) override {
     return wait_within_budget(host, delay_ms);
   }
+  // One link at a time, the run has no other session that could end.
+  bool wait_for_ftp_room(const std::string& host, uint64_t back_off_ms) override {
+    return wait_within_budget(host, back_off_ms);
+  }
   void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override {
     common::run_ftp_client(folder, host, port);
   }

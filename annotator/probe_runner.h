@@ -28,6 +28,14 @@ class ProbeRunner {
   /// Waits `delay_ms` before a busy `host` is asked again, when the run
   /// still grants that host such a wait; false, at once, when it does not.
   virtual bool wait_to_retry(const std::string& host, uint64_t delay_ms) = 0;
+  /// The link's server limits its visitors (a busy answer that names no
+  /// wait): fewer of its links are measured at once from now on.
+  virtual void server_limits_visitors() {}
+  /// The FTP server at `host` (a host identity) refused a session for now
+  /// (421 at its greeting): waits until the run's other sessions to it have
+  /// ended or, when none was under way, `back_off_ms` within the run's waits
+  /// for that host. False when no wait is granted.
+  virtual bool wait_for_ftp_room(const std::string& host, uint64_t back_off_ms) = 0;
   /// Runs the FTP client on the script SIZETAGS.FTP of `folder` against
   /// `host` and waits for it; its transcript is SIZETAGS.TMP there.
   virtual void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) = 0;

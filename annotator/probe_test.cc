@@ -35,10 +35,16 @@ class CannedRunner : public ProbeRunner {
     waits.push_back(host + " " + std::to_string(delay_ms));
     return grants_waits;
   }
+  void server_limits_visitors() override { ++limited; }
+  bool wait_for_ftp_room(const std::string& host, uint64_t back_off_ms) override {
+    return wait_to_retry(host, back_off_ms);
+  }
   void run_ftp_client(platform::Folder& folder, const std::string& host, uint16_t port) override {
     std::string script = platform::read_start_of_file(folder, "sizetags.ftp", 1000);
     ftp_runs.push_back(host + ":" + std::to_string(port) + " " + script);
-    platform::write_whole_file(folder, "SIZETAGS.TMP", transcript);
+    size_t run = ftp_runs.size() - 1;
+    platform::write_whole_file(folder, "SIZETAGS.TMP",
+                               run < transcripts.size() ? transcripts[run] : transcript);
   }
 
   bool fetcher_found = true;
@@ -46,10 +52,12 @@ class CannedRunner : public ProbeRunner {
   MachineFault fault = MachineFault::no_child;
   std::map<std::string, std::string> head_files, get_files;
   std::string transcript;
+  std::vector<std::string> transcripts;  // each client run's in turn, then `transcript`
   std::vector<std::vector<std::string>> runs;
   std::vector<std::string> ftp_runs;
   bool grants_waits = true;
   std::vector<std::string> waits;
+  int limited = 0;  // busy answers that named no wait
 };
 
 TEST(HttpProbe, OutcomesOfTheHeaderAndDownloadRuns) {
@@ -250,6 +258,53 @@ TEST(HttpProbe, ABusyServerIsAskedAgainOncePerRun) {
   EXPECT_TRUE(runner.waits.empty());
 }
 
+// A busy server that names no wait (a limit on requests) is asked again
+// after 1 s, then 2 s, 4 s, ... for as long as the run grants the waits;
+// each such answer tells the runner that the server limits its visitors.
+TEST(HttpProbe, ALimitingServerIsAskedAgainAfterAGrowingBackOff) {
+  const std::string busy = "HTTP/1.1 503 Service Temporarily Unavailable\r\n\r\n";
+  MemoryFolder folder;
+  struct CountedRunner : CannedRunner {
+    bool wait_to_retry(const std::string& host, uint64_t delay_ms) override {
+      CannedRunner::wait_to_retry(host, delay_ms);
+      return waits.size() <= granted;
+    }
+    size_t granted = 3;
+  } runner;
+  runner.head_files["pagefetch.dummy"] = busy;
+  runner.head_files["pagefetch.retry"] = "\r\nhttp://busy.example:080\r\n";
+  runner.get_files = runner.head_files;
+  Measurement m = measure_http("http://busy.example:080/a", folder, runner);
+  // The header run's three waits, the fourth refused; the download run's
+  // first wait, refused.
+  EXPECT_EQ(runner.waits, (std::vector<std::string>{
+                              "http://busy.example:080 1000", "http://busy.example:080 2000",
+                              "http://busy.example:080 4000", "http://busy.example:080 8000",
+                              "http://busy.example:080 1000"}));
+  EXPECT_EQ(runner.runs.size(), 4u + 1u);
+  EXPECT_EQ(runner.limited, 5);
+  EXPECT_EQ(m.outcome, Outcome::failure_status);
+  EXPECT_EQ(m.status, 503);
+
+  // Once the server lets it through, the answer is measured.
+  MemoryFolder second_folder;
+  struct ThenOk : CannedRunner {
+    MachineFault run_fetcher(platform::Folder& folder,
+                             const std::vector<std::string>& arguments) override {
+      if (runs.size() == 2) {
+        head_files = {{"pagefetch.dummy", "HTTP/1.1 200 OK\r\nContent-Length: 2500\r\n\r\n"}};
+      }
+      return CannedRunner::run_fetcher(folder, arguments);
+    }
+  } patient;
+  patient.head_files = runner.head_files;
+  Measurement sized = measure_http("http://busy.example/a", second_folder, patient);
+  EXPECT_EQ(patient.waits, (std::vector<std::string>{"http://busy.example:080 1000",
+                                                     "http://busy.example:080 2000"}));
+  EXPECT_EQ(sized.outcome, Outcome::sized);
+  EXPECT_EQ(sized.size, 2500);
+}
+
 TEST(HttpProbe, RedirectionNoticesAndAMissingFetcher) {
   MemoryFolder folder;
   CannedRunner runner;
@@ -314,6 +369,10 @@ TEST(FtpProbe, SizesAndProblemsFromTheTranscript) {
        Outcome::sized, 4321, FtpProblem::ftp_problem, ""},
       {"busy", "ftp://h.example/f.zip", "530 too many\r\n", 1, Outcome::ftp_problem, -1,
        FtpProblem::busy, ""},
+      {"listed, but not handed out", "ftp://h.example/pub/f.zip",
+       "230 ok\r\ndir \"/pub/f.zip\"\r\n-rw------- 1 o g 5555 Dec 20 12:00 f.zip\r\n"
+       "retr \"/pub/f.zip\"\r\n550 Failed to open file.\r\n",
+       1, Outcome::ftp_problem, -1, FtpProblem::no_access, ""},
       {"nothing recognised", "ftp://h.example/f.zip", "hello\r\n", 1, Outcome::ftp_problem, -1,
        FtpProblem::ftp_problem, "SIZETAGS.TMP"},
       {"host refused before any run", "ftp://user@h.example/f.zip", "", 0, Outcome::ftp_problem, -1,
@@ -339,6 +398,39 @@ TEST(FtpProbe, SizesAndProblemsFromTheTranscript) {
       EXPECT_NE(runner.ftp_runs[0].find("anonymous\r\n"), std::string::npos) << c.label;
     }
   }
+}
+
+// A 421 greeting is the server's "later": the session is tried again after
+// each wait for room the run grants, with a back-off that doubles.
+TEST(FtpProbe, AGreetingOf421IsTriedAgainWhileTheRunGrantsRoom) {
+  const std::string later = "421 There are too many connections from your internet address.\r\n";
+  const std::string listed =
+      "220 ready\r\n230 ok\r\ndir \"/pub/f.zip\"\r\n-rw-r--r-- 1 o g 4321 Dec 20 12:00 f.zip\r\n";
+  for (bool granted : {true, false}) {
+    MemoryFolder folder;
+    CannedRunner runner;
+    runner.grants_waits = granted;
+    runner.transcripts = {later, later};
+    runner.transcript = listed;
+    Measurement m = measure_ftp("ftp://H.example:0021/pub/f.zip", folder, runner);
+    if (granted) {
+      EXPECT_EQ(runner.waits, (std::vector<std::string>{"h.example:21 1000", "h.example:21 2000"}));
+      EXPECT_EQ(m.outcome, Outcome::sized);
+      EXPECT_EQ(m.size, 4321);
+    } else {
+      EXPECT_EQ(runner.waits, (std::vector<std::string>{"h.example:21 1000"}));
+      EXPECT_EQ(m.outcome, Outcome::ftp_problem);
+      EXPECT_EQ(m.ftp_problem, FtpProblem::ftp_problem);
+      EXPECT_EQ(m.listing_line, "");
+    }
+  }
+  // A 421 later in the session is no greeting: no second try.
+  MemoryFolder folder;
+  CannedRunner runner;
+  runner.transcript = "220 ready\r\n421 Timeout.\r\n";
+  measure_ftp("ftp://h.example/pub/f.zip", folder, runner);
+  EXPECT_TRUE(runner.waits.empty());
+  EXPECT_EQ(runner.ftp_runs.size(), 1u);
 }
 
 }  // namespace

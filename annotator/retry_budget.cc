@@ -1,27 +1,40 @@
-// retry_budget -- how long a run waits, in all, for one busy host.
+// retry_budget -- how long a run waits, in all and for one busy host.
 #include "annotator/retry_budget.h"
 
-#include <chrono>
-#include <thread>
-
-#include "common/text.h"
+#include "annotator/host_identity.h"
 #include "platform/environment_setting.h"
+#include "platform/run_ending.h"
 
 namespace annotator {
 
+namespace {
+
+bool fits(uint64_t waited_ms, uint64_t delay_ms, uint64_t budget_ms) {
+  return delay_ms <= budget_ms && waited_ms <= budget_ms - delay_ms;
+}
+
+}  // namespace
+
 bool RetryBudget::grant(const std::string& host, uint64_t delay_ms) {
+  std::string identity = host_identity(host);
   std::lock_guard<std::mutex> lock(mutex_);
-  uint64_t& waited = waited_ms_[common::lower_cased(host)];
-  if (delay_ms > per_host_ms_ || waited > per_host_ms_ - delay_ms) return false;
+  uint64_t& waited = waited_ms_[identity];
+  if (!fits(waited, delay_ms, per_host_ms_) || !fits(run_waited_ms_, delay_ms, per_run_ms_)) {
+    return false;
+  }
   waited += delay_ms;
+  run_waited_ms_ += delay_ms;
   return true;
 }
 
 RetryBudget& run_retry_budget() {
   // A day is far past any run's patience; only a test asks for less.
   constexpr uint64_t kLongestBudgetMs = 24 * 3600 * 1000;
-  static RetryBudget budget(platform::setting_from_environment(
-      "SIZETAGS_RETRY_WAIT_MS", kRetryWaitPerHostMs, kLongestBudgetMs));
+  static RetryBudget budget(
+      platform::setting_from_environment("SIZETAGS_RETRY_WAIT_MS", kRetryWaitPerHostMs,
+                                         kLongestBudgetMs),
+      platform::setting_from_environment("SIZETAGS_RUN_RETRY_WAIT_MS", kRetryWaitPerRunMs,
+                                         kLongestBudgetMs));
   return budget;
 }
 
@@ -29,8 +42,7 @@ bool wait_within_budget(const std::string& host, uint64_t delay_ms,
                         const std::function<void()>& before_wait) {
   if (!run_retry_budget().grant(host, delay_ms)) return false;
   if (before_wait) before_wait();
-  std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
-  return true;
+  return platform::wait_while_run_goes_on(delay_ms);
 }
 
 }  // namespace annotator

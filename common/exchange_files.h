@@ -14,7 +14,9 @@ inline constexpr const char* kDefaultTargetFileName = "pagefetch.out";
 inline constexpr const char* kRedirectionFileName = "pagefetch.redirected";
 inline constexpr const char* kModificationFileName = "pagefetch.modified";
 /// A busy server's wait before it is asked again, for sizetags to make:
-/// the milliseconds, then the host, each on a line of its own.
+/// the milliseconds (nothing when the server named no wait), then the
+/// server ("http://" or "https://" and the host, a port included), each on
+/// a line of its own.
 inline constexpr const char* kRetryFileName = "pagefetch.retry";
 /// Why a fetch got no answer, for sizetags to name: the kind ("host",
 /// "connect", "secure", "time" or "send"), then the reason in words, each on

@@ -116,12 +116,18 @@ std::optional<int64_t> http_date_seconds(const std::string& date) {
   return std::nullopt;
 }
 
-std::optional<int64_t> retry_delay_ms(const std::string& header,
-                                      std::chrono::system_clock::time_point now) {
-  size_t end = header.find_first_of("\r\n");
-  int status = status_of(header.substr(0, end));
-  if (status != kTooManyRequests && status != kServiceUnavailable) return std::nullopt;
+namespace {
+
+// The status of a response header and its last Retry-After value, if any.
+struct BusyAnswer {
+  int status = 0;
   std::optional<std::string> retry_after;
+};
+
+BusyAnswer read_busy_answer(const std::string& header) {
+  BusyAnswer answer;
+  size_t end = header.find_first_of("\r\n");
+  answer.status = status_of(header.substr(0, end));
   while (end != std::string::npos) {
     size_t start = header.find_first_not_of("\r\n", end);
     if (start == std::string::npos) break;
@@ -130,16 +136,34 @@ std::optional<int64_t> retry_delay_ms(const std::string& header,
     end = header.find_first_of("\r\n", start);
     std::string line = header.substr(start, end == std::string::npos ? end : end - start);
     std::string value;
-    if (header_value(line, "retry-after", &value)) retry_after = trimmed_blanks(value);
+    if (header_value(line, "retry-after", &value)) answer.retry_after = trimmed_blanks(value);
   }
-  if (!retry_after) return std::nullopt;
-  if (std::optional<int64_t> seconds = whole_number(*retry_after, kLongestSeconds))
+  return answer;
+}
+
+bool is_busy(int status) {
+  return status == kTooManyRequests || status == kServiceUnavailable;
+}
+
+}  // namespace
+
+std::optional<int64_t> retry_delay_ms(const std::string& header,
+                                      std::chrono::system_clock::time_point now) {
+  BusyAnswer answer = read_busy_answer(header);
+  if (!is_busy(answer.status) || !answer.retry_after) return std::nullopt;
+  const std::string& retry_after = *answer.retry_after;
+  if (std::optional<int64_t> seconds = whole_number(retry_after, kLongestSeconds))
     return *seconds * 1000;
-  std::optional<int64_t> date = http_date_seconds(*retry_after);
+  std::optional<int64_t> date = http_date_seconds(retry_after);
   if (!date) return std::nullopt;
   auto since_1970 = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
   int64_t delay = *date * 1000 - since_1970.count();
   return delay > 0 ? delay : 0;
+}
+
+bool busy_without_retry_after(const std::string& header) {
+  BusyAnswer answer = read_busy_answer(header);
+  return is_busy(answer.status) && !answer.retry_after;
 }
 
 }  // namespace fetcher

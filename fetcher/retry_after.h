@@ -19,6 +19,10 @@ constexpr int64_t kLongestRetryWaitMs = 10000;
 std::optional<int64_t> retry_delay_ms(const std::string& header,
                                       std::chrono::system_clock::time_point now);
 
+/// True for a 429 or 503 answer whose header has no Retry-After line: a
+/// server that limits its visitors without saying for how long.
+bool busy_without_retry_after(const std::string& header);
+
 /// The seconds since 1970 that an HTTP date names, or nothing.
 std::optional<int64_t> http_date_seconds(const std::string& date);
 

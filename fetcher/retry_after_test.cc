@@ -52,5 +52,22 @@ TEST(RetryDelayMs, OnlyBusyAnswersThatNameADelay) {
   for (const Case& c : cases) EXPECT_EQ(retry_delay_ms(c.header, now), c.delay) << c.header;
 }
 
+TEST(BusyWithoutRetryAfter, OnlyBusyAnswersThatNameNoWait) {
+  struct Case {
+    const char* header;
+    bool busy;
+  } cases[] = {
+      {"HTTP/1.1 503 Service Temporarily Unavailable\r\nServer: nginx\r\n\r\n", true},
+      {"HTTP/1.1 429 Too Many Requests\n\n", true},
+      {"HTTP/1.1 429 Too Many Requests\r\nRetry-After: 2\r\n\r\n", false},
+      // a wait of a form not read is still a wait named: no guess in its place
+      {"HTTP/1.1 503 Busy\r\nRetry-After: soon\r\n\r\n", false},
+      {"HTTP/1.1 503 Busy\r\n\r\nRetry-After: 2\r\n", true},
+      {"HTTP/1.1 500 Oops\r\n\r\n", false},
+      {"HTTP/1.1 200 OK\r\n\r\n", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(busy_without_retry_after(c.header), c.busy) << c.header;
+}
+
 }  // namespace
 }  // namespace fetcher

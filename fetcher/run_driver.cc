@@ -102,22 +102,26 @@ std::string stored_header_start() {
 }
 
 // A busy server (429, or 503) that names a short wait is asked once more
-// after it, as browsers and download tools do. Only for sizetags, which makes
+// after it, as browsers and download tools do; one that names none is asked
+// again after a wait of sizetags' choosing. Only for sizetags, which makes
 // the wait itself: there it holds up no other link, and it keeps count of how
 // long a run waits for one host. The answer is processed as it came; a run
-// by hand shows it so and leaves no such file.
+// by hand shows it so and leaves no such file. The wait's line stays empty
+// when the server named none; the host's line names the server with its
+// scheme, so that sizetags counts it as the one it is.
 bool pass_on_retry(FetchRun& run) {
   if (!run.quiet || run.retried) return true;
-  std::optional<int64_t> delay =
-      retry_delay_ms(stored_header_start(), std::chrono::system_clock::now());
-  if (!delay || *delay > kLongestRetryWaitMs) return true;
+  std::string header = stored_header_start();
+  std::optional<int64_t> delay = retry_delay_ms(header, std::chrono::system_clock::now());
+  bool named = delay && *delay <= kLongestRetryWaitMs;
+  if (!named && !busy_without_retry_after(header)) return true;
   run.retried = true;
   int file = common::free_file_number();
   if (!common::open_file(kRetryFileName, common::OpenMode::output, file)) {
     return report_unwritten_file(0, kRetryFileName);
   }
-  common::print_line(file, std::to_string(*delay));
-  common::print_line(file, run.target.url.host);
+  common::print_line(file, named ? std::to_string(*delay) : "");
+  common::print_line(file, (run.target.url.secure ? "https://" : "http://") + run.target.url.host);
   return common::close_file(file) || report_unwritten_file(0, kRetryFileName);
 }
 

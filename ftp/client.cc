@@ -69,10 +69,15 @@ bool run_command(const std::string& line, FtpSession* session, FtpTranscript* tr
     // Some servers list no line for a file they know: a symbolic link in
     // the same folder, a name with blanks split into two. SIZE still gives
     // its size; a listing with a line for the file costs no extra question.
-    if (!session->stopped() && !session->listing_named_file() && !path.empty() &&
-        path.back() != '/') {
+    bool a_file = !path.empty() && path.back() != '/';
+    bool named = session->listing_named_file();
+    if (!session->stopped() && !named && a_file) {
       transcript->line(kSizeEcho + argument);
-      session->ask_size(path);
+      named = session->ask_size(path);
+    }
+    // A file listed and sized may still be one the server does not hand out.
+    if (!session->stopped() && named && a_file) {
+      session->ask_for_file(path, kRetrieveEcho + argument);
     }
     return !session->stopped();
   }

@@ -6,7 +6,9 @@
 // Each further line is a command: `dir PATH` (PATH may stand in double
 // quotes) lists PATH over a passive data connection, and when the listing
 // names no file of PATH's last name, asks SIZE for it in binary type (echoed
-// as `size PATH`); `quit` ends the session.
+// as `size PATH`); once either named the file, asks RETR for it (echoed as
+// `retr PATH`) and ends the transfer at its first reply; `quit` ends the
+// session.
 // PATH is an ftp link's path: its %-escapes are decoded for the server, and
 // a command whose decoded path holds CR, LF or NUL is refused unsent.
 // The transcript holds, one CR LF line each, the server's reply lines as

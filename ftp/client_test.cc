@@ -80,7 +80,9 @@ void send_without_end(int fd, const std::string& text, int pause_ms) {
 // A one-connection FTP server on loopback that answers each command verb
 // with canned bytes and records the commands it got. EPSV and PASV open a
 // data listener ("%P" in the reply stands for its port, "%H,%L" for its two
-// bytes); LIST sends `listing` over it.
+// bytes); LIST sends `listing` over it. A RETR answered "1xx" waits for the
+// client's ABOR, as a server that checks for it while sending does, then
+// ends the transfer as cut and answers the ABOR.
 class ScriptedServer {
  public:
   std::string greeting = "220 ready\r\n";
@@ -108,7 +110,9 @@ class ScriptedServer {
     close(listener_);
     return commands_;
   }
-  uint16_t data_port() const { return data_port_; }
+  uint16_t data_port() const { return data_ports_.empty() ? 0 : data_ports_.front(); }
+  /// The data ports opened, in order.
+  const std::vector<uint16_t>& data_ports() const { return data_ports_; }
   /// How many commands have come so far; safe beside the server's thread.
   int commands_seen() const { return commands_seen_.load(); }
 
@@ -141,7 +145,9 @@ class ScriptedServer {
     std::string verb = command.substr(0, command.find(' '));
     std::string reply = replies.count(verb) ? replies[verb] : "502 Not here\r\n";
     if ((verb == "EPSV" || verb == "PASV") && reply[0] == '2') {
+      if (data_listener_ >= 0) close(data_listener_);
       data_listener_ = listen_on_loopback(&data_port_, ipv6);
+      data_ports_.push_back(data_port_);
       reply = with_port(reply, data_port_);
     }
     send_text(control, reply);
@@ -153,6 +159,13 @@ class ScriptedServer {
       send_text(data, listing);
       close(data);
       send_text(control, "226 Done\r\n");
+    }
+    if (verb == "RETR" && reply[0] == '1' && data_listener_ >= 0) {
+      int data = accept_within_limit(data_listener_);
+      std::string abort;
+      if (read_command(control, &abort)) commands_.push_back(abort);
+      close(data);
+      send_text(control, "426 Transfer cut\r\n226 ABOR done\r\n");
     }
   }
 
@@ -181,6 +194,7 @@ class ScriptedServer {
   int data_listener_ = -1;
   uint16_t port_ = 0;
   uint16_t data_port_ = 0;
+  std::vector<uint16_t> data_ports_;
   std::thread thread_;
   std::vector<std::string> commands_;
   std::atomic<int> commands_seen_{0};
@@ -201,20 +215,29 @@ TEST(FtpClient, LogsInListsAndQuitsWithTheDialogueInTheTranscript) {
   server.greeting = "220-Welcome\r\n220-  second line\r\n220 ready\n";
   server.replies["PASS"] = "230-Hello\r\n230 Logged in\r\n";
   server.listing = "-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\nbare lf\nlast\rline";
+  server.replies["RETR"] = "150 Opening BINARY mode data connection\r\n";
   uint16_t port = server.start();
   write_file("sizetags.tmp", "an older transcript, longer than the new one will be ......");
   std::string transcript = run(kScript, port);
   EXPECT_EQ(server.finish(), (std::vector<std::string>{"USER anonymous", "PASS secret@pw.example",
-                                                       "EPSV", "LIST /a b/c.zip", "QUIT"}));
+                                                       "EPSV", "LIST /a b/c.zip", "EPSV",
+                                                       "RETR /a b/c.zip", "ABOR", "QUIT"}));
+  ASSERT_EQ(server.data_ports().size(), 2u);
+  // The file is asked for once listed, and its transfer ended at once; the
+  // reply to ABOR comes before QUIT's.
   EXPECT_EQ(transcript,
             "220-Welcome\r\n220-  second line\r\n220 ready\r\n"
             "331 Password please\r\n230-Hello\r\n230 Logged in\r\n"
             "dir \"/a b/c.zip\"\r\n"
             "229 Extended (|||" +
-                std::to_string(server.data_port()) +
+                std::to_string(server.data_ports()[0]) +
                 "|)\r\n150 Here it comes\r\n"
                 "-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\nbare lf\r\nlast\rline\r\n"
-                "226 Done\r\nquit\r\n221 Bye\r\n");
+                "226 Done\r\n229 Extended (|||" +
+                std::to_string(server.data_ports()[1]) +
+                "|)\r\nretr \"/a b/c.zip\"\r\n150 Opening BINARY mode data connection\r\n"
+                "426 Transfer cut\r\n"
+                "quit\r\n226 ABOR done\r\n221 Bye\r\n");
 }
 
 // A transcript cut by a failed write could be read as a whole one: it is
@@ -246,9 +269,11 @@ TEST(FtpClient, PassiveFallbackConnectsToTheControlPeerWhateverTheReplyNames) {
   uint16_t port = server.start();
   std::string transcript = run(kScript, port);
   std::vector<std::string> commands = server.finish();
-  ASSERT_EQ(commands.size(), 6u);
+  ASSERT_EQ(commands.size(), 9u);
   EXPECT_EQ(commands[2], "EPSV");
   EXPECT_EQ(commands[3], "PASV");
+  EXPECT_EQ(commands[6], "PASV");
+  EXPECT_EQ(commands[7], "RETR /a b/c.zip");
   EXPECT_NE(transcript.find("150 Here it comes\r\n-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\n226 Done"),
             std::string::npos)
       << transcript;
@@ -272,7 +297,8 @@ TEST(FtpClient, OverIpv6UsesEpsvOnlyAndTheControlPeer) {
   } cases[] = {
       {"EPSV answered",
        "229 Extended (|||%P|)\r\n",
-       {"USER anonymous", "PASS secret@pw.example", "EPSV", "LIST /a b/c.zip", "QUIT"},
+       {"USER anonymous", "PASS secret@pw.example", "EPSV", "LIST /a b/c.zip", "EPSV",
+        "RETR /a b/c.zip", "QUIT"},
        "150 Here it comes\r\n-rw-r--r-- 1 o g 42 Dec 20 c.zip\r\n226 Done\r\n"},
       // PASV names IPv4 addresses only: no falling back to it.
       // ... and without a listing the client asks SIZE.
@@ -325,9 +351,16 @@ TEST(FtpClient, EscapesInThePathAreDecodedForTheServer) {
 // name with a blank on others) is followed by SIZE in binary type; a listing
 // that names the file, or a folder's listing, is not.
 TEST(FtpClient, AsksSizeWhenTheListingNamesNoFile) {
-  const std::vector<std::string> with_size = {
-      "USER anonymous",        "PASS pw", "EPSV", "LIST /pub/my file.zip", "TYPE I",
-      "SIZE /pub/my file.zip", "QUIT"};
+  // A file sized is asked for (RETR, refused here).
+  const std::vector<std::string> with_size = {"USER anonymous",
+                                              "PASS pw",
+                                              "EPSV",
+                                              "LIST /pub/my file.zip",
+                                              "TYPE I",
+                                              "SIZE /pub/my file.zip",
+                                              "EPSV",
+                                              "RETR /pub/my file.zip",
+                                              "QUIT"};
   struct Case {
     const char* label;
     std::string path, listing;
@@ -339,7 +372,8 @@ TEST(FtpClient, AsksSizeWhenTheListingNamesNoFile) {
       {"a line for the file",
        "/pub/my%20file.zip",
        "-rw-r--r-- 1 o g 42 Dec 20 my file.zip\r\n",
-       {"USER anonymous", "PASS pw", "EPSV", "LIST /pub/my file.zip", "QUIT"}},
+       {"USER anonymous", "PASS pw", "EPSV", "LIST /pub/my file.zip", "EPSV",
+        "RETR /pub/my file.zip", "QUIT"}},
       {"a folder", "/pub/", "", {"USER anonymous", "PASS pw", "EPSV", "LIST /pub/", "QUIT"}},
   };
   for (const Case& c : cases) {
@@ -351,9 +385,9 @@ TEST(FtpClient, AsksSizeWhenTheListingNamesNoFile) {
     uint16_t port = server.start();
     std::string transcript = run("anonymous\r\npw\r\ndir \"" + c.path + "\"\r\nquit\r\n", port);
     EXPECT_EQ(server.finish(), c.commands) << c.label;
-    bool asked = c.commands.size() > 5;
+    bool asked = c.commands.size() > 7;
     std::string exchange =
-        "226 Done\r\nsize \"" + c.path + "\"\r\n200 Binary it is\r\n213 17000\r\nquit\r\n";
+        "226 Done\r\nsize \"" + c.path + "\"\r\n200 Binary it is\r\n213 17000\r\n229 ";
     EXPECT_EQ(transcript.find(exchange) != std::string::npos, asked) << c.label << transcript;
   }
 }

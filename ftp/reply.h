@@ -14,7 +14,9 @@ enum class ReplyLine { taken, incomplete, too_long };
 enum ReplyCode : int {
   kGreetingLater = 120,  // the real greeting follows
   kNoLoginNeeded = 202,  // USER is enough on this server
+  kFileStatus = 213,
   kServiceReady = 220,
+  kClosingControl = 221,
   kPassiveMode = 227,
   kExtendedPassiveMode = 229,
   kLoggedIn = 230,

@@ -286,17 +286,39 @@ void FtpSession::list(const std::string& path) {
   if (!stopped_) read_reply(&reply);
 }
 
-void FtpSession::ask_size(const std::string& path) {
+bool FtpSession::ask_size(const std::string& path) {
   ReplyCollector reply;
   // The size of a file is its size in binary type; in ASCII type a server
   // may refuse SIZE or count line ends its own way.
-  if (!command("TYPE I", &reply)) return;
-  command("SIZE " + path, &reply);
+  if (!command("TYPE I", &reply)) return false;
+  return command("SIZE " + path, &reply) && reply.code() == kFileStatus;
 }
 
+// A server lists and sizes a file it will not hand out (no read permission);
+// only RETR tells. The transfer is ended at its first reply.
+void FtpSession::ask_for_file(const std::string& path, const std::string& echo) {
+  platform::Descriptor data;
+  if (!open_data_connection(&data)) return;
+  platform::SessionSocketNote data_note(data.fd());
+  if (!data_note.noted()) return;
+  transcript_->line(echo);
+  ReplyCollector reply;
+  if (!command("RETR " + path, &reply) || !is_preliminary(reply.code())) return;
+  if (!send_command("ABOR")) return;
+  data_note.forget();
+  data.close();
+  // The transfer's end (226, or 426 when cut); the reply to ABOR follows
+  // and is read with QUIT's.
+  if (read_reply(&reply)) replies_due_ = 1;
+}
+
+// A reply still due (ABOR's) comes before QUIT's own.
 void FtpSession::quit() {
   ReplyCollector reply;
-  if (!stopped_) command("QUIT", &reply);
+  if (stopped_ || !command("QUIT", &reply)) return;
+  for (; replies_due_ > 0 && reply.code() != kClosingControl; --replies_due_) {
+    if (!read_reply(&reply)) return;
+  }
 }
 
 }  // namespace ftp

@@ -37,10 +37,17 @@ class FtpSession {
   /// as a line for that file does; false for a path ending in "/".
   bool listing_named_file() const { return listing_named_file_; }
 
-  /// TYPE I, then SIZE with the path, each with its reply.
-  void ask_size(const std::string& path);
+  /// TYPE I, then SIZE with the path, each with its reply; true when the
+  /// server gave a size (213).
+  bool ask_size(const std::string& path);
 
-  /// QUIT and its reply.
+  /// RETR with the path over a passive data connection, `echo` written to
+  /// the transcript just before it, and its first reply; a transfer it
+  /// starts is ended at once (ABOR, the data connection closed, the
+  /// transfer's last reply read), as no byte of it is needed.
+  void ask_for_file(const std::string& path, const std::string& echo);
+
+  /// QUIT, and the replies up to its own (221).
   void quit();
 
   bool stopped() const { return stopped_; }
@@ -73,6 +80,7 @@ class FtpSession {
   std::string listed_name_;   // the last name of the path listed
   std::string listing_tail_;  // the listing's last bytes, a name across pieces
   bool listing_named_file_ = false;
+  int replies_due_ = 0;  // replies to come before the next command's own
 };
 
 constexpr const char* kRefusedCommand = "Befehl abgelehnt: Zeilenende oder NUL im Befehl.";

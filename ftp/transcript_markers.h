@@ -13,6 +13,11 @@ constexpr const char* kListingEcho = "dir ";
 /// follows.
 constexpr const char* kSizeEcho = "size ";
 
+/// The client's own request for the file, echoed like a script command: it
+/// asks RETR once the listing or SIZE named the file, and ends the transfer
+/// at the first reply; that reply follows.
+constexpr const char* kRetrieveEcho = "retr ";
+
 /// Starts the line of a host name that does not resolve; ends the session.
 constexpr const char* kHostNotFound = "Unbekannter Host ";
 

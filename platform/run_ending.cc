@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -48,6 +49,28 @@ struct Registry {
 Registry& registry() {
   static Registry* const kRegistry = new Registry;
   return *kRegistry;
+}
+
+// Apart from the registry, whose lock an ending run never gives back: the
+// waits are woken without it.
+struct WaitsEnd {
+  std::mutex mutex;
+  std::condition_variable woken;
+  bool over = false;
+};
+
+WaitsEnd& waits_end() {
+  static WaitsEnd* const kWaitsEnd = new WaitsEnd;
+  return *kWaitsEnd;
+}
+
+void end_waits() {
+  WaitsEnd& w = waits_end();
+  {
+    std::lock_guard<std::mutex> lock(w.mutex);
+    w.over = true;
+  }
+  w.woken.notify_all();
 }
 
 template <typename T>
@@ -149,6 +172,7 @@ void remove_folders_and_temporaries(Registry& r) {
   r.mutex.lock();
   r.ending = true;
   r.stopped = true;
+  end_waits();
   shut_down_sessions(r);
   end_children(r);
   // Reaped here, as their threads will never be: a child of ours must not
@@ -244,8 +268,16 @@ void stop_run_early() {
   std::lock_guard<std::mutex> lock(r.mutex);
   r.stopping = true;
   r.stopped = true;
+  end_waits();
   shut_down_sessions(r);
   end_children(r);
+}
+
+bool wait_while_run_goes_on(uint64_t delay_ms) {
+  WaitsEnd& w = waits_end();
+  std::unique_lock<std::mutex> lock(w.mutex);
+  auto deadline = Clock::now() + std::chrono::milliseconds(delay_ms);
+  return !w.woken.wait_until(lock, deadline, [&w] { return w.over; });
 }
 
 pid_t start_noted_child(const std::function<pid_t()>& start) {

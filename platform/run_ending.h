@@ -12,6 +12,7 @@
 #include <signal.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -42,6 +43,11 @@ void stop_run_early();
 /// True once the run ends by a signal or has stopped early. It takes no
 /// lock, so an ending run's thread may ask too.
 bool run_stopped();
+
+/// Waits `delay_ms`, or less when the run ends or stops meanwhile: a wait
+/// for a busy server must not hold up a run that is over. False when the
+/// wait was cut so, or the run had stopped before it.
+bool wait_while_run_goes_on(uint64_t delay_ms);
 
 /// What start_noted_child gives when this machine could not start a child.
 constexpr pid_t kNoChildStarted = -2;

@@ -94,6 +94,24 @@ TEST(RunEnding, AnEarlyStopEndsChildrenAndSessionsAtOnce) {
       ::testing::ExitedWithCode(0), "");
 }
 
+TEST(RunEnding, AnEarlyStopEndsEveryWaitAtOnce) {
+  EXPECT_EXIT(
+      {
+        check(wait_while_run_goes_on(10), "a short wait goes its whole length");
+        auto started = Clock::now();
+        std::future<bool> waited =
+            std::async(std::launch::async, [] { return wait_while_run_goes_on(30000); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        stop_run_early();
+        check(waited.wait_for(kPromptly) == std::future_status::ready, "the wait ended promptly");
+        check(!waited.get(), "a wait cut by the stop says so");
+        check(!wait_while_run_goes_on(30000), "a wait after the stop ends at once");
+        check(Clock::now() - started < kPromptly, "promptly");
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST(RunEnding, NothingStartsOnceTheRunHasStopped) {
   EXPECT_EXIT(
       {

@@ -11,7 +11,9 @@ root mounted over the ftp user's home for this namespace; kind "silent"
 accepts connections and never says a word; kind "scripted" is
 scripted_ftpd.py with its behaviour. vsftpd logs its protocol to work/vsftpd.log,
 pyftpdlib to work/pyftpdlib.out. A "full" vsftpd takes one connection per
-address and already has one, held here, so it turns every client away. The command runs with this script's standard output
+address and already has one, held here, so it turns every client away; a
+vsftpd or pure-ftpd with "max_per_ip" takes that many connections from one
+address. The command runs with this script's standard output
 once every server answers; the servers are stopped when it ends, and the
 command's exit code is this script's.
 """
@@ -45,6 +47,8 @@ def vsftpd_config(server):
     ]
     if server.get("full"):
         lines.append("max_per_ip=1")
+    elif server.get("max_per_ip"):
+        lines.append(f"max_per_ip={server['max_per_ip']}")
     if server["anonymous"]:
         lines += ["anonymous_enable=YES", "local_enable=NO", "no_anon_password=NO"]
     else:
@@ -71,8 +75,9 @@ def pure_ftpd_command(server):
         sys.exit(f"ftp_session: no pure-ftpd at {program!r} (scripts/setup unpacks it)")
     home = pwd.getpwnam("ftp").pw_dir
     subprocess.run(["mount", "--bind", server["root"], home], check=True, timeout=30)
+    limit = ["--maxclientsperip", str(server["max_per_ip"])] if server.get("max_per_ip") else []
     return [program, "--bind", f"{server['address']},{PORT}", "--anonymousonly",
-            "--dontresolve", "--passiveportrange", "31000:31999", "--chrooteveryone"]
+            "--dontresolve", "--passiveportrange", "31000:31999", "--chrooteveryone", *limit]
 
 
 def start_process(server):

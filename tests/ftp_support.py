@@ -59,7 +59,8 @@ class FtpServerTest(WorkDirTest):
         self.servers_dir = tempfile.mkdtemp(prefix="sizetags-ftp-")
         self.addCleanup(shutil.rmtree, self.servers_dir, True)
 
-    def server(self, kind, host, files=None, anonymous=True, full=False, behaviour=None):
+    def server(self, kind, host, files=None, anonymous=True, full=False, behaviour=None,
+               max_per_ip=None):
         """A server description for sizetags_with; files maps paths to bytes."""
         root = os.path.join(self.servers_dir, host, "root")
         work = os.path.join(self.servers_dir, host, "work")
@@ -76,7 +77,8 @@ class FtpServerTest(WorkDirTest):
             for name in names:
                 os.chmod(os.path.join(directory, name), 0o644)
         return {"kind": kind, "address": HOSTS[host], "root": root, "work": work,
-                "anonymous": anonymous, "full": full, "behaviour": behaviour}
+                "anonymous": anonymous, "full": full, "behaviour": behaviour,
+                "max_per_ip": max_per_ip}
 
     def scripted(self, host, behaviour, port=21):
         """A scripted_ftpd.py server on host's address."""

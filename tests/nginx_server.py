@@ -27,6 +27,7 @@ http {{
   uwsgi_temp_path {root}/temp/uwsgi;
   scgi_temp_path {root}/temp/scgi;
   default_type application/octet-stream;
+{http_config}
   server {{
     listen 80;
     listen 443 ssl;
@@ -65,9 +66,10 @@ def make_certificates(root, host, *other_names):
 
 class NginxServer:
     """Serves `files` (a dict from a path under the root to bytes) for `host`;
-    `locations` is extra nginx configuration inside the server block."""
+    `locations` is extra nginx configuration inside the server block,
+    `http_config` in the http block (a zone of limit_req, say)."""
 
-    def __init__(self, host, files, locations=""):
+    def __init__(self, host, files, locations="", http_config=""):
         # Outside the namespace the fixed ports and names are the machine's
         # own: refuse to run there rather than touch them.
         with open("/etc/hosts") as hosts:
@@ -82,7 +84,8 @@ class NginxServer:
                 f.write(data)
         make_certificates(self.root, host)
         with open(os.path.join(self.root, "nginx.conf"), "w") as f:
-            f.write(CONFIG.format(root=self.root, host=host, locations=locations))
+            f.write(CONFIG.format(root=self.root, host=host, locations=locations,
+                                  http_config=http_config))
         self.process = subprocess.Popen(
             ["nginx", "-p", self.root, "-c", os.path.join(self.root, "nginx.conf"),
              "-e", os.path.join(self.root, "error.log")],

@@ -150,6 +150,10 @@ class Session:
             self.send(b"550 No such file\r\n")
         elif verb == "LIST" and self.data_listener is not None:
             return self.list(command[5:])
+        elif verb == "RETR" and self.data_listener is not None:
+            self.retrieve()
+        elif verb == "ABOR":
+            self.send(b"225 No transfer to abort\r\n")
         elif verb == "QUIT":
             self.send(b"221 Bye\r\n")
             return False
@@ -184,6 +188,17 @@ class Session:
                 if "connection" in f.read():
                     break
             time.sleep(0.01)
+
+    def retrieve(self):
+        """Hands out a few bytes of any file, as a server that lets all read."""
+        self.send(b"150 Opening data connection\r\n")
+        data, _ = self.data_listener.accept()
+        with data:
+            try:
+                data.sendall(b"f" * 100)
+            except OSError:
+                pass
+        self.send(b"226 Done\r\n")
 
     def list(self, path):
         self.send(b"150 Here it comes\r\n")

@@ -92,14 +92,17 @@ class FtpFaultsTest(FtpServerTest):
         self.check_run(result, [target("pasv.example") + " 1234 1.234 Bytes"],
                        ["D T" + "1234".rjust(13) + " " + target("pasv.example") + " (1.234 Bytes)"],
                        [(target("pasv.example"), "1.234 Bytes")])
+        # The file's own data connection goes to the control peer as well.
         self.assertEqual(self.work_log(pasv, "commands.log"),
                          ["USER anonymous", "PASS anonymous@sizetags.example", "EPSV", "PASV",
-                          "LIST /pub/f.zip", "QUIT"])
-        # The trap at 127.0.0.9 recorded the server's own check and nothing else.
+                          "LIST /pub/f.zip", "EPSV", "PASV", "RETR /pub/f.zip", "ABOR", "QUIT"])
+        # Each trap at 127.0.0.9 (one per PASV) recorded the server's own
+        # check and nothing else.
         trap = self.work_log(pasv, "trap.log")
-        self.assertEqual(len(trap), 2, trap)
-        self.assertTrue(trap[0].startswith("listening on 127.0.0.9:"), trap)
-        self.assertTrue(trap[1].startswith("connection from "), trap)
+        self.assertEqual(len(trap), 2 * 2, trap)
+        for listening, connection in zip(trap[::2], trap[1::2]):
+            self.assertTrue(listening.startswith("listening on 127.0.0.9:"), trap)
+            self.assertTrue(connection.startswith("connection from "), trap)
 
     def test_a_listing_of_100000_lines(self):
         result = self.annotate_links([self.scripted("long.example", "long_listing")],

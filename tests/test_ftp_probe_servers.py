@@ -1,5 +1,6 @@
 """test_ftp_probe_servers -- ftp links measured against vsftpd and pyftpdlib on port 21."""
 
+import os
 import unittest
 
 from e2e_support import credit_note, crlf, mask_run_time, mask_stamps
@@ -99,8 +100,51 @@ class FtpServersTest(FtpServerTest):
         listing = [line for line in lines[echo:] if line.endswith(b" file.zip")]
         self.assertEqual(len(listing), 1, lines)
         self.assertEqual(listing[0].split()[4], b"1234567")
-        self.assertEqual(lines[-3:], [b"quit", b"221 Goodbye.", b""])
+        # The file is asked for and its transfer ended at the first reply:
+        # vsftpd, which does not look for ABOR while it sends, ends it when the
+        # data connection closes, and answers ABOR after it.
+        retr = lines.index(b'retr "/dir/file.zip"')
+        self.assertTrue(lines[retr + 1].startswith(b"150 Opening BINARY mode"), lines)
+        self.assertIn(lines[retr + 2], (b"226 Transfer complete.",
+                                        b"426 Failure writing network stream."))
+        self.assertEqual(lines[retr + 3:], [b"quit", b"225 No transfer to ABOR.",
+                                            b"221 Goodbye.", b""])
         self.assertNotIn(b"anonymous@sizetags.example", self.read("SIZETAGS.TMP"))
+
+    def test_a_server_that_allows_two_sessions_per_address(self):
+        # Six links, each sized: side by side no worse than one at a time,
+        # also with more links to the server at once than it allows.
+        files = {f"pub/f{n}.zip": b"f" * (3000 + n) for n in range(6)}
+        for kind, host in (("vsftpd", "ftp.example"), ("pure-ftpd", "py.example")):
+            server = self.server(kind, host, files, max_per_ip=2)
+            lines = [f"<a href=ftp://{host}/pub/f{n}.zip>MB?</a>".encode() for n in range(6)]
+            expected = console(*(f"ftp://{host}/pub/f{n}.zip {3000 + n} 3.00{n} Bytes"
+                                 for n in range(6)))
+            for env in ({}, {"SIZETAGS_PER_HOST": "6"}):
+                with self.subTest(kind=kind, env=env):
+                    result = self.annotate([server], lines, env=env)
+                    self.assertEqual(mask_run_time(result.stdout), expected)
+
+    def test_a_file_listed_but_not_handed_out_is_no_access(self):
+        # Listed and sized, mode 0600: RETR is refused, so no visitor gets it.
+        for kind, host in (("vsftpd", "ftp.example"), ("pure-ftpd", "py.example")):
+            with self.subTest(kind=kind):
+                server = self.server(kind, host, {"pub/secret.zip": b"s" * 5555,
+                                                  "pub/open.zip": b"o" * 3000})
+                os.chmod(os.path.join(server["root"], "pub", "secret.zip"), 0o600)
+                lines = [f"<a href=ftp://{host}/pub/{name}.zip>MB?</a>".encode()
+                         for name in ("secret", "open")]
+                result = self.annotate([server], lines)
+                self.assertEqual(mask_run_time(result.stdout), console(
+                    f"ftp://{host}/pub/secret.zipNo access ",
+                    f"ftp://{host}/pub/open.zip 3000 3.000 Bytes"))
+                log = mask_stamps(self.read("SIZETAGS.LOG"))
+                self.assertIn(f"D T    no access ftp://{host}/pub/secret.zip\r\n".encode(), log)
+                # The transcript of the last link shows its transfer asked for
+                # and ended at the first reply.
+                transcript = self.read("SIZETAGS.TMP").split(b"\r\n")
+                retr = transcript.index(b'retr "/pub/open.zip"')
+                self.assertTrue(transcript[retr + 1].startswith(b"150 "), transcript)
 
 
 if __name__ == "__main__":

@@ -443,6 +443,44 @@ class GermanLinksTest(WorkDirTest):
         asked = [r for r in self.http.requests if r.path.startswith("/busy-budget")]
         self.assertEqual(len(asked), 4 * 2 + 2)
 
+    def test_a_server_that_limits_requests_gets_fewer_at_once(self):
+        # The first link is refused once without a named wait; each other
+        # answer takes a second. Past the refusal, the server gets at most 3
+        # links at once instead of 6.
+        stall = 1.0
+        script = {("HEAD", "/f0"): [Reply(answer("HTTP/1.1 503 Service Unavailable")),
+                                    Reply(answer("HTTP/1.0 200 OK", "Content-Length: 1000"))]}
+        for n in range(1, 12):
+            script[("HEAD", f"/f{n}")] = Reply(
+                answer("HTTP/1.0 200 OK", f"Content-Length: {1000 + n}"), stall=stall)
+        server = ScriptedHttpServer(script).start()
+        self.addCleanup(server.stop)
+        urls = [f"http://127.0.0.1:{server.port}/f{n}" for n in range(12)]
+        console, _ = self.run_links(urls)
+        self.assertEqual(console, b"".join(
+            f"{url} {1000 + n} 1.{n:03d} Bytes\r\n".encode() for n, url in enumerate(urls)))
+        self.assertEqual([r.path for r in server.requests].count("/f0"), 2)
+        if ONE_AT_A_TIME:
+            return
+        refused = min(r.arrived for r in server.requests if r.path == "/f0")
+        stalled = [r.arrived for r in server.requests if r.path != "/f0"]
+        later = [t for t in stalled if t > refused + stall / 2]
+        self.assertGreaterEqual(len(later), 6, stalled)
+        at_once = max(sum(1 for u in stalled if t - stall / 2 < u <= t) for t in later)
+        self.assertLessEqual(at_once, 3, stalled)
+
+    def test_waits_of_a_run_are_bounded_in_all(self):
+        # Each of four hosts may wait 30 s; the run's 2.5 s grant two waits of
+        # 1 s in all.
+        servers = [ScriptedHttpServer({"/f.zip": Reply(answer(
+            "HTTP/1.1 429 Too Many Requests", "Retry-After: 1"))}).start() for _ in range(4)]
+        for server in servers:
+            self.addCleanup(server.stop)
+        urls = [f"http://127.0.0.1:{server.port}/f.zip" for server in servers]
+        console, _ = self.run_links(urls, {"SIZETAGS_RUN_RETRY_WAIT_MS": "2500"})
+        self.assertEqual(console, b"".join(f"{url} Error 429\r\n".encode() for url in urls))
+        self.assertEqual(sum(len(server.requests) for server in servers), 4 * 2 + 2)
+
 
 if __name__ == "__main__":
     unittest.main()

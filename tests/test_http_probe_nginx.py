@@ -16,6 +16,16 @@ from nginx_server import NginxServer
 HOST = "www.test.example"
 SIZES = {0: "0 Bytes", 1000: "1.000 Bytes", 10240: "10 KB", 123456: "121 KB",
          1234567: "1.206 KB"}
+# Servers that limit requests by address answer past a small burst with 503
+# (nginx's own choice) or 429, and name no wait.
+LIMITED = ("limited503", "limited429")
+LIMITED_LINKS = 8
+LIMIT_ZONES = "".join(
+    f"  limit_req_zone $binary_remote_addr zone={name}:1m rate=2r/s;\n" for name in LIMITED)
+LIMIT_LOCATIONS = (
+    "    location /limited503/ { limit_req zone=limited503 burst=2 nodelay; }\n"
+    "    location /limited429/ { limit_req zone=limited429 burst=2 nodelay;"
+    " limit_req_status 429; }\n")
 
 
 class HttpProbeNginxTest(WorkDirTest):
@@ -23,8 +33,11 @@ class HttpProbeNginxTest(WorkDirTest):
     @classmethod
     def setUpClass(cls):
         files = {f"files/f{size}": b"s" * size for size in SIZES}
+        files.update({f"{name}/f{n}": b"l" * (1000 + n) for name in LIMITED
+                      for n in range(LIMITED_LINKS)})
         cls.server = NginxServer(
-            HOST, files, "    location = /old { return 301 http://$host/files/f123456; }")
+            HOST, files, "    location = /old { return 301 http://$host/files/f123456; }\n" +
+            LIMIT_LOCATIONS, LIMIT_ZONES)
 
     @classmethod
     def tearDownClass(cls):
@@ -46,6 +59,21 @@ class HttpProbeNginxTest(WorkDirTest):
                     in zip(urls, SIZES.items())))
                 self.assertEqual(page, [f'<a href="{url}">{text}</a>'.encode()
                                         for url, text in zip(urls, SIZES.values())])
+
+    def test_a_server_that_limits_requests_sizes_every_link(self):
+        # 3 links pass at once; the others are asked again after a back-off,
+        # side by side with fewer links to the server at once.
+        for name in LIMITED:
+            with self.subTest(limit=name):
+                urls = [f"http://{HOST}/{name}/f{n}" for n in range(LIMITED_LINKS)]
+                sizes = [1000 + n for n in range(LIMITED_LINKS)]
+                console, _, page = self.annotate(urls)
+                self.assertEqual(console, b"".join(
+                    f"{url} {size} {size // 1000}.{size % 1000:03d} Bytes\r\n".encode()
+                    for url, size in zip(urls, sizes)))
+                self.assertEqual(page, [
+                    f'<a href="{url}">{size // 1000}.{size % 1000:03d} Bytes</a>'.encode()
+                    for url, size in zip(urls, sizes)])
 
     def test_relative_trust_paths(self):
         # Meant from the folder the run starts in, in both modes alike.
