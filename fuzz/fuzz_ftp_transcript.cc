@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start = end + 1;
   }
   const annotator::TranscriptReading& reading = reader.reading();
-  // Reading stops exactly when a size above 0 was read.
-  if (stopped != (reading.size > 0)) abort();
+  // A size does not end the reading: the reply to the client's RETR may
+  // still come and tell that the file is not handed out.
   if (!reading.listing_line.empty()) {
     // The SIZE reply names no file; it is taken only after the client's own echo.
     bool size_reply = reading.listing_line.rfind("213 ", 0) == 0;
