@@ -2,6 +2,7 @@
 #include "annotator/fetch_argument.h"
 
 #include "common/text.h"
+#include "common/text_search.h"
 
 namespace annotator {
 
@@ -11,22 +12,14 @@ bool splits_argument(unsigned char byte) {
   return byte <= ' ' || byte == 0x7f;
 }
 
-bool starts_ignoring_case(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string take_user_info(std::string* argument) {
   std::string_view url = std::string_view(*argument).substr(argument->rfind("===", 0) == 0 ? 3 : 0);
   size_t offset = argument->size() - url.size();
-  if (!starts_ignoring_case(url, "http://") && !starts_ignoring_case(url, "https://")) return "";
+  if (!common::starts_with_ignoring_case(url, "http://") &&
+      !common::starts_with_ignoring_case(url, "https://"))
+    return "";
   size_t host = url.find("://") + 3;
   // The authority ends where a browser ends it.
   size_t end = url.find_first_of("/?#\\", host);

@@ -34,11 +34,6 @@ void report_unsupported_scheme(const std::string& scheme, std::string_view link_
   write_log_line(unsupported_scheme_field(scheme) + " ", link_target);
 }
 
-bool starts_ignoring_case(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         common::find_ignoring_case(text.substr(0, prefix.size()), prefix) == 0;
-}
-
 std::string scheme_of(std::string_view link_target) {
   return common::lower_cased(std::string(link_target.substr(0, link_target.find("://"))));
 }
@@ -46,8 +41,8 @@ std::string scheme_of(std::string_view link_target) {
 }  // namespace
 
 std::optional<ProbeKind> probe_kind_of(std::string_view link_target) {
-  if (starts_ignoring_case(link_target, "http://") ||
-      starts_ignoring_case(link_target, "https://")) {
+  if (common::starts_with_ignoring_case(link_target, "http://") ||
+      common::starts_with_ignoring_case(link_target, "https://")) {
     return ProbeKind::http;
   }
   if (scheme_of(link_target) == "ftp") return ProbeKind::ftp;

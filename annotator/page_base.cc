@@ -11,11 +11,6 @@ namespace annotator {
 
 namespace {
 
-bool starts_ignoring_case(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         common::find_ignoring_case(text.substr(0, prefix.size()), prefix) == 0;
-}
-
 // Takes the first href of a <base> start tag; HTML uses the first.
 class BaseFinder : public TagListener {
  public:
@@ -38,7 +33,7 @@ class BaseFinder : public TagListener {
 bool is_usable_base(std::string_view url, bool ftp_too) {
   for (std::string_view scheme : {"http://", "https://", "ftp://"}) {
     if (scheme == "ftp://" && !ftp_too) continue;
-    if (!starts_ignoring_case(url, scheme)) continue;
+    if (!common::starts_with_ignoring_case(url, scheme)) continue;
     std::string_view rest = url.substr(scheme.size());
     return !rest.empty() && rest[0] != '/' && url.find_first_of(" \t\r\n") == std::string::npos;
   }

@@ -186,4 +186,9 @@ size_t find_ignoring_case(std::string_view text, std::string_view pattern) {
   return search<IgnoringCase>(text, pattern);
 }
 
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         find_ignoring_case(text.substr(0, prefix.size()), prefix) == 0;
+}
+
 }  // namespace common

@@ -16,4 +16,7 @@ size_t find_exact(std::string_view text, std::string_view pattern);
 /// The same with A to Z and a to z taken as one letter.
 size_t find_ignoring_case(std::string_view text, std::string_view pattern);
 
+/// Whether `text` starts with `prefix`, A to Z and a to z taken as one letter.
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix);
+
 }  // namespace common

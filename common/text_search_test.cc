@@ -60,6 +60,9 @@ TEST(TextSearch, EdgesOfTextAndPattern) {
   EXPECT_EQ(find_exact(std::string("a\0b", 3), std::string("\0b", 2)), 1u);
   EXPECT_EQ(find_ignoring_case("<P><MB>x</Mb>", "</mb>"), 8u);
   EXPECT_EQ(find_ignoring_case("\xC4", "\xE4"), kNotFound);  // only A to Z fold
+  EXPECT_TRUE(starts_with_ignoring_case("HTTPS://h", "https://"));
+  EXPECT_FALSE(starts_with_ignoring_case("xhttp://h", "http://"));
+  EXPECT_FALSE(starts_with_ignoring_case("http:", "http://"));
 }
 
 // Patterns that make a plain search compare the whole pattern at every
