@@ -7,6 +7,9 @@ import subprocess
 import tempfile
 import unittest
 
+# How much longer than their usual time the programs may take: a build under
+# ThreadSanitizer runs them several times slower.
+TIME_FACTOR = int(os.environ.get("TIME_LIMIT_FACTOR", "1"))
 SIZETAGS = os.environ.get("SIZETAGS_BIN", "")
 PAGEFETCH = os.environ.get("PAGEFETCH_BIN", "")
 HOME_PAGE = os.environ.get("SIZETAGS_HOME_PAGE", "")
@@ -84,7 +87,7 @@ class WorkDirTest(unittest.TestCase):
     def run_program(self, program, *args, stdin=subprocess.DEVNULL, timeout=60, env=None):
         result = subprocess.run([program, *args], cwd=self.dir, stdin=stdin,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                timeout=timeout, env=env)
+                                timeout=timeout * TIME_FACTOR, env=env)
         self.assertEqual(result.stderr, b"")
         return result
 

@@ -12,7 +12,7 @@ import termios
 import time
 import unittest
 
-from e2e_support import ONE_AT_A_TIME, SIZETAGS, SUMMARY, crlf, mask_stamps
+from e2e_support import ONE_AT_A_TIME, SIZETAGS, SUMMARY, TIME_FACTOR, crlf, mask_stamps
 from pagefetch_support import PagefetchTest
 from scripted_http_server import Reply
 
@@ -151,7 +151,7 @@ class TerminalTest(PagefetchTest):
     def read_terminal(self, master, until, timeout=30.0):
         """What the terminal shows until `until(shown)` holds, or its end."""
         shown = b""
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + timeout * TIME_FACTOR
         while not until(shown) and time.monotonic() < deadline:
             if not select.select([master], [], [], 0.1)[0]:
                 continue
@@ -175,7 +175,7 @@ class TerminalTest(PagefetchTest):
 
         process, master = self.start_on_terminal()
         shown = self.read_terminal(master, lambda shown: False)
-        self.assertEqual(process.wait(timeout=30), 0)
+        self.assertEqual(process.wait(timeout=30 * TIME_FACTOR), 0)
         statuses = re.findall(rb"\[\d+/31 gemessen, \d+ (?:l\xe4uft|laufen)", shown)
         if ONE_AT_A_TIME:
             # One link after another: nothing is waited for out of turn.
@@ -200,7 +200,7 @@ class TerminalTest(PagefetchTest):
         self.assertIn(b"gemessen", shown)
         process.send_signal(signal.SIGTERM)
         shown += self.read_terminal(master, lambda shown: False)
-        self.assertEqual(process.wait(timeout=30), -signal.SIGTERM)
+        self.assertEqual(process.wait(timeout=30 * TIME_FACTOR), -signal.SIGTERM)
         self.assertIn(ERASE, shown[shown.rindex(b"gemessen"):])
         self.assertIsNone(SUMMARY.search(shown))
 
@@ -209,19 +209,22 @@ class TerminalTest(PagefetchTest):
         slow = self.slow_page(stall=2, slow="/downloads/" + "long-name-" * 10 + "setup.exe")
         process, master = self.start_on_terminal(env=environment(), columns=80)
         shown = self.read_terminal(master, lambda shown: False)
-        self.assertEqual(process.wait(timeout=30), 0)
+        self.assertEqual(process.wait(timeout=30 * TIME_FACTOR), 0)
         statuses = re.findall(rb"\r\x1b\[K(\[[^\x1b]*)", shown)
         self.assertIn(b"seit 1 s]", b"".join(statuses))
-        # The slow link's URL keeps its start and its end.
+        # The slow link's URL keeps its start and its end; the others are
+        # short enough to show whole.
         start, end = slow[:10].encode(), slow[-10:].encode()
-        self.assertIn(b"wartet auf " + start, b"".join(statuses))
+        self.assertTrue(any(b"wartet auf " + start in status and end + b" seit " in status
+                            for status in statuses), statuses)
         for status in statuses:
             with self.subTest(status=status):
                 self.assertLessEqual(len(status), 79)
                 self.assertRegex(status, rb"^\[\d+/31 gemessen, \d+ (l\xe4uft|laufen)"
                                          rb"(, wartet auf .+ seit \d+ s)?\]$")
-                if b"wartet auf " + start in status:
-                    self.assertRegex(status, rb"\.\.\.[^ ]*" + re.escape(end) + rb" seit ")
+                if end + b" seit " in status:
+                    self.assertRegex(status, rb"wartet auf " + re.escape(start) +
+                                     rb"[^ ]*\.\.\.[^ ]*" + re.escape(end) + rb" seit ")
 
     def test_prompt_starts_on_a_line_of_its_own_after_ctrl_c(self):
         slow = self.slow_page(stall=20).encode()
@@ -231,7 +234,7 @@ class TerminalTest(PagefetchTest):
         self.assertIn(slow, shown)
         process.send_signal(signal.SIGINT)
         shown += self.read_terminal(master, lambda shown: False)
-        self.assertEqual(process.wait(timeout=30), -signal.SIGINT)
+        self.assertEqual(process.wait(timeout=30 * TIME_FACTOR), -signal.SIGINT)
         # The open line of the link waited for is ended after the status
         # line is erased, so the shell's prompt does not follow its text.
         self.assertTrue(STATUS.sub(b"", shown).endswith(b"\r\n" + slow + b"\r\n"), shown[-300:])
@@ -254,7 +257,7 @@ class TerminalTest(PagefetchTest):
             self.assertIn(text, piped.stdout)
         process, master = self.start_on_terminal(env=utf8)
         shown = self.read_terminal(master, lambda shown: False)
-        self.assertEqual(process.wait(timeout=30), 0)
+        self.assertEqual(process.wait(timeout=30 * TIME_FACTOR), 0)
         self.assertTrue(shown.startswith(CLEAR))
         on_terminal = STATUS.sub(b"", shown[len(CLEAR):])
         for text in escaped:

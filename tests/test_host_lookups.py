@@ -10,7 +10,8 @@ import subprocess
 import time
 
 from counting_dns import start_counting_dns
-from e2e_support import ONE_AT_A_TIME, SIZETAGS, PAGEFETCH, crlf, files_of, mask_run_time
+from e2e_support import (ONE_AT_A_TIME, PAGEFETCH, SIZETAGS, TIME_FACTOR, crlf, files_of,
+                          mask_run_time)
 from pagefetch_support import PagefetchTest
 from scripted_http_server import Reply, ScriptedHttpServer
 
@@ -119,7 +120,7 @@ class SizetagsLookupTest(PagefetchTest):
         # Each run of pagefetch waits out its limit as ever (three at once
         # side by side), and sizetags's own lookup adds that limit once.
         as_ever = limit * (3 if ONE_AT_A_TIME else 1)
-        self.assertLess(runs["handed"][2], as_ever + limit + 1.5)
+        self.assertLess(runs["handed"][2], as_ever + limit + 1.5 * TIME_FACTOR)
 
     def stalled_links(self, hosts, links_a_host, stall):
         server = self.serve({f"/f{i}": Reply(crlf("HTTP/1.0 200 OK", f"Content-Length: {i + 1}",

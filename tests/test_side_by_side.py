@@ -7,7 +7,7 @@ import subprocess
 import time
 import unittest
 
-from e2e_support import SIZETAGS, crlf, files_of, mask_run_time
+from e2e_support import SIZETAGS, TIME_FACTOR, crlf, files_of, mask_run_time
 from pagefetch_support import PagefetchTest, unused_port
 from scripted_http_server import MAX_STALL, Reply
 
@@ -62,7 +62,8 @@ class SideBySideTest(PagefetchTest):
             f.write(crlf(PLACEHOLDER_LINE, *page))
         env = dict(os.environ, SIZETAGS_PARALLEL=parallel)
         result = subprocess.run([SIZETAGS, "p.htm"], cwd=folder, env=env,
-                                stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+                                stdin=subprocess.DEVNULL, capture_output=True,
+                                timeout=120 * TIME_FACTOR)
         self.assertEqual((result.returncode, result.stderr), (0, b""))
         return mask_run_time(result.stdout)  # the two runs take their own time
 
@@ -198,7 +199,7 @@ class SideBySideTest(PagefetchTest):
         self.write("SIZETAGS.OUT", b"the previous result\r\n")
         process = self.start_stalled_run()
         process.send_signal(signal.SIGTERM)
-        self.assertEqual(process.wait(timeout=30), -signal.SIGTERM)
+        self.assertEqual(process.wait(timeout=30 * TIME_FACTOR), -signal.SIGTERM)
         self.assertEqual([name for name in os.listdir(self.dir) if name.startswith(".")], [])
         deadline = time.monotonic() + 10
         while processes_in(self.dir) and time.monotonic() < deadline:
@@ -242,12 +243,12 @@ class SideBySideTest(PagefetchTest):
                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE)
         self.addCleanup(lambda: process.poll() is None and process.kill())
         # Behind the stalled first link, links done ahead pile up.
-        self.assertTrue(server.wait_for_requests(150))
+        self.assertTrue(server.wait_for_requests(150, timeout=10 * TIME_FACTOR))
         probe_folders = [name for name in os.listdir(side_by_side)
                          if name.startswith(".sizetags-probe-")]
         # The pool's six threads each have one; a folder a link would be hundreds.
         self.assertLessEqual(len(probe_folders), 8)
-        console_n = mask_run_time(process.communicate(timeout=120)[0])
+        console_n = mask_run_time(process.communicate(timeout=120 * TIME_FACTOR)[0])
         self.assertEqual(process.returncode, 0)
         console_1 = self.run_sizetags(self.path("run1"), page, "1")
         self.assertEqual(console_n, console_1)
@@ -273,7 +274,7 @@ class SideBySideTest(PagefetchTest):
         # The probes are threads: the run's only children are pagefetch runs.
         self.assertEqual({name_of(pid) for pid in children}, {"pagefetch"})
         process.kill()
-        process.wait(timeout=10)
+        process.wait(timeout=10 * TIME_FACTOR)
         deadline = time.monotonic() + 1
         while any(name_of(pid) == "pagefetch" for pid in children) and time.monotonic() < deadline:
             time.sleep(0.02)
@@ -288,7 +289,7 @@ class SideBySideTest(PagefetchTest):
         self.write(".sizetags-probe-bakup2/pagefetch.dummy", b"HTTP/1.0 200 OK\r\n\r\n")
         self.write("p.htm", crlf(PLACEHOLDER_LINE))
         result = subprocess.run([SIZETAGS, "p.htm"], cwd=self.dir, stdin=subprocess.DEVNULL,
-                                capture_output=True, timeout=60)
+                                capture_output=True, timeout=60 * TIME_FACTOR)
         self.assertEqual(result.returncode, 0)
         self.assertEqual(sorted(name for name in os.listdir(self.dir) if name.startswith(".")),
                          [".htaccess", ".sizetags-probe-bakup2"])
@@ -310,9 +311,9 @@ class SideBySideTest(PagefetchTest):
                 time.sleep(0.5)
                 self.assertIsNone(second.poll())
                 first.send_signal(signal.SIGTERM)
-                first.wait(timeout=30)
+                first.wait(timeout=30 * TIME_FACTOR)
                 second.send_signal(signal.SIGTERM)
-                console = second.communicate(timeout=30)[0]
+                console = second.communicate(timeout=30 * TIME_FACTOR)[0]
                 # It waited: the line saying so, and no page line before the end.
                 self.assertIn("Warte auf das Ende eines anderen SIZETAGS-Laufs".encode(), console)
                 self.assertNotIn(b"<a href", console)
