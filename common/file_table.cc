@@ -410,15 +410,6 @@ bool read_line(int number, std::string* line, size_t limit) {
   return true;
 }
 
-bool read_line_view(int number, std::string_view* line, std::string* storage) {
-  Slot* slot = open_slot(number);
-  if (slot == nullptr || slot->mode != OpenMode::input) return false;
-  if (line_in_buffer(*slot, SIZE_MAX, line)) return true;
-  read_line_from(*slot, storage, SIZE_MAX);
-  *line = *storage;
-  return true;
-}
-
 int64_t take_plain_lines(int number, std::string_view pattern, std::string_view* lines) {
   Slot* slot = open_slot(number);
   if (slot == nullptr || slot->mode != OpenMode::input || slot->met_end_mark ||

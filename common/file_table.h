@@ -62,11 +62,6 @@ void print_plain_lines(int number, std::string_view lines);
 /// (for readers that only look at the ends of outside lines).
 bool read_line(int number, std::string* line, size_t limit = SIZE_MAX);
 
-/// read_line without a copy where it can: `line` shows the line in the
-/// table's buffer, valid until the next operation on the slot, or in
-/// `storage` when the line crosses the buffer's end or holds a lone CR.
-bool read_line_view(int number, std::string_view* line, std::string* storage);
-
 /// The whole lines ahead in an input slot's buffer that line reading would
 /// give back as their own bytes, each ending in CR LF (no CR right before it,
 /// no byte 26 in them), up to the first that may hold `pattern` (A-Z case

@@ -22,21 +22,12 @@ using testing_support::read_file;
 using testing_support::ScopedTempDir;
 using testing_support::write_file;
 
-// The lines of the file, read both ways, which must agree.
+// The lines of the file, as line reading gives them.
 std::vector<std::string> all_lines(const std::string& name) {
-  std::vector<std::string> lines, viewed;
+  std::vector<std::string> lines;
   EXPECT_TRUE(open_file(name, OpenMode::input, 1));
   while (!at_end(1)) lines.push_back(read_line(1));
   close_file(1);
-  EXPECT_TRUE(open_file(name, OpenMode::input, 1));
-  std::string storage;
-  std::string_view line;
-  while (!at_end(1)) {
-    EXPECT_TRUE(read_line_view(1, &line, &storage));
-    viewed.emplace_back(line);
-  }
-  close_file(1);
-  EXPECT_EQ(viewed, lines) << name;
   return lines;
 }
 
@@ -76,23 +67,13 @@ TEST(LineReading, EveryLineEndForm) {
   }
 }
 
-// Whether reading to the end, both ways, left bytes after a byte 26 unread.
-std::vector<bool> cut_both_ways(const std::string& name) {
-  std::vector<bool> cut;
-  for (bool viewed : {false, true}) {
-    EXPECT_TRUE(open_file(name, OpenMode::input, 1));
-    std::string storage;
-    std::string_view line;
-    while (!at_end(1)) {
-      if (viewed) {
-        read_line_view(1, &line, &storage);
-      } else {
-        read_line(1, &storage);
-      }
-    }
-    cut.push_back(cut_at_end_mark(1));
-    close_file(1);
-  }
+// Whether reading to the end left bytes after a byte 26 unread.
+bool cut_when_read_to_end(const std::string& name) {
+  EXPECT_TRUE(open_file(name, OpenMode::input, 1));
+  std::string line;
+  while (!at_end(1)) read_line(1, &line);
+  bool cut = cut_at_end_mark(1);
+  close_file(1);
   return cut;
 }
 
@@ -117,7 +98,7 @@ TEST(LineReading, CutAtEndMarkOnlyWhereBytesFollowIt) {
   };
   for (const Case& c : cases) {
     write_file("f.txt", c.bytes);
-    EXPECT_EQ(cut_both_ways("f.txt"), std::vector<bool>(2, c.cut)) << c.bytes.substr(0, 20);
+    EXPECT_EQ(cut_when_read_to_end("f.txt"), c.cut) << c.bytes.substr(0, 20);
   }
   write_file("f.txt",
              "a\x1a"

@@ -27,11 +27,6 @@ int64_t position_of(int64_t start, const std::string& text, const std::string& p
   return position_by(find_exact, start, text, pattern);
 }
 
-int64_t position_of_ignoring_case(int64_t start, const std::string& text,
-                                  const std::string& pattern) {
-  return position_by(find_ignoring_case, start, text, pattern);
-}
-
 std::string part(const std::string& text, int64_t start, int64_t count) {
   if (text.empty() || count == 0 || start < 1 || start > length(text)) return "";
   size_t from = static_cast<size_t>(start - 1);

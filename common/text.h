@@ -15,10 +15,6 @@ namespace common {
 /// Linear in the text whatever the pattern (see text_search.h).
 int64_t position_of(int64_t start, const std::string& text, const std::string& pattern);
 
-/// Same as position_of on both texts lower-cased, without copying them.
-int64_t position_of_ignoring_case(int64_t start, const std::string& text,
-                                  const std::string& pattern);
-
 /// Up to `count` bytes from `start` on; a negative count means "to the end".
 std::string part(const std::string& text, int64_t start, int64_t count = -1);
 
