@@ -6,6 +6,7 @@
 #include <string>
 
 #include "annotator/named_references.h"
+#include "common/text.h"
 #include "common/url_cleaning.h"
 
 namespace annotator {
@@ -14,13 +15,9 @@ namespace {
 
 constexpr size_t kNone = std::string_view::npos;
 
-char lower_byte(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 int digit_value(char c, bool hex) {
   if (c >= '0' && c <= '9') return c - '0';
-  char lower = lower_byte(c);
+  char lower = common::lower_byte(c);
   if (hex && lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
   return -1;
 }
@@ -30,7 +27,7 @@ int digit_value(char c, bool hex) {
 // be missing: the reference ends at the first byte that is no digit.
 size_t numeric_reference(std::string_view text, uint32_t* code) {
   if (text.size() < 3 || text[1] != '#') return 0;
-  bool hex = lower_byte(text[2]) == 'x';
+  bool hex = common::lower_byte(text[2]) == 'x';
   size_t at = hex ? 3 : 2, first_digit = at;
   uint32_t value = 0;
   for (int d; at < text.size() && (d = digit_value(text[at], hex)) >= 0; ++at) {

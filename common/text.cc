@@ -7,10 +7,6 @@ namespace common {
 
 namespace {
 
-char lower_byte(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 using Finder = size_t (*)(std::string_view, std::string_view);
 
 int64_t position_by(Finder find, int64_t start, const std::string& text,

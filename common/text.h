@@ -29,6 +29,12 @@ std::string trimmed(const std::string& text);
 /// chunk size lines are read.
 std::string_view without_blanks_and_tabs(std::string_view text);
 
+/// Only A to Z fold: the other bytes of every encoding stay as they are.
+/// Inline, for the tag scanner's loop over every byte of the page.
+inline char lower_byte(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string lower_cased(const std::string& text);
 
 /// `n` blanks; empty when n is 0 or less.
