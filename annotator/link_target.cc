@@ -16,10 +16,8 @@ namespace {
 constexpr size_t kNone = std::string_view::npos;
 
 int digit_value(char c, bool hex) {
-  if (c >= '0' && c <= '9') return c - '0';
-  char lower = common::lower_byte(c);
-  if (hex && lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-  return -1;
+  if (hex) return common::hex_value(c);
+  return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
 // The length of a numeric reference "&#NN;" or "&#xHH;" at the start of
@@ -149,8 +147,8 @@ void decode_host_escapes(std::string* url) {
   host_span(*url, &begin, &end);
   std::string host;
   for (size_t i = begin; i < end; ++i) {
-    int high = i + 2 < end ? digit_value((*url)[i + 1], true) : -1;
-    int low = i + 2 < end ? digit_value((*url)[i + 2], true) : -1;
+    int high = i + 2 < end ? common::hex_value((*url)[i + 1]) : -1;
+    int low = i + 2 < end ? common::hex_value((*url)[i + 2]) : -1;
     if ((*url)[i] != '%' || high < 0 || low < 0) {
       host += (*url)[i];
       continue;

@@ -74,6 +74,13 @@ bool starts_with(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 void append_percent_encoded(std::string_view text, bool (*escaped)(unsigned char),
                             std::string* out) {
   static const char kHexDigits[] = "0123456789ABCDEF";

@@ -47,6 +47,9 @@ inline int64_t length(const std::string& text) {
 /// True when `text` begins with `prefix`, compared byte for byte.
 bool starts_with(const std::string& text, const std::string& prefix);
 
+/// The value of a hex digit in either case; -1 for any other byte.
+int hex_value(char c);
+
 /// Appends `text` to `out` with every byte for which `escaped` holds written
 /// as %XX (upper-case hex digits), every other byte as it is.
 void append_percent_encoded(std::string_view text, bool (*escaped)(unsigned char),

@@ -68,5 +68,15 @@ TEST(Blanks, CountOrNothing) {
   EXPECT_EQ(blanks(-2), "");
 }
 
+TEST(HexValue, DigitsOfEitherCaseAndNothingElse) {
+  const std::string digits = "0123456789abcdef";
+  for (int byte = 0; byte < 256; ++byte) {
+    char c = static_cast<char>(byte);
+    size_t at = digits.find(lower_byte(c));
+    int expected = at == std::string::npos ? -1 : static_cast<int>(at);
+    EXPECT_EQ(hex_value(c), expected) << byte;
+  }
+}
+
 }  // namespace
 }  // namespace common
