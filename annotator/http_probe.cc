@@ -30,6 +30,7 @@
 #include "common/outside_size.h"
 #include "common/refresh_target.h"
 #include "common/text.h"
+#include "common/text_search.h"
 #include "platform/process.h"
 
 namespace annotator {
@@ -142,7 +143,7 @@ std::string ftp_location(platform::Folder& folder) {
   while (!lines.at_end()) {
     lines.read_line(&line, kNoticeLineLimit);
     if (line.empty()) break;
-    if (common::lower_cased(common::left_part(line, 9)) != "location:") continue;
+    if (!common::starts_with_ignoring_case(line, "location:")) continue;
     size_t start = line.find_first_not_of(" \t", 9);
     size_t end = line.find_last_not_of(" \t");
     location = start == std::string::npos ? "" : line.substr(start, end + 1 - start);
@@ -394,7 +395,7 @@ std::vector<std::string> redirections(platform::Folder& folder) {
   std::string line;
   while (!lines.at_end()) {
     lines.read_line(&line, kNoticeLineLimit);
-    if (common::lower_cased(common::left_part(line, 9)) == "location:") {
+    if (common::starts_with_ignoring_case(line, "location:")) {
       locations.push_back(common::part(line, 10));
     }
   }

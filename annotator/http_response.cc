@@ -9,6 +9,7 @@
 #include "common/file_lines.h"
 #include "common/outside_size.h"
 #include "common/text.h"
+#include "common/text_search.h"
 
 namespace annotator {
 
@@ -93,12 +94,11 @@ bool has_no_body(int status) {
 class LengthLines {
  public:
   void take(std::string_view line) {
-    std::string name = common::lower_cased(std::string(line.substr(0, 18)));
-    if (common::starts_with(name, "content-length") && line.size() > 14 && line[14] == ':') {
+    if (common::starts_with_ignoring_case(line, "content-length:")) {
       take_length(stated_length(line.substr(15)));
-    } else if (common::starts_with(name, "content-range:")) {
+    } else if (common::starts_with_ignoring_case(line, "content-range:")) {
       take_range_total(content_range_total(line.substr(14)));
-    } else if (name == "transfer-encoding:") {
+    } else if (common::starts_with_ignoring_case(line, "transfer-encoding:")) {
       chunked_ = common::names_chunked(line.substr(18));  // the last coding decides
     }
   }
@@ -203,7 +203,7 @@ HeaderFacts read_header_facts(platform::FolderReader& response, double size) {
     std::string lower = common::lower_cased(line);
     if (status_line) status = status_code_of(line);
     lengths.take(line);
-    if (common::starts_with(lower, "content-type:")) {
+    if (common::starts_with_ignoring_case(line, "content-type:")) {
       facts.html = common::starts_with(common::trimmed(lower.substr(13)), "text/html");
     }
     if (status_line && common::right_part(lower, 7) == " 200 ok") facts.verdict = Verdict::ok;
