@@ -23,26 +23,6 @@ bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// A length a server states is digits only; anything else (a sign, a point, an
-// exponent, a number past exact doubles) is no length, so the download run
-// measures instead of a lie or a typo reaching the page.
-double one_stated_length(std::string_view value) {
-  return common::outside_size(common::without_blanks_and_tabs(value)).value_or(-1);
-}
-
-// A list of one value repeated ("42, 42") is that value, as a line repeated is.
-double stated_length(std::string_view value) {
-  double length = -1;
-  for (size_t start = 0;;) {
-    size_t comma = value.find(',', start);
-    double item = one_stated_length(value.substr(start, comma - start));
-    if (item < 0 || (start > 0 && item != length)) return -1;
-    length = item;
-    if (comma == std::string_view::npos) return length;
-    start = comma + 1;
-  }
-}
-
 // Header lines past this are not read for a length; the body count still
 // looks for the separator through the whole file.
 constexpr uint64_t kHeaderReadLimit = 64 * 1024;
@@ -95,7 +75,7 @@ class LengthLines {
  public:
   void take(std::string_view line) {
     if (common::starts_with_ignoring_case(line, "content-length:")) {
-      take_length(stated_length(line.substr(15)));
+      take_length(static_cast<double>(common::stated_length(line.substr(15))));
     } else if (common::starts_with_ignoring_case(line, "content-range:")) {
       take_range_total(content_range_total(line.substr(14)));
     } else if (common::starts_with_ignoring_case(line, "transfer-encoding:")) {

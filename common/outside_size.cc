@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "common/text.h"
+
 namespace common {
 
 std::optional<double> outside_size(std::string_view token) {
@@ -15,6 +17,33 @@ std::optional<double> outside_size(std::string_view token) {
     if (value >= kExactLimit) return std::nullopt;
   }
   return static_cast<double>(value);
+}
+
+namespace {
+
+// Past this many digits, leading zeros or not, a length is no length a
+// download could reach.
+constexpr size_t kLongestLength = 18;
+
+int64_t one_stated_length(std::string_view item) {
+  item = without_blanks_and_tabs(item);
+  if (item.size() > kLongestLength) return -1;
+  std::optional<double> size = outside_size(item);
+  return size ? static_cast<int64_t>(*size) : -1;
+}
+
+}  // namespace
+
+int64_t stated_length(std::string_view value) {
+  int64_t length = -1;
+  for (size_t start = 0;;) {
+    size_t comma = value.find(',', start);
+    int64_t item = one_stated_length(value.substr(start, comma - start));
+    if (item < 0 || (start > 0 && item != length)) return -1;
+    length = item;
+    if (comma == std::string_view::npos) return length;
+    start = comma + 1;
+  }
 }
 
 }  // namespace common

@@ -20,5 +20,28 @@ TEST(OutsideSize, EverythingElseIsNoSize) {
   }
 }
 
+TEST(StatedLength, OneSizeOrOneSizeRepeated) {
+  struct Case {
+    const char* value;
+    int64_t length;
+  } cases[] = {
+      {"42", 42},
+      {" \t42\t ", 42},
+      {"42, 42", 42},
+      {"42,42 ,42", 42},
+      {"42, 43", -1},
+      {"42,", -1},
+      {",42", -1},
+      {"", -1},
+      {"4 2", -1},
+      {"-1", -1},
+      {"000000000000000042", 42},   // 18 digits
+      {"0000000000000000042", -1},  // 19, though the value is small
+      {"9007199254740991", 9007199254740991},
+      {"9007199254740992", -1},  // 2^53, though it has 16 digits only
+  };
+  for (const Case& c : cases) EXPECT_EQ(stated_length(c.value), c.length) << c.value;
+}
+
 }  // namespace
 }  // namespace common
