@@ -218,9 +218,10 @@ void take_failure(Probe& probe) {
 constexpr uint64_t kFirstBackOffMs = 1000;
 
 // One pagefetch run, its files taken as they are told.
-MachineFault run_fetcher_once(Probe& probe, const std::vector<std::string>& arguments) {
+MachineFault run_fetcher_once(Probe& probe, FetchRun run,
+                              const std::vector<std::string>& arguments) {
   probe.folder.remove(kFailureFileName);
-  MachineFault fault = probe.runner.run_fetcher(probe.folder, arguments);
+  MachineFault fault = probe.runner.run_fetcher(probe.folder, run, arguments);
   if (fault == MachineFault::none) take_failure(probe);
   return fault;
 }
@@ -229,9 +230,12 @@ MachineFault run_fetcher_once(Probe& probe, const std::vector<std::string>& argu
 // that the run still grants that host, the run again after it: once for a
 // wait the server named, with a growing back-off for one it did not. A
 // fault when this machine left a run's answer untold.
-MachineFault run_fetcher(Probe& probe, const std::vector<std::string>& arguments) {
+MachineFault run_fetcher(Probe& probe, FetchRun run) {
+  std::vector<std::string> arguments = run == FetchRun::header
+                                           ? std::vector<std::string>{"-head", probe.argument}
+                                           : std::vector<std::string>{probe.argument};
   probe.folder.remove(kRetryFileName);
-  MachineFault fault = run_fetcher_once(probe, arguments);
+  MachineFault fault = run_fetcher_once(probe, run, arguments);
   if (fault != MachineFault::none) return fault;
   uint64_t back_off_ms = kFirstBackOffMs;
   bool named_wait_made = false;
@@ -248,7 +252,7 @@ MachineFault run_fetcher(Probe& probe, const std::vector<std::string>& arguments
     }
     if (!probe.runner.wait_to_retry(retry->host, delay_ms)) break;
     probe.folder.remove(kResponseFileName);
-    fault = run_fetcher_once(probe, arguments);
+    fault = run_fetcher_once(probe, run, arguments);
     if (fault != MachineFault::none) return fault;
   }
   probe.folder.remove(kRetryFileName);
@@ -283,7 +287,7 @@ std::optional<Measurement> run_header_request(Probe& probe) {
   probe.folder.remove(kFirstResponseFileName);
   probe.folder.remove(kResponseFileName);
   if (std::optional<Measurement> refused = unstartable(probe)) return refused;
-  MachineFault fault = run_fetcher(probe, {"-head", probe.argument});
+  MachineFault fault = run_fetcher(probe, FetchRun::header);
   if (fault != MachineFault::none) return unmeasured(fault);
   std::unique_ptr<platform::FolderReader> response = result_file(probe.folder, kResponseFileName);
   if (!response || response->length() == 0) return failed(Outcome::no_answer);
@@ -314,7 +318,7 @@ std::optional<Measurement> run_download_request(Probe& probe) {
   // The header run's answer must not pass for this one's when the download
   // fails before an answer comes.
   probe.folder.remove(kResponseFileName);
-  MachineFault fault = run_fetcher(probe, {probe.argument});
+  MachineFault fault = run_fetcher(probe, FetchRun::download);
   if (fault != MachineFault::none) return unmeasured(fault);
   std::unique_ptr<platform::FolderReader> response =
       probe.folder.open_for_reading(kResponseFileName);
