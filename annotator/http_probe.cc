@@ -335,8 +335,8 @@ std::optional<Measurement> run_download_request(Probe& probe) {
   probe.status = stored_status_code(*response);
   if (is_interim_status(probe.status)) return failed(Outcome::no_answer);
   probe.size = downloaded_size(*response, &probe.problem);
-  probe.verdict =
-      probe.verdict == Verdict::ok ? Verdict::downloaded_after_ok : Verdict::downloaded_after_other;
+  probe.verdict = probe.verdict == Verdict::ok ? Verdict::downloaded_after_ok
+                                               : Verdict::downloaded_after_not_ok;
   if (probe.status >= 300) return answered_failure(probe, Outcome::failure_status);
   if (refresh_left_unfollowed(probe, *response)) return endless_refresh(probe);
   return std::nullopt;
@@ -413,7 +413,7 @@ std::vector<std::string> redirections(platform::Folder& folder) {
 
 SizeSource source_of(Verdict verdict) {
   if (verdict == Verdict::downloaded_after_ok) return SizeSource::download_after_ok;
-  if (verdict == Verdict::downloaded_after_other) return SizeSource::download_after_other;
+  if (verdict == Verdict::downloaded_after_not_ok) return SizeSource::download_after_other;
   return SizeSource::header;
 }
 
