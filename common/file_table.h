@@ -50,10 +50,10 @@ void print(int number, const std::string& text);
 void print_line(int number, const std::string& text);
 void print_empty_line(int number);
 
-/// Writes lines given by take_plain_lines to an open file slot (not the
+/// Writes lines given by take_unchanged_lines to an open file slot (not the
 /// console) as print_line of each line's text would: the same bytes, handed
 /// on to the file at the same places.
-void print_plain_lines(int number, std::string_view lines);
+void print_unchanged_lines(int number, std::string_view lines);
 
 /// Line reading: CR LF reads as LF, a byte 26 ends the file, a CR before the
 /// line end is dropped, any other CR stays. At the end it gives the empty text.
@@ -70,7 +70,7 @@ bool read_line(int number, std::string* line, size_t limit = SIZE_MAX);
 /// 0, with nothing consumed, when the next line is no such line: it is read
 /// as usual. Written out as they stand, they are what print_line of each
 /// would write, at the cost of a copy instead of a call per line.
-int64_t take_plain_lines(int number, std::string_view pattern, std::string_view* lines);
+int64_t take_unchanged_lines(int number, std::string_view pattern, std::string_view* lines);
 
 /// Convenience form of read_line that gives the empty text for a closed slot.
 std::string read_line(int number);

@@ -134,7 +134,7 @@ TEST(LineReading, LongLineAcrossBufferRefills) {
   EXPECT_EQ(all_lines("f.txt"), (std::vector<std::string>{long_line, "end"}));
 }
 
-// What the annotating pass writes for a file: plain lines taken in bulk,
+// What the annotating pass writes for a file: unchanged lines taken in bulk,
 // every other line read and written with CR LF. It must be what a line by
 // line pass writes, count lines alike, and never take a line holding
 // `pattern` in bulk. Gives the number of lines taken in bulk.
@@ -147,7 +147,7 @@ int64_t check_bulk_pass(const std::string& name, const std::string& pattern) {
   std::string_view plain;
   int64_t line_number = 0, in_bulk = 0;
   while (!at_end(1)) {
-    if (int64_t count = take_plain_lines(1, pattern, &plain)) {
+    if (int64_t count = take_unchanged_lines(1, pattern, &plain)) {
       written.append(plain);
       for (int64_t k = line_number; k < line_number + count && k < int64_t(lines.size()); ++k) {
         EXPECT_EQ(find_ignoring_case(lines[k], pattern), kNotFound) << name << " line " << k;
@@ -166,7 +166,7 @@ int64_t check_bulk_pass(const std::string& name, const std::string& pattern) {
   return in_bulk;
 }
 
-TEST(PlainLines, BulkPassWritesWhatLineByLineWrites) {
+TEST(UnchangedLines, BulkPassWritesWhatLineByLineWrites) {
   ScopedTempDir dir;
   std::string page;
   for (int i = 0; i < 5000; ++i) page += "<p>line " + std::to_string(i) + " of a page</p>\r\n";
@@ -200,7 +200,7 @@ TEST(PlainLines, BulkPassWritesWhatLineByLineWrites) {
 }
 
 // Short lines of the bytes that matter, at every offset of the scan's blocks.
-TEST(PlainLines, MixedBytesAtEveryOffset) {
+TEST(UnchangedLines, MixedBytesAtEveryOffset) {
   ScopedTempDir dir;
   const char pieces[] = {'a', 'M', 'b', '<', '>', '\r', '\n', '\n', '\n', '\x1a', ' '};
   unsigned seed = 12345;
@@ -210,7 +210,7 @@ TEST(PlainLines, MixedBytesAtEveryOffset) {
     for (size_t i = 0; i < size; ++i) {
       seed = seed * 1103515245 + 12345;
       char c = pieces[(seed >> 16) % sizeof pieces];
-      // Byte 26 and lone LFs rarer, so that runs of plain lines happen.
+      // Byte 26 and lone LFs rarer, so that runs of unchanged lines happen.
       if ((c == '\x1a' || c == '\n') && (seed >> 8) % 4 != 0) c = 'a';
       if (c == '\n' && (seed >> 12) % 2 == 0) bytes += '\r';
       bytes += c;
