@@ -27,8 +27,8 @@
 #include "annotator/http_response.h"
 #include "common/exchange_files.h"
 #include "common/file_lines.h"
-#include "common/outside_size.h"
 #include "common/refresh_target.h"
+#include "common/stated_size.h"
 #include "common/text.h"
 #include "common/text_search.h"
 #include "platform/process.h"
@@ -183,7 +183,7 @@ std::optional<RetryRequest> retry_request(platform::Folder& folder) {
   if (host_end == std::string::npos) return std::nullopt;
   RetryRequest request{std::nullopt, text.substr(end + 2, host_end - end - 2)};
   if (end == 0) return request;
-  std::optional<double> delay = common::outside_size(std::string_view(text).substr(0, end));
+  std::optional<double> delay = common::stated_size(std::string_view(text).substr(0, end));
   if (!delay) return std::nullopt;
   request.delay_ms = static_cast<uint64_t>(*delay);
   return request;

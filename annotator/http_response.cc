@@ -7,7 +7,7 @@
 
 #include "common/chunked_body.h"
 #include "common/file_lines.h"
-#include "common/outside_size.h"
+#include "common/stated_size.h"
 #include "common/text.h"
 #include "common/text_search.h"
 
@@ -61,7 +61,7 @@ double content_range_total(std::string_view value) {
   if (common::lower_cased(std::string(value.substr(0, 6))) != "bytes ") return -1;
   size_t slash = value.find('/');
   if (slash == std::string_view::npos) return -1;
-  return common::outside_size(value.substr(slash + 1)).value_or(-1);
+  return common::stated_size(value.substr(slash + 1)).value_or(-1);
 }
 
 bool has_no_body(int status) {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "common/outside_size.h"
+#include "common/stated_size.h"
 #include "fetcher/header_scan.h"
 
 namespace fetcher {

@@ -1,5 +1,5 @@
-// outside_size -- a byte count taken from a server's text, or no size at all.
-#include "common/outside_size.h"
+// stated_size -- a byte count taken from a server's text, or no size at all.
+#include "common/stated_size.h"
 
 #include <cstdint>
 
@@ -7,7 +7,7 @@
 
 namespace common {
 
-std::optional<double> outside_size(std::string_view token) {
+std::optional<double> stated_size(std::string_view token) {
   constexpr uint64_t kExactLimit = uint64_t{1} << 53;
   if (token.empty()) return std::nullopt;
   uint64_t value = 0;
@@ -28,7 +28,7 @@ constexpr size_t kLongestLength = 18;
 int64_t one_stated_length(std::string_view item) {
   item = without_blanks_and_tabs(item);
   if (item.size() > kLongestLength) return -1;
-  std::optional<double> size = outside_size(item);
+  std::optional<double> size = stated_size(item);
   return size ? static_cast<int64_t>(*size) : -1;
 }
 

@@ -1,22 +1,22 @@
-// outside_size_test -- only plain whole numbers from outside count as sizes.
-#include "common/outside_size.h"
+// stated_size_test -- only plain whole numbers from outside count as sizes.
+#include "common/stated_size.h"
 
 #include <gtest/gtest.h>
 
 namespace common {
 namespace {
 
-TEST(OutsideSize, PlainDigitsAreSizes) {
-  EXPECT_EQ(outside_size("0"), 0.0);
-  EXPECT_EQ(outside_size("123456"), 123456.0);
-  EXPECT_EQ(outside_size("0007"), 7.0);
-  EXPECT_EQ(outside_size("9007199254740991"), 9007199254740991.0);
+TEST(StatedSize, PlainDigitsAreSizes) {
+  EXPECT_EQ(stated_size("0"), 0.0);
+  EXPECT_EQ(stated_size("123456"), 123456.0);
+  EXPECT_EQ(stated_size("0007"), 7.0);
+  EXPECT_EQ(stated_size("9007199254740991"), 9007199254740991.0);
 }
 
-TEST(OutsideSize, EverythingElseIsNoSize) {
+TEST(StatedSize, EverythingElseIsNoSize) {
   for (const char* token : {"", "-5", "-0", "+5", "12.7", "1e5", "1e999", "1e-5", "inf", "nan",
                             "0x10", " 5", "5 ", "9007199254740992", "99999999999999999999999"}) {
-    EXPECT_FALSE(outside_size(token).has_value()) << token;
+    EXPECT_FALSE(stated_size(token).has_value()) << token;
   }
 }
 
