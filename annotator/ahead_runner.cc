@@ -16,10 +16,9 @@ AheadRunner::~AheadRunner() {
   platform::close_descriptor(console_fd_);
 }
 
-MachineFault AheadRunner::run_fetcher(platform::Folder& /*folder*/,
+MachineFault AheadRunner::run_fetcher(platform::Folder& /*folder*/, FetchRun run,
                                       const std::vector<std::string>& arguments) {
-  // The download run is the one without "-head".
-  if (arguments.size() == 1 && !took_download_turn_) {
+  if (run == FetchRun::download && !took_download_turn_) {
     hooks_.take_download_turn();
     took_download_turn_ = true;
   }

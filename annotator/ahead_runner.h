@@ -39,7 +39,7 @@ class AheadRunner : public ProbeRunner {
   AheadRunner& operator=(const AheadRunner&) = delete;
 
   bool fetcher_available() override { return !fetcher_.empty(); }
-  MachineFault run_fetcher(platform::Folder& folder,
+  MachineFault run_fetcher(platform::Folder& folder, FetchRun run,
                            const std::vector<std::string>& arguments) override;
   bool wait_to_retry(const std::string& host, uint64_t delay_ms) override;
   void server_limits_visitors() override { hooks_.fewer_at_once(); }

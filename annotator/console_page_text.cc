@@ -28,22 +28,20 @@ std::string utf8_of(std::string_view bytes, PageEncoding encoding) {
 
 }  // namespace
 
-std::string page_text_for_console(std::string_view bytes, PageEncoding encoding,
-                                  bool utf8_console) {
+void write_page_text(std::string_view bytes, PageEncoding encoding, bool utf8_console,
+                     const std::function<void(std::string_view)>& write) {
   encoding = encoding_for(bytes, encoding);
-  if (!utf8_console || encoding == PageEncoding::utf8) return std::string(bytes);
-  return utf8_of(bytes, encoding);
-}
-
-void print_page_text(std::string_view bytes, PageEncoding encoding) {
-  encoding = encoding_for(bytes, encoding);
-  if (!platform::console_is_utf8() || encoding == PageEncoding::utf8) {
-    platform::console_write_as_is(bytes);
+  if (!utf8_console || encoding == PageEncoding::utf8) {
+    write(bytes);
     return;
   }
   for (size_t at = 0; at < bytes.size(); at += kPiece) {
-    platform::console_write_as_is(utf8_of(bytes.substr(at, kPiece), encoding));
+    write(utf8_of(bytes.substr(at, kPiece), encoding));
   }
+}
+
+void print_page_text(std::string_view bytes, PageEncoding encoding) {
+  write_page_text(bytes, encoding, platform::console_is_utf8(), platform::console_write_as_is);
 }
 
 }  // namespace annotator

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/outside_size.h"
+#include "common/stated_size.h"
 
 namespace annotator {
 
@@ -57,7 +57,7 @@ bool is_permissions(const std::string& field) {
 }
 
 double size_of(const std::string& field) {
-  return common::outside_size(field).value_or(0);
+  return common::stated_size(field).value_or(0);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "annotator/ftp_listing.h"
-#include "common/outside_size.h"
+#include "common/stated_size.h"
 #include "common/text.h"
 #include "ftp/transcript_markers.h"
 
@@ -71,7 +71,7 @@ void TranscriptReader::take_reply_line(const std::string& line) {
 // no file: "213 " and the size in bytes.
 bool TranscriptReader::take_size_reply(const std::string& line) {
   if (!common::starts_with(line, "213 ")) return true;
-  std::optional<double> size = common::outside_size(common::trimmed(common::part(line, 5)));
+  std::optional<double> size = common::stated_size(common::trimmed(common::part(line, 5)));
   size_mode_ = false;
   if (!size || reading_.size != -1) return true;
   reading_.size = *size;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/port_number.h"
 #include "common/text.h"
 #include "common/url_cleaning.h"
 #include "platform/host_name.h"
@@ -17,18 +18,6 @@ uint32_t default_port(std::string_view scheme) {
   if (lower == "https") return 443;
   if (lower == "ftp") return 21;
   return 80;
-}
-
-// The port `digits` spells (leading zeros allowed), or 0 when it spells none.
-uint32_t port_number(std::string_view digits) {
-  if (digits.empty()) return 0;
-  uint32_t value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return 0;
-    value = value * 10 + static_cast<uint32_t>(c - '0');
-    if (value > 65535) return 0;
-  }
-  return value;
 }
 
 // Where the name of "name:port" or "[v6]:port" ends.
@@ -54,7 +43,8 @@ std::string host_identity(std::string_view request_target) {
   size_t name_end = end_of_name(host);
   std::string_view port_text = host.substr(name_end);
   uint32_t port = 0;
-  if (port_text.size() > 1 && port_text.front() == ':') port = port_number(port_text.substr(1));
+  if (port_text.size() > 1 && port_text.front() == ':')
+    port = common::port_number(port_text.substr(1));
   if (port == 0) port = default_port(scheme);
   std::string name =
       common::lower_cased(platform::ascii_host_name(std::string(host.substr(0, name_end))));

@@ -16,9 +16,10 @@ TEST(HostIdentity, SpellingsOfOneServerAreOneHost) {
       {"http://A.Example/f.zip", "a.example:80"},
       {"HTTP://a.example:80/f.zip", "a.example:80"},
       {"http://a.example:080/f.zip", "a.example:80"},
-      {"http://a.example:/f.zip", "a.example:80"},   // an empty port is the default
-      {"http://a.example:x/f.zip", "a.example:80"},  // so is one that is no number
-      {"http://a.example:99999/f", "a.example:80"},  // or no port number
+      {"http://a.example:/f.zip", "a.example:80"},      // an empty port is the default
+      {"http://a.example:x/f.zip", "a.example:80"},     // so is one that is no number
+      {"http://a.example:99999/f", "a.example:80"},     // or no port number
+      {"https://a.example:000080/f", "a.example:443"},  // nor are six digits
       {"http://a.example?q=1", "a.example:80"},
       {"http://a.example#top", "a.example:80"},
       {"http://a.example", "a.example:80"},

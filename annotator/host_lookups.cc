@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "common/port_number.h"
 #include "platform/environment_setting.h"
 #include "platform/handed_addresses.h"
 #include "platform/host_name.h"
@@ -21,20 +22,11 @@ constexpr uint64_t kConnectTimeoutMs = 30000;
 constexpr uint64_t kLookupLimitMs = 10000;
 constexpr uint64_t kDayMs = 24 * 60 * 60 * 1000;
 
-bool is_port(std::string_view digits) {
-  if (digits.empty() || digits.size() > 5) return false;
-  uint32_t value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<uint32_t>(c - '0');
-  }
-  return value >= 1 && value <= 65535;
-}
-
 // The name before the first colon when a port follows it, else the whole.
 std::string_view without_port(std::string_view host) {
   size_t colon = host.find(':');
-  if (colon == std::string_view::npos || !is_port(host.substr(colon + 1))) return host;
+  if (colon == std::string_view::npos || common::port_number(host.substr(colon + 1)) == 0)
+    return host;
   return host.substr(0, colon);
 }
 

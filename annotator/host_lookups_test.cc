@@ -21,6 +21,7 @@ TEST(LookedUpName, IsTheNamePagefetchResolves) {
       {"===https://Files.Example:8443/a.zip", "Files.Example"},  // the spelling stays
       {"===http://files.example:0/a", "files.example:0"},        // no port: all of it is the name
       {"===http://files.example:65536/a", "files.example:65536"},
+      {"===http://files.example:000080/a", "files.example:000080"},
       {"===http://files.example:/a", "files.example:"},
       {"===http://files.example?q=1", "files.example?q=1"},  // the host ends at a "/" only
       {"===http://files.example", "files.example"},

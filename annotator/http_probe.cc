@@ -27,9 +27,10 @@
 #include "annotator/http_response.h"
 #include "common/exchange_files.h"
 #include "common/file_lines.h"
-#include "common/outside_size.h"
 #include "common/refresh_target.h"
+#include "common/stated_size.h"
 #include "common/text.h"
+#include "common/text_search.h"
 #include "platform/process.h"
 
 namespace annotator {
@@ -142,7 +143,7 @@ std::string ftp_location(platform::Folder& folder) {
   while (!lines.at_end()) {
     lines.read_line(&line, kNoticeLineLimit);
     if (line.empty()) break;
-    if (common::lower_cased(common::left_part(line, 9)) != "location:") continue;
+    if (!common::starts_with_ignoring_case(line, "location:")) continue;
     size_t start = line.find_first_not_of(" \t", 9);
     size_t end = line.find_last_not_of(" \t");
     location = start == std::string::npos ? "" : line.substr(start, end + 1 - start);
@@ -182,7 +183,7 @@ std::optional<RetryRequest> retry_request(platform::Folder& folder) {
   if (host_end == std::string::npos) return std::nullopt;
   RetryRequest request{std::nullopt, text.substr(end + 2, host_end - end - 2)};
   if (end == 0) return request;
-  std::optional<double> delay = common::outside_size(std::string_view(text).substr(0, end));
+  std::optional<double> delay = common::stated_size(std::string_view(text).substr(0, end));
   if (!delay) return std::nullopt;
   request.delay_ms = static_cast<uint64_t>(*delay);
   return request;
@@ -217,9 +218,10 @@ void take_failure(Probe& probe) {
 constexpr uint64_t kFirstBackOffMs = 1000;
 
 // One pagefetch run, its files taken as they are told.
-MachineFault run_fetcher_once(Probe& probe, const std::vector<std::string>& arguments) {
+MachineFault run_fetcher_once(Probe& probe, FetchRun run,
+                              const std::vector<std::string>& arguments) {
   probe.folder.remove(kFailureFileName);
-  MachineFault fault = probe.runner.run_fetcher(probe.folder, arguments);
+  MachineFault fault = probe.runner.run_fetcher(probe.folder, run, arguments);
   if (fault == MachineFault::none) take_failure(probe);
   return fault;
 }
@@ -228,9 +230,12 @@ MachineFault run_fetcher_once(Probe& probe, const std::vector<std::string>& argu
 // that the run still grants that host, the run again after it: once for a
 // wait the server named, with a growing back-off for one it did not. A
 // fault when this machine left a run's answer untold.
-MachineFault run_fetcher(Probe& probe, const std::vector<std::string>& arguments) {
+MachineFault run_fetcher(Probe& probe, FetchRun run) {
+  std::vector<std::string> arguments = run == FetchRun::header
+                                           ? std::vector<std::string>{"-head", probe.argument}
+                                           : std::vector<std::string>{probe.argument};
   probe.folder.remove(kRetryFileName);
-  MachineFault fault = run_fetcher_once(probe, arguments);
+  MachineFault fault = run_fetcher_once(probe, run, arguments);
   if (fault != MachineFault::none) return fault;
   uint64_t back_off_ms = kFirstBackOffMs;
   bool named_wait_made = false;
@@ -247,7 +252,7 @@ MachineFault run_fetcher(Probe& probe, const std::vector<std::string>& arguments
     }
     if (!probe.runner.wait_to_retry(retry->host, delay_ms)) break;
     probe.folder.remove(kResponseFileName);
-    fault = run_fetcher_once(probe, arguments);
+    fault = run_fetcher_once(probe, run, arguments);
     if (fault != MachineFault::none) return fault;
   }
   probe.folder.remove(kRetryFileName);
@@ -282,7 +287,7 @@ std::optional<Measurement> run_header_request(Probe& probe) {
   probe.folder.remove(kFirstResponseFileName);
   probe.folder.remove(kResponseFileName);
   if (std::optional<Measurement> refused = unstartable(probe)) return refused;
-  MachineFault fault = run_fetcher(probe, {"-head", probe.argument});
+  MachineFault fault = run_fetcher(probe, FetchRun::header);
   if (fault != MachineFault::none) return unmeasured(fault);
   std::unique_ptr<platform::FolderReader> response = result_file(probe.folder, kResponseFileName);
   if (!response || response->length() == 0) return failed(Outcome::no_answer);
@@ -313,7 +318,7 @@ std::optional<Measurement> run_download_request(Probe& probe) {
   // The header run's answer must not pass for this one's when the download
   // fails before an answer comes.
   probe.folder.remove(kResponseFileName);
-  MachineFault fault = run_fetcher(probe, {probe.argument});
+  MachineFault fault = run_fetcher(probe, FetchRun::download);
   if (fault != MachineFault::none) return unmeasured(fault);
   std::unique_ptr<platform::FolderReader> response =
       probe.folder.open_for_reading(kResponseFileName);
@@ -330,8 +335,8 @@ std::optional<Measurement> run_download_request(Probe& probe) {
   probe.status = stored_status_code(*response);
   if (is_interim_status(probe.status)) return failed(Outcome::no_answer);
   probe.size = downloaded_size(*response, &probe.problem);
-  probe.verdict =
-      probe.verdict == Verdict::ok ? Verdict::downloaded_after_ok : Verdict::downloaded_after_other;
+  probe.verdict = probe.verdict == Verdict::ok ? Verdict::downloaded_after_ok
+                                               : Verdict::downloaded_after_not_ok;
   if (probe.status >= 300) return answered_failure(probe, Outcome::failure_status);
   if (refresh_left_unfollowed(probe, *response)) return endless_refresh(probe);
   return std::nullopt;
@@ -394,7 +399,7 @@ std::vector<std::string> redirections(platform::Folder& folder) {
   std::string line;
   while (!lines.at_end()) {
     lines.read_line(&line, kNoticeLineLimit);
-    if (common::lower_cased(common::left_part(line, 9)) == "location:") {
+    if (common::starts_with_ignoring_case(line, "location:")) {
       locations.push_back(common::part(line, 10));
     }
   }
@@ -408,7 +413,7 @@ std::vector<std::string> redirections(platform::Folder& folder) {
 
 SizeSource source_of(Verdict verdict) {
   if (verdict == Verdict::downloaded_after_ok) return SizeSource::download_after_ok;
-  if (verdict == Verdict::downloaded_after_other) return SizeSource::download_after_other;
+  if (verdict == Verdict::downloaded_after_not_ok) return SizeSource::download_after_other;
   return SizeSource::header;
 }
 

@@ -7,8 +7,9 @@
 
 #include "common/chunked_body.h"
 #include "common/file_lines.h"
-#include "common/outside_size.h"
+#include "common/stated_size.h"
 #include "common/text.h"
+#include "common/text_search.h"
 
 namespace annotator {
 
@@ -20,26 +21,6 @@ constexpr size_t kLineLimit = 64 * 1024;
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
-}
-
-// A length a server states is digits only; anything else (a sign, a point, an
-// exponent, a number past exact doubles) is no length, so the download run
-// measures instead of a lie or a typo reaching the page.
-double one_stated_length(std::string_view value) {
-  return common::outside_size(common::without_blanks_and_tabs(value)).value_or(-1);
-}
-
-// A list of one value repeated ("42, 42") is that value, as a line repeated is.
-double stated_length(std::string_view value) {
-  double length = -1;
-  for (size_t start = 0;;) {
-    size_t comma = value.find(',', start);
-    double item = one_stated_length(value.substr(start, comma - start));
-    if (item < 0 || (start > 0 && item != length)) return -1;
-    length = item;
-    if (comma == std::string_view::npos) return length;
-    start = comma + 1;
-  }
 }
 
 // Header lines past this are not read for a length; the body count still
@@ -80,7 +61,7 @@ double content_range_total(std::string_view value) {
   if (common::lower_cased(std::string(value.substr(0, 6))) != "bytes ") return -1;
   size_t slash = value.find('/');
   if (slash == std::string_view::npos) return -1;
-  return common::outside_size(value.substr(slash + 1)).value_or(-1);
+  return common::stated_size(value.substr(slash + 1)).value_or(-1);
 }
 
 bool has_no_body(int status) {
@@ -93,12 +74,11 @@ bool has_no_body(int status) {
 class LengthLines {
  public:
   void take(std::string_view line) {
-    std::string name = common::lower_cased(std::string(line.substr(0, 18)));
-    if (common::starts_with(name, "content-length") && line.size() > 14 && line[14] == ':') {
-      take_length(stated_length(line.substr(15)));
-    } else if (common::starts_with(name, "content-range:")) {
+    if (common::starts_with_ignoring_case(line, "content-length:")) {
+      take_length(static_cast<double>(common::stated_length(line.substr(15))));
+    } else if (common::starts_with_ignoring_case(line, "content-range:")) {
       take_range_total(content_range_total(line.substr(14)));
-    } else if (name == "transfer-encoding:") {
+    } else if (common::starts_with_ignoring_case(line, "transfer-encoding:")) {
       chunked_ = common::names_chunked(line.substr(18));  // the last coding decides
     }
   }
@@ -203,7 +183,7 @@ HeaderFacts read_header_facts(platform::FolderReader& response, double size) {
     std::string lower = common::lower_cased(line);
     if (status_line) status = status_code_of(line);
     lengths.take(line);
-    if (common::starts_with(lower, "content-type:")) {
+    if (common::starts_with_ignoring_case(line, "content-type:")) {
       facts.html = common::starts_with(common::trimmed(lower.substr(13)), "text/html");
     }
     if (status_line && common::right_part(lower, 7) == " 200 ok") facts.verdict = Verdict::ok;

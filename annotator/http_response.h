@@ -12,8 +12,8 @@ namespace annotator {
 
 /// What a probe's answers said of the link: the header run's status line
 /// (ending in " 200 ok", in " 404 not found", or neither), and once a
-/// download run has given the size, which of the first two the header was.
-enum class Verdict { unknown, ok, not_found, downloaded_after_ok, downloaded_after_other };
+/// download run has given the size, whether the header said 200 OK or not.
+enum class Verdict { unknown, ok, not_found, downloaded_after_ok, downloaded_after_not_ok };
 
 /// What the header lines of a stored response say.
 struct HeaderFacts {

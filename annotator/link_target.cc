@@ -6,6 +6,7 @@
 #include <string>
 
 #include "annotator/named_references.h"
+#include "common/text.h"
 #include "common/url_cleaning.h"
 
 namespace annotator {
@@ -14,15 +15,9 @@ namespace {
 
 constexpr size_t kNone = std::string_view::npos;
 
-char lower_byte(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 int digit_value(char c, bool hex) {
-  if (c >= '0' && c <= '9') return c - '0';
-  char lower = lower_byte(c);
-  if (hex && lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-  return -1;
+  if (hex) return common::hex_value(c);
+  return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
 // The length of a numeric reference "&#NN;" or "&#xHH;" at the start of
@@ -30,7 +25,7 @@ int digit_value(char c, bool hex) {
 // be missing: the reference ends at the first byte that is no digit.
 size_t numeric_reference(std::string_view text, uint32_t* code) {
   if (text.size() < 3 || text[1] != '#') return 0;
-  bool hex = lower_byte(text[2]) == 'x';
+  bool hex = common::lower_byte(text[2]) == 'x';
   size_t at = hex ? 3 : 2, first_digit = at;
   uint32_t value = 0;
   for (int d; at < text.size() && (d = digit_value(text[at], hex)) >= 0; ++at) {
@@ -152,8 +147,8 @@ void decode_host_escapes(std::string* url) {
   host_span(*url, &begin, &end);
   std::string host;
   for (size_t i = begin; i < end; ++i) {
-    int high = i + 2 < end ? digit_value((*url)[i + 1], true) : -1;
-    int low = i + 2 < end ? digit_value((*url)[i + 2], true) : -1;
+    int high = i + 2 < end ? common::hex_value((*url)[i + 1]) : -1;
+    int low = i + 2 < end ? common::hex_value((*url)[i + 2]) : -1;
     if ((*url)[i] != '%' || high < 0 || low < 0) {
       host += (*url)[i];
       continue;

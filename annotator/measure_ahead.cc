@@ -127,11 +127,11 @@ class MeasureAhead::InTurnRunner : public ProbeRunner {
   InTurnRunner(MeasureAhead& pool, ProbeKind kind, std::string host)
       : pool_(pool), kind_(kind), host_(std::move(host)) {}
   bool fetcher_available() override { return system_runner().fetcher_available(); }
-  MachineFault run_fetcher(platform::Folder& folder,
+  MachineFault run_fetcher(platform::Folder& folder, FetchRun run,
                            const std::vector<std::string>& arguments) override {
-    bool download = arguments.size() == 1;
+    bool download = run == FetchRun::download;
     if (download) pool_.take_download_turn(nullptr);
-    MachineFault fault = system_runner().run_fetcher(folder, arguments);
+    MachineFault fault = system_runner().run_fetcher(folder, run, arguments);
     if (download) pool_.give_download_turn();
     return fault;
   }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "common/text.h"
 #include "platform/console.h"
 
 namespace annotator {
@@ -47,16 +48,9 @@ namespace {
 // control bytes: escaped as pagefetch sends them, it is the same URL, shows
 // alike on every console and cannot move the cursor.
 std::string escaped_for_status(const std::string& target) {
-  static const char kHex[] = "0123456789ABCDEF";
   std::string shown;
-  for (char c : target) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte > 32 && byte < 127) {
-      shown.push_back(c);
-    } else {
-      shown += {'%', kHex[byte >> 4], kHex[byte & 15]};
-    }
-  }
+  common::append_percent_encoded(
+      target, [](unsigned char byte) { return byte <= 32 || byte >= 127; }, &shown);
   return shown;
 }
 

@@ -4,6 +4,7 @@
 
 #include "annotator/file_numbers.h"
 #include "common/file_table.h"
+#include "common/text.h"
 
 namespace annotator {
 
@@ -14,13 +15,9 @@ constexpr size_t kNone = std::string_view::npos;
 constexpr size_t kPrescanBytes = 1024;
 constexpr char32_t kReplacement = 0xFFFD;
 
-char lower_byte(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string lower_ascii(std::string_view text) {
   std::string lower(text);
-  for (char& c : lower) c = lower_byte(c);
+  for (char& c : lower) c = common::lower_byte(c);
   return lower;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/text.h"
 #include "common/url_reference.h"
 #include "platform/process.h"
 
@@ -133,7 +134,7 @@ std::string lower_letters_at(std::string_view text, size_t at) {
   std::string name;
   while (at < text.size() && name.size() < 10) {
     char c = text[at];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    c = common::lower_byte(c);
     if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) break;
     name += c;
     ++at;

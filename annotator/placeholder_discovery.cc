@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "common/plain_lines.h"
 #include "common/text_search.h"
+#include "common/unchanged_lines.h"
 
 namespace annotator {
 
@@ -61,7 +61,7 @@ void PlaceholderDiscovery::take(std::string_view bytes) {
   }
   while (!bytes.empty()) {
     // Lines without "<mb>" leave the placeholder as it is: passed in bulk.
-    bytes.remove_prefix(common::plain_lines(bytes, "<mb>").end);
+    bytes.remove_prefix(common::unchanged_lines(bytes, "<mb>").end);
     size_t line_end = bytes.find('\n');
     if (line_end == std::string_view::npos) {
       line_.assign(bytes);

@@ -30,10 +30,9 @@ Found read_line_by_line(const std::string& bytes) {
   write_file("page.out", bytes);
   Found found;
   EXPECT_TRUE(common::open_file("page.out", common::OpenMode::input, 1));
-  std::string storage;
-  std::string_view line;
+  std::string line;
   while (!common::at_end(1)) {
-    common::read_line_view(1, &line, &storage);
+    common::read_line(1, &line);
     placeholder_in_line(line, &found.placeholder);
     found.any_absolute_link = found.any_absolute_link || line.find("://") != std::string::npos;
   }

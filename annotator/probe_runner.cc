@@ -22,7 +22,7 @@ constexpr const char* kFetcher = "pagefetch";
 class SystemRunner : public ProbeRunner {
  public:
   bool fetcher_available() override { return common::program_available(kFetcher); }
-  MachineFault run_fetcher(platform::Folder& /*folder*/,
+  MachineFault run_fetcher(platform::Folder& /*folder*/, FetchRun /*run*/,
                            const std::vector<std::string>& arguments) override {
     FetcherStart start = fetcher_start(arguments);
     MachineFault fault =

@@ -14,16 +14,21 @@
 
 namespace annotator {
 
+/// Which of a link's two pagefetch runs is started: the header run asks for
+/// the header alone, the download run for the whole file.
+enum class FetchRun { header, download };
+
 class ProbeRunner {
  public:
   virtual ~ProbeRunner() = default;
   /// True when pagefetch can be started at all.
   virtual bool fetcher_available() = 0;
-  /// Runs pagefetch with exactly `arguments` in `folder` and waits for it:
+  /// Runs pagefetch with exactly `arguments` (those of `run`) in `folder`
+  /// and waits for it:
   /// MachineFault::none when it ended by itself and its files tell about the
   /// link, else why this machine left them untold (not started, killed from
   /// outside, its files unwritten).
-  virtual MachineFault run_fetcher(platform::Folder& folder,
+  virtual MachineFault run_fetcher(platform::Folder& folder, FetchRun run,
                                    const std::vector<std::string>& arguments) = 0;
   /// Waits `delay_ms` before a busy `host` is asked again, when the run
   /// still grants that host such a wait; false, at once, when it does not.

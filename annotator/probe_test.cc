@@ -20,13 +20,13 @@ using testing_support::MemoryFolder;
 class CannedRunner : public ProbeRunner {
  public:
   bool fetcher_available() override { return fetcher_found; }
-  MachineFault run_fetcher(platform::Folder& folder,
+  MachineFault run_fetcher(platform::Folder& folder, FetchRun run,
                            const std::vector<std::string>& arguments) override {
     runs.push_back(arguments);
     bool failing = runs.size() > starts_left;
     if (failing && fault == MachineFault::no_child) return fault;
     // A run that ends otherwise may have left its files, or some of them.
-    bool head = arguments.size() == 2;
+    bool head = run == FetchRun::header;
     const std::map<std::string, std::string>& files = head ? head_files : get_files;
     for (const auto& [name, bytes] : files) platform::write_whole_file(folder, name, bytes);
     return failing ? fault : MachineFault::none;
@@ -289,12 +289,12 @@ TEST(HttpProbe, ALimitingServerIsAskedAgainAfterAGrowingBackOff) {
   // Once the server lets it through, the answer is measured.
   MemoryFolder second_folder;
   struct ThenOk : CannedRunner {
-    MachineFault run_fetcher(platform::Folder& folder,
+    MachineFault run_fetcher(platform::Folder& folder, FetchRun run,
                              const std::vector<std::string>& arguments) override {
       if (runs.size() == 2) {
         head_files = {{"pagefetch.dummy", "HTTP/1.1 200 OK\r\nContent-Length: 2500\r\n\r\n"}};
       }
-      return CannedRunner::run_fetcher(folder, arguments);
+      return CannedRunner::run_fetcher(folder, run, arguments);
     }
   } patient;
   patient.head_files = runner.head_files;

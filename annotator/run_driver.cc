@@ -213,10 +213,10 @@ std::string annotate_lines(const RunValues& run, std::string& line, PassCount* c
   while (!common::at_end(kPageFile)) {
     // Lines without the placeholder come out as they go in, so they go over
     // in bulk, as line reading and print_line would have given them.
-    if (int64_t plain_count = common::take_plain_lines(kPageFile, run.placeholder, &plain)) {
+    if (int64_t plain_count = common::take_unchanged_lines(kPageFile, run.placeholder, &plain)) {
       links.pass_lines(plain);
       report_unclosed_quotes(links);
-      common::print_plain_lines(kOutputFile, plain);
+      common::print_unchanged_lines(kOutputFile, plain);
       count->lines += plain_count;
     } else {
       common::read_line(kPageFile, &line);

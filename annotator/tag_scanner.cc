@@ -2,6 +2,8 @@
 // their values, comments, raw text), carried from one line to the next.
 #include "annotator/tag_scanner.h"
 
+#include "common/text.h"
+
 namespace annotator {
 
 namespace {
@@ -18,12 +20,8 @@ bool is_letter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-char lower_byte(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 void append_bounded(std::string* name, char c) {
-  if (name->size() < kNameLimit) *name += lower_byte(c);
+  if (name->size() < kNameLimit) *name += common::lower_byte(c);
 }
 
 bool is_raw_text_element(std::string_view name) {
@@ -116,7 +114,7 @@ void TagScanner::read(std::string_view bytes) {
 void TagScanner::begin_tag(char c, bool end_tag) {
   place_ = Place::tag_name;
   end_tag_ = end_tag;
-  name_.assign(1, lower_byte(c));
+  name_.assign(1, common::lower_byte(c));
   href_taken_ = false;
 }
 
@@ -153,7 +151,7 @@ void TagScanner::end_value(const char* at, bool at_line_end) {
 
 // Raw text ends only at its own end tag; a "<" or a quote in a script is text.
 void TagScanner::read_raw_text(char c) {
-  if (raw_matched_ < raw_end_.size() && lower_byte(c) == raw_end_[raw_matched_]) {
+  if (raw_matched_ < raw_end_.size() && common::lower_byte(c) == raw_end_[raw_matched_]) {
     ++raw_matched_;
     return;
   }
@@ -182,7 +180,7 @@ void TagScanner::read_in_tag(const char* at) {
       if (c == '>') return end_tag_here();
       if (is_space(c) || c == '/') return;
       place_ = Place::attribute_name;
-      attribute_.assign(1, lower_byte(c));
+      attribute_.assign(1, common::lower_byte(c));
       return;
     case Place::attribute_name:
     case Place::after_attribute_name:
@@ -197,7 +195,7 @@ void TagScanner::read_in_tag(const char* at) {
         append_bounded(&attribute_, c);
       } else {
         place_ = Place::attribute_name;
-        attribute_.assign(1, lower_byte(c));
+        attribute_.assign(1, common::lower_byte(c));
       }
       return;
     case Place::after_equals:

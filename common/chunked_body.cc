@@ -15,13 +15,6 @@ constexpr size_t kLongestLine = 16 * 1024;
 // 15 hex digits stay below 2^60, so a size never overflows.
 constexpr size_t kLongestSize = 15;
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 std::string_view without_final_cr(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;

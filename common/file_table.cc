@@ -12,7 +12,7 @@
 #endif
 
 #include "common/failure_reason.h"
-#include "common/plain_lines.h"
+#include "common/unchanged_lines.h"
 #include "platform/console.h"
 #include "platform/file_copy.h"
 #include "platform/file_names.h"
@@ -359,7 +359,7 @@ namespace {
 
 // Where print_line of each line would hand the buffer of an output slot to
 // its stream: at the first line that does not fit whole, before its CR LF
-// when its text still fits, else before the line. `lines` are plain lines
+// when its text still fits, else before the line. `lines` are unchanged lines
 // longer than the room left (`room` > 0).
 size_t flush_point(std::string_view lines, size_t room) {
   if (lines[room - 1] == '\n') return room;  // fits exactly, flushed after it
@@ -371,7 +371,7 @@ size_t flush_point(std::string_view lines, size_t room) {
 
 }  // namespace
 
-void print_plain_lines(int number, std::string_view lines) {
+void print_unchanged_lines(int number, std::string_view lines) {
   Slot* slot = open_slot(number);
   if (slot == nullptr) return;
   if (slot->mode != OpenMode::output) {
@@ -410,16 +410,7 @@ bool read_line(int number, std::string* line, size_t limit) {
   return true;
 }
 
-bool read_line_view(int number, std::string_view* line, std::string* storage) {
-  Slot* slot = open_slot(number);
-  if (slot == nullptr || slot->mode != OpenMode::input) return false;
-  if (line_in_buffer(*slot, SIZE_MAX, line)) return true;
-  read_line_from(*slot, storage, SIZE_MAX);
-  *line = *storage;
-  return true;
-}
-
-int64_t take_plain_lines(int number, std::string_view pattern, std::string_view* lines) {
+int64_t take_unchanged_lines(int number, std::string_view pattern, std::string_view* lines) {
   Slot* slot = open_slot(number);
   if (slot == nullptr || slot->mode != OpenMode::input || slot->met_end_mark ||
       slot->read_position >= slot->recorded_length || !fill_buffer(*slot)) {
@@ -429,7 +420,7 @@ int64_t take_plain_lines(int number, std::string_view pattern, std::string_view*
   size_t size = static_cast<size_t>(std::min<uint64_t>(
       slot->buffer_end - slot->buffer_start, slot->recorded_length - slot->read_position));
   const char* data = slot->buffer.get() + slot->buffer_start;
-  PlainLines plain = plain_lines(std::string_view(data, size), pattern);
+  UnchangedLines plain = unchanged_lines(std::string_view(data, size), pattern);
   if (plain.count == 0) return 0;
   *lines = std::string_view(data, plain.end);
   slot->buffer_start += plain.end;

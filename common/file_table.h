@@ -50,10 +50,10 @@ void print(int number, const std::string& text);
 void print_line(int number, const std::string& text);
 void print_empty_line(int number);
 
-/// Writes lines given by take_plain_lines to an open file slot (not the
+/// Writes lines given by take_unchanged_lines to an open file slot (not the
 /// console) as print_line of each line's text would: the same bytes, handed
 /// on to the file at the same places.
-void print_plain_lines(int number, std::string_view lines);
+void print_unchanged_lines(int number, std::string_view lines);
 
 /// Line reading: CR LF reads as LF, a byte 26 ends the file, a CR before the
 /// line end is dropped, any other CR stays. At the end it gives the empty text.
@@ -61,11 +61,6 @@ void print_plain_lines(int number, std::string_view lines);
 /// A line longer than `limit` is clipped to its first bytes and its last 256
 /// (for readers that only look at the ends of outside lines).
 bool read_line(int number, std::string* line, size_t limit = SIZE_MAX);
-
-/// read_line without a copy where it can: `line` shows the line in the
-/// table's buffer, valid until the next operation on the slot, or in
-/// `storage` when the line crosses the buffer's end or holds a lone CR.
-bool read_line_view(int number, std::string_view* line, std::string* storage);
 
 /// The whole lines ahead in an input slot's buffer that line reading would
 /// give back as their own bytes, each ending in CR LF (no CR right before it,
@@ -75,7 +70,7 @@ bool read_line_view(int number, std::string_view* line, std::string* storage);
 /// 0, with nothing consumed, when the next line is no such line: it is read
 /// as usual. Written out as they stand, they are what print_line of each
 /// would write, at the cost of a copy instead of a call per line.
-int64_t take_plain_lines(int number, std::string_view pattern, std::string_view* lines);
+int64_t take_unchanged_lines(int number, std::string_view pattern, std::string_view* lines);
 
 /// Convenience form of read_line that gives the empty text for a closed slot.
 std::string read_line(int number);

@@ -22,21 +22,12 @@ using testing_support::read_file;
 using testing_support::ScopedTempDir;
 using testing_support::write_file;
 
-// The lines of the file, read both ways, which must agree.
+// The lines of the file, as line reading gives them.
 std::vector<std::string> all_lines(const std::string& name) {
-  std::vector<std::string> lines, viewed;
+  std::vector<std::string> lines;
   EXPECT_TRUE(open_file(name, OpenMode::input, 1));
   while (!at_end(1)) lines.push_back(read_line(1));
   close_file(1);
-  EXPECT_TRUE(open_file(name, OpenMode::input, 1));
-  std::string storage;
-  std::string_view line;
-  while (!at_end(1)) {
-    EXPECT_TRUE(read_line_view(1, &line, &storage));
-    viewed.emplace_back(line);
-  }
-  close_file(1);
-  EXPECT_EQ(viewed, lines) << name;
   return lines;
 }
 
@@ -76,23 +67,13 @@ TEST(LineReading, EveryLineEndForm) {
   }
 }
 
-// Whether reading to the end, both ways, left bytes after a byte 26 unread.
-std::vector<bool> cut_both_ways(const std::string& name) {
-  std::vector<bool> cut;
-  for (bool viewed : {false, true}) {
-    EXPECT_TRUE(open_file(name, OpenMode::input, 1));
-    std::string storage;
-    std::string_view line;
-    while (!at_end(1)) {
-      if (viewed) {
-        read_line_view(1, &line, &storage);
-      } else {
-        read_line(1, &storage);
-      }
-    }
-    cut.push_back(cut_at_end_mark(1));
-    close_file(1);
-  }
+// Whether reading to the end left bytes after a byte 26 unread.
+bool cut_when_read_to_end(const std::string& name) {
+  EXPECT_TRUE(open_file(name, OpenMode::input, 1));
+  std::string line;
+  while (!at_end(1)) read_line(1, &line);
+  bool cut = cut_at_end_mark(1);
+  close_file(1);
   return cut;
 }
 
@@ -117,7 +98,7 @@ TEST(LineReading, CutAtEndMarkOnlyWhereBytesFollowIt) {
   };
   for (const Case& c : cases) {
     write_file("f.txt", c.bytes);
-    EXPECT_EQ(cut_both_ways("f.txt"), std::vector<bool>(2, c.cut)) << c.bytes.substr(0, 20);
+    EXPECT_EQ(cut_when_read_to_end("f.txt"), c.cut) << c.bytes.substr(0, 20);
   }
   write_file("f.txt",
              "a\x1a"
@@ -153,7 +134,7 @@ TEST(LineReading, LongLineAcrossBufferRefills) {
   EXPECT_EQ(all_lines("f.txt"), (std::vector<std::string>{long_line, "end"}));
 }
 
-// What the annotating pass writes for a file: plain lines taken in bulk,
+// What the annotating pass writes for a file: unchanged lines taken in bulk,
 // every other line read and written with CR LF. It must be what a line by
 // line pass writes, count lines alike, and never take a line holding
 // `pattern` in bulk. Gives the number of lines taken in bulk.
@@ -166,7 +147,7 @@ int64_t check_bulk_pass(const std::string& name, const std::string& pattern) {
   std::string_view plain;
   int64_t line_number = 0, in_bulk = 0;
   while (!at_end(1)) {
-    if (int64_t count = take_plain_lines(1, pattern, &plain)) {
+    if (int64_t count = take_unchanged_lines(1, pattern, &plain)) {
       written.append(plain);
       for (int64_t k = line_number; k < line_number + count && k < int64_t(lines.size()); ++k) {
         EXPECT_EQ(find_ignoring_case(lines[k], pattern), kNotFound) << name << " line " << k;
@@ -185,7 +166,7 @@ int64_t check_bulk_pass(const std::string& name, const std::string& pattern) {
   return in_bulk;
 }
 
-TEST(PlainLines, BulkPassWritesWhatLineByLineWrites) {
+TEST(UnchangedLines, BulkPassWritesWhatLineByLineWrites) {
   ScopedTempDir dir;
   std::string page;
   for (int i = 0; i < 5000; ++i) page += "<p>line " + std::to_string(i) + " of a page</p>\r\n";
@@ -219,7 +200,7 @@ TEST(PlainLines, BulkPassWritesWhatLineByLineWrites) {
 }
 
 // Short lines of the bytes that matter, at every offset of the scan's blocks.
-TEST(PlainLines, MixedBytesAtEveryOffset) {
+TEST(UnchangedLines, MixedBytesAtEveryOffset) {
   ScopedTempDir dir;
   const char pieces[] = {'a', 'M', 'b', '<', '>', '\r', '\n', '\n', '\n', '\x1a', ' '};
   unsigned seed = 12345;
@@ -229,7 +210,7 @@ TEST(PlainLines, MixedBytesAtEveryOffset) {
     for (size_t i = 0; i < size; ++i) {
       seed = seed * 1103515245 + 12345;
       char c = pieces[(seed >> 16) % sizeof pieces];
-      // Byte 26 and lone LFs rarer, so that runs of plain lines happen.
+      // Byte 26 and lone LFs rarer, so that runs of unchanged lines happen.
       if ((c == '\x1a' || c == '\n') && (seed >> 8) % 4 != 0) c = 'a';
       if (c == '\n' && (seed >> 12) % 2 == 0) bytes += '\r';
       bytes += c;

@@ -65,48 +65,4 @@ std::string thirteen_digit_field(double value) {
   return blanks(13 - length(digits)) + digits + " ";
 }
 
-namespace {
-
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Length of the longest decimal number at the start of `s`: sign, digits with
-// an optional point and fraction (one digit at least), optional exponent.
-size_t decimal_prefix_length(const std::string& s) {
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < s.size() && is_digit(s[i])) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && is_digit(s[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    if (j < s.size() && is_digit(s[j])) {
-      while (j < s.size() && is_digit(s[j])) ++j;
-      i = j;
-    }
-  }
-  return i;
-}
-
-bool is_white_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-}  // namespace
-
-double read_number(const std::string& text) {
-  size_t start = 0;
-  while (start < text.size() && is_white_space(text[start])) ++start;
-  std::string rest = text.substr(start);
-  size_t n = decimal_prefix_length(rest);
-  if (n == 0) return 0;
-  return std::strtod(rest.substr(0, n).c_str(), nullptr);
-}
-
 }  // namespace common

@@ -24,8 +24,4 @@ std::string printed_unsigned(uint64_t value);
 /// exponent form ("1234567890123%e+1 ").
 std::string thirteen_digit_field(double value);
 
-/// The decimal number a text begins with (after blanks and white space);
-/// 0 when it begins with none.
-double read_number(const std::string& text);
-
 }  // namespace common

@@ -53,17 +53,5 @@ TEST(ThirteenDigitField, RightAlignedHalvesDown) {
   for (const Case& c : cases) EXPECT_EQ(thirteen_digit_field(c.value), c.field) << c.value;
 }
 
-TEST(ReadNumber, LongestDecimalPrefix) {
-  struct Case {
-    const char* text;
-    double value;
-  } cases[] = {
-      {" 123456", 123456}, {"12abc", 12},   {"1,234", 1}, {"", 0},       {"abc", 0},
-      {"\t\r 42", 42},     {"-3.5x", -3.5}, {"+7", 7},    {"1e3", 1000}, {"1e", 1},
-      {"2E+2b", 200},      {".5", 0.5},     {"-", 0},     {"&H10", 0},   {"5.", 5},
-  };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(read_number(c.text), c.value) << c.text;
-}
-
 }  // namespace
 }  // namespace common

@@ -5,6 +5,7 @@
 
 #include "common/chunked_body.h"
 #include "common/text.h"
+#include "common/text_search.h"
 
 namespace common {
 
@@ -17,11 +18,6 @@ bool is_blank(char c) {
 size_t skip_blanks(std::string_view text, size_t at) {
   while (at < text.size() && is_blank(text[at])) ++at;
   return at;
-}
-
-bool starts_ignoring_case(std::string_view text, size_t at, std::string_view word) {
-  return text.size() - std::min(at, text.size()) >= word.size() &&
-         lower_cased(std::string(text.substr(at, word.size()))) == word;
 }
 
 // One attribute of a tag from `at`: its lower-case name and its value;
@@ -105,7 +101,7 @@ bool split_answer(std::string_view response, std::string_view* header, size_t* b
   return true;
 }
 
-// The value of header `name` (lower case, with its colon) among `header`'s
+// The value of header `name` (with its colon) among `header`'s
 // lines; the last such line wins. False when there is none.
 bool header_field(std::string_view header, std::string_view name, std::string* value) {
   bool found = false;
@@ -113,7 +109,7 @@ bool header_field(std::string_view header, std::string_view name, std::string* v
     size_t end = std::min(header.find('\n', start), header.size());
     std::string_view line = header.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (starts_ignoring_case(line, 0, name)) {
+    if (starts_with_ignoring_case(line, name)) {
       *value = trimmed(std::string(line.substr(name.size())));
       found = true;
     }
@@ -143,7 +139,7 @@ std::string refresh_url(std::string_view value) {
   if (at == time_start) return "";
   at = skip_blanks(value, at);
   if (at < value.size() && (value[at] == ';' || value[at] == ',')) at = skip_blanks(value, at + 1);
-  if (starts_ignoring_case(value, at, "url")) {
+  if (starts_with_ignoring_case(value.substr(at), "url")) {
     size_t after = skip_blanks(value, at + 3);
     if (after < value.size() && value[after] == '=') at = skip_blanks(value, after + 1);
   }
@@ -167,7 +163,7 @@ std::string meta_refresh_url(std::string_view html) {
       continue;
     }
     at = open + 1;
-    if (!starts_ignoring_case(html, open + 1, "meta") || open + 5 >= html.size() ||
+    if (!starts_with_ignoring_case(html.substr(open + 1), "meta") || open + 5 >= html.size() ||
         !(is_blank(html[open + 5]) || html[open + 5] == '/')) {
       continue;
     }
@@ -191,7 +187,7 @@ std::string refresh_target_of_response(std::string_view response) {
     }
     std::string type;
     if (status < 200 || status > 299 || !header_field(header, "content-type:", &type) ||
-        !starts_ignoring_case(type, 0, "text/html")) {
+        !starts_with_ignoring_case(type, "text/html")) {
       return "";
     }
     std::string value;

@@ -7,10 +7,6 @@ namespace common {
 
 namespace {
 
-char lower_byte(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 using Finder = size_t (*)(std::string_view, std::string_view);
 
 int64_t position_by(Finder find, int64_t start, const std::string& text,
@@ -25,11 +21,6 @@ int64_t position_by(Finder find, int64_t start, const std::string& text,
 
 int64_t position_of(int64_t start, const std::string& text, const std::string& pattern) {
   return position_by(find_exact, start, text, pattern);
-}
-
-int64_t position_of_ignoring_case(int64_t start, const std::string& text,
-                                  const std::string& pattern) {
-  return position_by(find_ignoring_case, start, text, pattern);
 }
 
 std::string part(const std::string& text, int64_t start, int64_t count) {
@@ -81,6 +72,13 @@ std::string blanks(int64_t n) {
 
 bool starts_with(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
 
 void append_percent_encoded(std::string_view text, bool (*escaped)(unsigned char),

@@ -15,10 +15,6 @@ namespace common {
 /// Linear in the text whatever the pattern (see text_search.h).
 int64_t position_of(int64_t start, const std::string& text, const std::string& pattern);
 
-/// Same as position_of on both texts lower-cased, without copying them.
-int64_t position_of_ignoring_case(int64_t start, const std::string& text,
-                                  const std::string& pattern);
-
 /// Up to `count` bytes from `start` on; a negative count means "to the end".
 std::string part(const std::string& text, int64_t start, int64_t count = -1);
 
@@ -33,6 +29,12 @@ std::string trimmed(const std::string& text);
 /// chunk size lines are read.
 std::string_view without_blanks_and_tabs(std::string_view text);
 
+/// Only A to Z fold: the other bytes of every encoding stay as they are.
+/// Inline, for the tag scanner's loop over every byte of the page.
+inline char lower_byte(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string lower_cased(const std::string& text);
 
 /// `n` blanks; empty when n is 0 or less.
@@ -44,6 +46,9 @@ inline int64_t length(const std::string& text) {
 
 /// True when `text` begins with `prefix`, compared byte for byte.
 bool starts_with(const std::string& text, const std::string& prefix);
+
+/// The value of a hex digit in either case; -1 for any other byte.
+int hex_value(char c);
 
 /// Appends `text` to `out` with every byte for which `escaped` holds written
 /// as %XX (upper-case hex digits), every other byte as it is.

@@ -22,25 +22,6 @@ TEST(PositionOf, BoundariesGiveZero) {
   }
 }
 
-TEST(PositionOfIgnoringCase, SameAsLowerCasedSearch) {
-  // Near misses before the hit, in both letter cases, and patterns whose
-  // first byte that is neither a letter nor a blank comes late or not at all.
-  const char* texts[] = {
-      "<MB>Size</Mb>",        "x HREF=y", "\xC4<mb>", "", "abc", "Aa= hre= HRE=h href x HRef= ",
-      "=a[SiZe] [size[size]", "ss sS SiZ"};
-  const char* patterns[] = {"<mb>",     "</mb>",  " href=", "SIZE", "",
-                            "\xE4<MB>", "[size]", "Size",   "  s",  "e="};
-  for (const char* text : texts) {
-    for (const char* pattern : patterns) {
-      for (int64_t start : {0, 1, 2, 6, 9}) {
-        EXPECT_EQ(position_of_ignoring_case(start, text, pattern),
-                  position_of(start, lower_cased(text), lower_cased(pattern)))
-            << text << " " << pattern << " " << start;
-      }
-    }
-  }
-}
-
 TEST(Part, OneBasedWithCountAndEnd) {
   EXPECT_EQ(part("abcdef", 2, 3), "bcd");
   EXPECT_EQ(part("abcdef", 4), "def");
@@ -85,6 +66,16 @@ TEST(Blanks, CountOrNothing) {
   EXPECT_EQ(blanks(3), "   ");
   EXPECT_EQ(blanks(0), "");
   EXPECT_EQ(blanks(-2), "");
+}
+
+TEST(HexValue, DigitsOfEitherCaseAndNothingElse) {
+  const std::string digits = "0123456789abcdef";
+  for (int byte = 0; byte < 256; ++byte) {
+    char c = static_cast<char>(byte);
+    size_t at = digits.find(lower_byte(c));
+    int expected = at == std::string::npos ? -1 : static_cast<int>(at);
+    EXPECT_EQ(hex_value(c), expected) << byte;
+  }
 }
 
 }  // namespace

@@ -4,23 +4,18 @@
 
 #include <cstdint>
 
+#include "common/text.h"
+
 namespace fetcher {
 
 namespace {
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // A "%" without two hex digits after it stays as it is, as browsers keep it.
 std::string percent_decoded(const std::string& text) {
   std::string decoded;
   for (size_t at = 0; at < text.size(); ++at) {
-    int high = at + 2 < text.size() && text[at] == '%' ? hex_value(text[at + 1]) : -1;
-    int low = high >= 0 ? hex_value(text[at + 2]) : -1;
+    int high = at + 2 < text.size() && text[at] == '%' ? common::hex_value(text[at + 1]) : -1;
+    int low = high >= 0 ? common::hex_value(text[at + 2]) : -1;
     if (low >= 0) {
       decoded += static_cast<char>(high * 16 + low);
       at += 2;

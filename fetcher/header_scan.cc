@@ -6,6 +6,7 @@
 
 #include "common/chunked_body.h"
 #include "common/text.h"
+#include "common/text_search.h"
 
 namespace fetcher {
 
@@ -110,8 +111,8 @@ bool is_interim_status_line(const std::string& line) {
 }  // namespace
 
 bool header_value(const std::string& line, const std::string& name, std::string* value) {
-  std::string label = common::lower_cased(name) + ":";
-  if (common::lower_cased(common::left_part(line, common::length(label))) != label) return false;
+  std::string label = name + ":";
+  if (!common::starts_with_ignoring_case(line, label)) return false;
   *value = common::part(line, common::length(label) + 1);
   if (common::starts_with(*value, " ")) *value = common::part(*value, 2);
   return true;

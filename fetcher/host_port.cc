@@ -1,22 +1,12 @@
 // host_port -- the name to resolve and the port to connect to.
 #include "fetcher/host_port.h"
 
+#include "common/port_number.h"
 #include "common/text.h"
 
 namespace fetcher {
 
 namespace {
-
-// The port number that `digits` spells, or 0 when it spells none.
-uint16_t port_number(const std::string& digits) {
-  if (digits.empty() || digits.size() > 5) return 0;
-  uint32_t value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return 0;
-    value = value * 10 + static_cast<uint32_t>(c - '0');
-  }
-  return value <= 65535 ? static_cast<uint16_t>(value) : 0;
-}
 
 // "[v6]" and "[v6]:port": the address inside the brackets, so that colons
 // in it are never taken for a port.
@@ -25,7 +15,7 @@ HostPort split_bracketed(const std::string& host, HostPort result) {
   if (close == 0) return result;
   std::string rest = common::part(host, close + 1);
   if (!rest.empty()) {
-    uint16_t port = common::starts_with(rest, ":") ? port_number(common::part(rest, 2)) : 0;
+    uint16_t port = common::starts_with(rest, ":") ? common::port_number(common::part(rest, 2)) : 0;
     if (port == 0) return result;
     result.port = port;
   }
@@ -40,7 +30,7 @@ HostPort split_host_port(const std::string& host, bool secure) {
   if (common::starts_with(host, "[")) return split_bracketed(host, result);
   int64_t colon = common::position_of(1, host, ":");
   if (colon == 0) return result;
-  uint16_t port = port_number(common::part(host, colon + 1));
+  uint16_t port = common::port_number(common::part(host, colon + 1));
   if (port == 0) return result;
   result.name = common::left_part(host, colon - 1);
   result.port = port;

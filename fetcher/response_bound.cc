@@ -5,40 +5,12 @@
 
 #include <algorithm>
 
+#include "common/stated_size.h"
 #include "fetcher/header_scan.h"
 
 namespace fetcher {
 
 namespace {
-
-// Past this many digits a length is no length a download could reach.
-constexpr size_t kLongestLength = 18;
-
-int64_t one_plain_number(const std::string& value) {
-  size_t first = value.find_first_not_of(" \t");
-  if (first == std::string::npos) return -1;
-  std::string digits = value.substr(first, value.find_last_not_of(" \t") + 1 - first);
-  if (digits.size() > kLongestLength) return -1;
-  int64_t number = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return -1;
-    number = number * 10 + (c - '0');
-  }
-  return number;
-}
-
-// A list of one value repeated ("42, 42") is that value, as a line repeated is.
-int64_t plain_number(const std::string& value) {
-  int64_t number = -1;
-  for (size_t start = 0;;) {
-    size_t comma = value.find(',', start);
-    int64_t item = one_plain_number(value.substr(start, comma - start));
-    if (item < 0 || (start > 0 && item != number)) return -1;
-    number = item;
-    if (comma == std::string::npos) return number;
-    start = comma + 1;
-  }
-}
 
 // The status code of "HTTP/x.y ddd"; 0 for another first line.
 int status_of(const std::string& first_line) {
@@ -99,7 +71,7 @@ int64_t stated_body_length(const std::string& header) {
     std::string value;
     if (header_value(line, "transfer-encoding", &value)) return named = false;
     if (!header_value(line, "content-length", &value)) return true;
-    int64_t stated = plain_number(value);
+    int64_t stated = common::stated_length(value);
     // Lengths that disagree name no body: the download runs to the close.
     if (stated < 0 || (length >= 0 && stated != length)) return named = false;
     length = stated;

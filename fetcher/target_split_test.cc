@@ -74,6 +74,7 @@ TEST(SplitHostPort, AWrittenPortIsHonoured) {
       {"host.example:65535", false, "host.example", 65535},
       {"host.example:65536", false, "host.example:65536", 80},
       {"host.example:0", false, "host.example:0", 80},
+      {"host.example:000080", false, "host.example:000080", 80},
       {"host.example:", false, "host.example:", 80},
       {"host.example:80x", false, "host.example:80x", 80},
       {"[::1]", false, "::1", 80},

@@ -30,14 +30,14 @@ void read_all(size_t size, size_t limit) {
   common::close_file(1);
 }
 
-// What a pass writes that takes plain lines in bulk and reads the others
+// What a pass writes that takes unchanged lines in bulk and reads the others
 // line by line, or (`in_bulk` false) reads every line; the two must agree.
 std::string passed_through(const std::string& pattern, bool in_bulk) {
   if (!common::open_file(work_file(), common::OpenMode::input, 1)) abort();
   std::string written, line;
   std::string_view plain;
   while (!common::at_end(1)) {
-    if (in_bulk && common::take_plain_lines(1, pattern, &plain) > 0) {
+    if (in_bulk && common::take_unchanged_lines(1, pattern, &plain) > 0) {
       written.append(plain);
       continue;
     }

@@ -1,4 +1,4 @@
-// fuzz_number_reading -- number reading and the number texts of what it reads.
+// fuzz_number_reading -- the number texts of any decimal number read from the input.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
-  double value = common::read_number(text);
+  double value = std::strtod(text.c_str(), nullptr);
+  if (!std::isfinite(value)) return 0;
   std::string number = common::number_text(value);
   if (number.empty() || number.find(' ') != std::string::npos) abort();
   // The plain form: 13 digits at most once rounded (a fraction just below

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/named_parent.h"
+
 namespace platform {
 
 namespace {
@@ -59,11 +61,8 @@ std::optional<NetworkAddress> address_of_text(const std::string& text) {
 // Our parent named in SIZETAGS_PARENT_PID: the variable was set for us by the
 // run that started us, not left in a shell's environment.
 bool started_by_named_parent() {
-  const char* parent = std::getenv("SIZETAGS_PARENT_PID");
-  if (parent == nullptr) return false;
-  char* end = nullptr;
-  long named = std::strtol(parent, &end, 10);
-  return end != parent && *end == '\0' && named > 0 && static_cast<pid_t>(named) == getppid();
+  long named = named_parent_pid();
+  return named > 0 && static_cast<pid_t>(named) == getppid();
 }
 
 }  // namespace

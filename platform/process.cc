@@ -19,6 +19,7 @@
 #include "platform/child_environment.h"
 #include "platform/child_paths.h"
 #include "platform/handed_addresses.h"
+#include "platform/named_parent.h"
 #include "platform/run_ending.h"
 
 extern char** environ;
@@ -64,15 +65,13 @@ std::string find_program(const std::string& name) {
 
 namespace {
 
-constexpr const char* kParentVariable = "SIZETAGS_PARENT_PID";
-
 // Our environment with SIZETAGS_PARENT_PID naming this process; made once.
 char* const* child_environment() {
   static std::vector<std::string> texts;
   static std::vector<char*> pointers;
   static std::once_flag made;
   std::call_once(made, [] {
-    std::string own = std::string(kParentVariable) + "=";
+    std::string own = std::string(kParentPidVariable) + "=";
     // Addresses are handed to one child at a time, never from our own start.
     std::string handed = std::string(kHandedAddressesVariable) + "=";
     std::string folder = start_folder();
@@ -165,11 +164,8 @@ ChildResult run_program(const std::string& program, const std::vector<std::strin
 }
 
 void end_with_parent() {
-  const char* parent = std::getenv(kParentVariable);
-  if (parent == nullptr) return;
-  char* end = nullptr;
-  long expected = std::strtol(parent, &end, 10);
-  if (end == parent || *end != '\0' || expected <= 0) return;
+  long expected = named_parent_pid();
+  if (expected == 0) return;
   // The death signal must end us even when our starter ignored it.
   signal(SIGTERM, SIG_DFL);
   prctl(PR_SET_PDEATHSIG, SIGTERM);

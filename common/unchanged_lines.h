@@ -1,4 +1,4 @@
-// plain_lines -- the front of a buffer that line reading gives back as it stands.
+// unchanged_lines -- the front of a buffer that line reading gives back as it stands.
 //
 // A big page is mostly lines that pass through a run unchanged. Found in
 // bulk, they cost one scan instead of a read, a search and a write per line.
@@ -10,16 +10,16 @@
 
 namespace common {
 
-struct PlainLines {
+struct UnchangedLines {
   size_t end = 0;     // just after the LF of the last plain line; 0 for none
   int64_t count = 0;  // how many lines that is
 };
 
-/// The plain lines at the front of `data`, which starts a line: whole lines
+/// The unchanged lines at the front of `data`, which starts a line: whole lines
 /// that each end in CR LF with no CR right before it and hold no byte 26, up
 /// to the first line that may hold `pattern` (A-Z case ignored; an empty
 /// pattern is everywhere). Line reading gives each such line back as its
 /// bytes without the CR LF, so written out with CR LF it is what it was.
-PlainLines plain_lines(std::string_view data, std::string_view pattern);
+UnchangedLines unchanged_lines(std::string_view data, std::string_view pattern);
 
 }  // namespace common

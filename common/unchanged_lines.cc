@@ -1,5 +1,5 @@
-// plain_lines -- the front of a buffer that line reading gives back as it stands.
-#include "common/plain_lines.h"
+// unchanged_lines -- the front of a buffer that line reading gives back as it stands.
+#include "common/unchanged_lines.h"
 
 #include <algorithm>
 
@@ -32,8 +32,8 @@ bool pattern_at(const char* at, std::string_view pattern) {
 
 // Byte by byte from `i` on (an empty `pattern` is none); `data` starts a
 // line, so the byte before it is no CR.
-PlainLines scan_bytes(const char* data, size_t size, size_t i, std::string_view pattern,
-                      PlainLines plain) {
+UnchangedLines scan_bytes(const char* data, size_t size, size_t i, std::string_view pattern,
+                          UnchangedLines plain) {
   const size_t l = pattern.size();
   for (; i < size; ++i) {
     char c = data[i];
@@ -53,7 +53,7 @@ PlainLines scan_bytes(const char* data, size_t size, size_t i, std::string_view 
 #if defined(__x86_64__)
 
 // The LFs of bits `lf` of the block at `at`.
-void take_line_ends(unsigned lf, size_t at, PlainLines* plain) {
+void take_line_ends(unsigned lf, size_t at, UnchangedLines* plain) {
   if (lf == 0) return;
   plain->end = at + static_cast<size_t>(31 - __builtin_clz(lf)) + 1;
   plain->count += __builtin_popcount(lf);
@@ -71,9 +71,9 @@ __attribute__((target("avx2"))) unsigned mask(__m256i a, __m256i b) {
 
 // Thirty-two bytes at a time: line ends, CRs and byte 26 by masks, and the
 // pattern only where two of its bytes both match.
-__attribute__((target("avx2"))) PlainLines scan_blocks(const char* data, size_t size,
-                                                       std::string_view pattern) {
-  PlainLines plain;
+__attribute__((target("avx2"))) UnchangedLines scan_blocks(const char* data, size_t size,
+                                                           std::string_view pattern) {
+  UnchangedLines plain;
   const size_t l = pattern.size();
   const size_t reach = l == 0 ? 1 : l;  // bytes the last load looks ahead, plus one
   const __m256i lf_byte = _mm256_set1_epi8('\n');
@@ -126,10 +126,10 @@ bool has_avx2() {
 }  // namespace
 
 // Below, an empty `pattern` stands for none at all.
-PlainLines plain_lines(std::string_view data, std::string_view pattern) {
-  if (pattern.empty()) return PlainLines();
+UnchangedLines unchanged_lines(std::string_view data, std::string_view pattern) {
+  if (pattern.empty()) return UnchangedLines();
   if (pattern.size() > kCheckedOnTheWay) {
-    // A match lies in one line (a pattern holds no LF), so the plain lines
+    // A match lies in one line (a pattern holds no LF), so the unchanged lines
     // end before the line it starts in.
     size_t match = find_ignoring_case(data, pattern);
     if (match != kNotFound) data = data.substr(0, match);
@@ -138,7 +138,7 @@ PlainLines plain_lines(std::string_view data, std::string_view pattern) {
 #if defined(__x86_64__)
   if (has_avx2()) return scan_blocks(data.data(), data.size(), pattern);
 #endif
-  return scan_bytes(data.data(), data.size(), 0, pattern, PlainLines());
+  return scan_bytes(data.data(), data.size(), 0, pattern, UnchangedLines());
 }
 
 }  // namespace common
