@@ -112,17 +112,20 @@ TEST(MeasureSchedule, ALimitingServerGetsHalfAsManyNeverFewerThanOne) {
 }
 
 TEST(MeasureSchedule, ARefusedSessionWaitsUntilAllOthersOfItsHostWaitOrEnd) {
-  MeasureSchedule schedule(limits(6, 2));
-  read(schedule,
-       {{1, ProbeKind::ftp, "f/1"}, {2, ProbeKind::ftp, "f/2"}, {3, ProbeKind::ftp, "f/3"}});
+  MeasureSchedule schedule(limits(6, 3));
+  read(schedule, {{1, ProbeKind::ftp, "f/1"},
+                  {2, ProbeKind::ftp, "f/2"},
+                  {3, ProbeKind::ftp, "f/3"},
+                  {4, ProbeKind::ftp, "f/4"}});
   std::vector<std::shared_ptr<Job>> jobs;
   started(schedule, 64, &jobs);
-  ASSERT_EQ(jobs.size(), 2u);
+  ASSERT_EQ(jobs.size(), 3u);
   bool others = false;
-  ASSERT_TRUE(schedule.session_refused("f", &others));
+  ASSERT_TRUE(schedule.session_refused("f", &others));  // the session of f/1
   EXPECT_TRUE(others);
-  EXPECT_FALSE(schedule.sessions_settled("f"));
+  schedule.finished(*jobs[2], 0);
   EXPECT_TRUE(started(schedule, 64).empty()) << "nothing starts beside a refused session";
+  EXPECT_FALSE(schedule.sessions_settled("f")) << "f/2 still runs";
   MeasureSchedule::Freed freed = schedule.finished(*jobs[1], 0);
   EXPECT_TRUE(freed.host_sessions);
   EXPECT_TRUE(schedule.sessions_settled("f"));
@@ -130,7 +133,7 @@ TEST(MeasureSchedule, ARefusedSessionWaitsUntilAllOthersOfItsHostWaitOrEnd) {
   ASSERT_TRUE(schedule.session_refused("f", &others));
   EXPECT_FALSE(others) << "the only one under way was itself";
   schedule.session_retries("f");
-  EXPECT_EQ(started(schedule, 64), Targets{"f/3"});
+  EXPECT_EQ(started(schedule, 64), Targets{"f/4"});
   schedule.stop();
   EXPECT_FALSE(schedule.session_refused("f", &others));
 }
