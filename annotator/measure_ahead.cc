@@ -26,8 +26,6 @@ namespace annotator {
 
 namespace {
 
-// No more hosts are counted than could each need a thread.
-constexpr size_t kMostHostsCounted = 256;
 // Link targets and their results held ahead of the annotating pass: the
 // whole page as a rule, and still bounded for a page of endless targets or
 // answers that repeat a long Location.
@@ -36,8 +34,6 @@ constexpr size_t kAheadBudget = 16 * 1024 * 1024;
 // budget the pool still has room for results and runs as far ahead as on a
 // page read whole, instead of in step with the annotating pass.
 constexpr size_t kReadAheadBudget = kAheadBudget / 4 * 3;
-// What a map entry costs beside its key.
-constexpr size_t kEntryCost = 64;
 // Probes need little stack; sanitizers need a few times more.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr size_t kStackBytes = 4 * 1024 * 1024;
@@ -53,10 +49,6 @@ constexpr std::chrono::milliseconds kRoomWait{2000};
 constexpr size_t kAheadLineLimit = 1024 * 1024;
 // What the fetcher prints in quiet mode is a few lines; more is not replayed.
 constexpr size_t kConsoleLimit = 1024 * 1024;
-
-std::string key_of(ProbeKind kind, std::string_view request_target) {
-  return (kind == ProbeKind::http ? "h " : "f ") + std::string(request_target);
-}
 
 size_t result_cost(const Measurement& result) {
   size_t cost = sizeof(Measurement) + result.fetcher_console.size() + result.listing_line.size() +
@@ -96,29 +88,6 @@ Measurement unmeasured(MachineFault fault) {
 int probes_at_once() {
   return pool_size_from_environment().total;
 }
-
-struct MeasureAhead::Job {
-  ProbeKind kind;
-  std::string request_target;
-  std::string host;
-  std::string key;
-  // Its files are the ones a run one link after another leaves at the end,
-  // so they stay until then; every other job's are removed once measured.
-  bool last_of_kind = false;
-  size_t order = 0;   // in page order among the jobs
-  bool done = false;  // under the mutex
-  // The machine, not the server, stopped the probe: measured again in its turn.
-  bool again_in_turn = false;
-  Measurement result;
-  size_t cost = 0;  // in `held_bytes_`, the result's share included once done
-  std::shared_ptr<platform::ProbeFolder> folder;
-  int references = 0;    // link lines read ahead that take this measurement
-  bool dropped = false;  // under the mutex: no line takes it any more
-  // Under the mutex: measured, and its files not kept, as a later link of its
-  // kind had been read by then. A line of the same target read after that
-  // gets a job of its own, which may be the last link's and keep them.
-  bool files_gone = false;
-};
 
 // The real programs in the current folder, a download run taking the one
 // download turn like every probe measured ahead.
@@ -160,25 +129,30 @@ MeasureAhead::MeasureAhead(const RunValues& run, int most_at_once)
       pool_size_(pool_size_from_environment()),
       most_at_once_(most_at_once),
       most_per_host_(std::min(most_at_once, pool_size_.per_host)),
-      most_per_ftp_host_(std::min(most_at_once, pool_size_.ftp_per_host)),
       fetcher_(common::program_location("pagefetch")),
       http_ahead_(page_folder_takes_fetcher_files()),
       ahead_links_(run.placeholder, run.base),
+      schedule_({most_per_host_, std::min(most_at_once, pool_size_.ftp_per_host), kAheadBudget,
+                 kReadAheadBudget}),
       allowed_threads_(most_at_once) {
   ahead_open_ = common::open_file("unix2dos.out", common::OpenMode::input, kAheadFile);
   read_ahead();
 }
 
 MeasureAhead::~MeasureAhead() {
+  bool lines_waiting;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
-    hosts_.clear();
+    schedule_.stop();
+    lines_waiting = schedule_.lines_waiting();
+    for (DownloadWaiter* waiter : download_waiters_) waiter->wake.notify_one();
   }
   work_ready_.notify_all();
-  job_done_.notify_all();
+  annotating_.notify_all();
+  host_sessions_.notify_all();
   // A run that stops early does not wait for the fetches still under way.
-  if (!pending_.empty()) platform::stop_run_early();
+  if (lines_waiting) platform::stop_run_early();
   for (platform::SmallThread& thread : threads_) thread.join();
   for (std::shared_ptr<Job>& last : last_reported_) move_in(last);
   if (ahead_open_) common::close_file(kAheadFile);
@@ -186,12 +160,16 @@ MeasureAhead::~MeasureAhead() {
 
 bool MeasureAhead::room_ahead() {
   std::lock_guard<std::mutex> lock(mutex_);
-  return held_bytes_ < kReadAheadBudget;
+  return schedule_.room_ahead();
 }
 
 void MeasureAhead::read_ahead() {
   if (!ahead_open_) return;
-  size_t jobs_before = jobs_made_;
+  size_t jobs_before;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    jobs_before = schedule_.jobs_made();
+  }
   while (ahead_open_ && room_ahead()) {
     if (common::at_end(kAheadFile)) {
       common::close_file(kAheadFile);
@@ -214,66 +192,29 @@ void MeasureAhead::read_ahead() {
       add_link(ahead_line_, *kind, request_form(link_target, run_.page_encoding, &storage));
     }
   }
-  if (jobs_made_ == jobs_before) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (schedule_.jobs_made() == jobs_before) return;
+  }
   start_threads();
   work_ready_.notify_all();
 }
 
 void MeasureAhead::add_link(int64_t line_number, ProbeKind kind, std::string_view request_target) {
-  std::string key = key_of(kind, request_target);
-  std::shared_ptr<Job>& job = by_request_[key];
+  std::string host = host_identity(request_target);
   std::shared_ptr<platform::ProbeFolder> passed_files;  // removed once the lock is given back
   std::lock_guard<std::mutex> lock(mutex_);
-  held_bytes_ += sizeof(Pending);
-  if (!job || job->files_gone) {
-    job = std::make_shared<Job>();
-    job->kind = kind;
-    job->request_target = std::string(request_target);
-    job->host = host_identity(request_target);
-    job->key = key;
-    job->cost = sizeof(Job) + 2 * kEntryCost + 2 * key.size() + job->host.size();
-    held_bytes_ += job->cost;
-    job->order = jobs_made_;
-    HostQueue& queue = hosts_[job->host];
-    if (queue.most == 0) queue.most = most_at_once_to(job->host, kind);
-    queue.waiting.push_back(job);
-    if (hosts_seen_.size() < kMostHostsCounted) hosts_seen_.insert(job->host);
-    if (kind == ProbeKind::http) ++unfinished_http_;
-    ++jobs_made_;
-    progress_.found();
-  }
-  ++job->references;
-  pending_.push_back({line_number, job});
-  std::shared_ptr<Job>& latest = latest_of_kind_[static_cast<int>(kind)];
-  if (latest != job) {
-    if (latest) passed_files = passed_by(*latest);
-    latest = job;
-  }
+  size_t jobs_before = schedule_.jobs_made();
+  std::shared_ptr<Job> passed = schedule_.add_link(line_number, kind, request_target, host);
+  if (schedule_.jobs_made() != jobs_before) progress_.found();
+  if (!passed) return;
+  passed->result.files.reset();
+  passed_files = std::move(passed->folder);
 }
 
-// Under the mutex, when a later link of the job's kind has been read: its
-// files can no longer be the last link's, so a measured job gives them up
-// (an FTP problem's report still reads its dialogue from them).
-std::shared_ptr<platform::ProbeFolder> MeasureAhead::passed_by(Job& job) {
-  if (!job.folder || job.last_of_kind || !job.result.transcript_file.empty()) return nullptr;
-  job.result.files.reset();
-  job.files_gone = true;
-  return std::move(job.folder);
-}
-
-// Once the whole page is known: the job of the last link line of each kind.
-// Until then (a page past the budget) the job of the last link line read of
-// each kind keeps its files, as it may turn out the last.
 void MeasureAhead::mark_last_links() {
   std::lock_guard<std::mutex> lock(mutex_);
-  page_read_whole_ = true;
-  bool marked[2] = {false, false};
-  for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
-    int kind = static_cast<int>(it->job->kind);
-    if (marked[kind]) continue;
-    it->job->last_of_kind = true;
-    marked[kind] = true;
-  }
+  schedule_.page_read_whole();
 }
 
 // Where the system gives fewer threads (a process limit), fewer measure;
@@ -281,14 +222,15 @@ void MeasureAhead::mark_last_links() {
 // set, the pool grows as the reader ahead meets more hosts.
 void MeasureAhead::start_threads() {
   std::unique_lock<std::mutex> lock(mutex_);
+  size_t hosts_seen = schedule_.hosts_seen();
   size_t most = static_cast<size_t>(allowed_threads_);
   if (!pool_size_.total_set) {
-    most = std::min<size_t>(most, pool_size_.most_with(hosts_seen_.size()));
+    most = std::min<size_t>(most, pool_size_.most_with(hosts_seen));
   }
   // More threads than the hosts let run would only wait, each holding a
   // task of the machine that a child may need.
-  most = std::min<size_t>(most, static_cast<size_t>(most_per_host_) * hosts_seen_.size());
-  size_t wanted = std::min<size_t>(most, jobs_made_);
+  most = std::min<size_t>(most, static_cast<size_t>(most_per_host_) * hosts_seen);
+  size_t wanted = std::min<size_t>(most, schedule_.jobs_made());
   while (threads_.size() < wanted && !no_more_threads_) {
     ++live_threads_;
     lock.unlock();
@@ -304,12 +246,7 @@ void MeasureAhead::start_threads() {
   }
 }
 
-// The first job in page order whose host has room; waits for one. A look
-// goes over the hosts, not the jobs, so a page of many links to few hosts
-// costs little each time a probe ends. With the budget full, only the jobs
-// the annotating pass comes to next, as many as the pool has threads, may
-// start: the pool stays busy, and what it holds beyond the budget is at
-// most one result per thread.
+// The next job the schedule hands out; waits for one.
 std::shared_ptr<MeasureAhead::Job> MeasureAhead::next_job(std::unique_lock<std::mutex>& lock) {
   while (true) {
     // A thread past what the pool is allowed leaves it, an idle one too.
@@ -317,22 +254,7 @@ std::shared_ptr<MeasureAhead::Job> MeasureAhead::next_job(std::unique_lock<std::
       --live_threads_;
       return nullptr;
     }
-    HostQueue* best = nullptr;
-    for (auto& entry : hosts_) {
-      HostQueue& host = entry.second;
-      if (host.running >= host.most || host.refused > 0 || host.waiting.empty()) continue;
-      if (best == nullptr || host.waiting.front()->order < best->waiting.front()->order) {
-        best = &host;
-      }
-    }
-    bool within_budget = held_bytes_ < kAheadBudget;
-    size_t window = awaited_order_ + static_cast<size_t>(live_threads_);
-    if (best != nullptr && (within_budget || best->waiting.front()->order < window)) {
-      std::shared_ptr<Job> job = best->waiting.front();
-      best->waiting.pop_front();
-      ++best->running;
-      return job;
-    }
+    if (std::shared_ptr<Job> job = schedule_.next_job(live_threads_)) return job;
     work_ready_.wait(lock);
   }
 }
@@ -350,29 +272,23 @@ void MeasureAhead::work() {
     if (job->again_in_turn) shrink_pool(live_threads_ - 1);
   }
   // The room this thread leaves goes to an idle one; a last link waiting for
-  // the others may now be the only one left to go on.
+  // the others may now be the only one left to go on, and the annotating
+  // pass may wait for the pool to shrink.
   work_ready_.notify_one();
-  job_done_.notify_all();
+  annotating_.notify_one();
+  wake_download_waiter();
 }
 
-// Under the mutex. No other thread is woken for the room the job leaves:
+// Under the mutex. No idle thread is woken for the room the job leaves:
 // this one takes it next, and an idle thread woken for it would only find
 // none and wait again (a wake-up, and a fight for the lock, every link).
+// Of the other waiters, only those the job's end concerns are woken.
 void MeasureAhead::finish_job(Job& job) {
-  job.done = true;
   progress_.finished(job.order);
-  if (job.dropped) {
-    job.result = Measurement();  // no line takes it: it costs nothing held
-  } else {
-    job.cost += result_cost(job.result);
-    held_bytes_ += result_cost(job.result);
-  }
-  auto host = hosts_.find(job.host);
-  if (host != hosts_.end() && --host->second.running == 0 && host->second.waiting.empty()) {
-    hosts_.erase(host);
-  }
-  if (job.kind == ProbeKind::http) --unfinished_http_;
-  job_done_.notify_all();
+  MeasureSchedule::Freed freed = schedule_.finished(job, job.dropped ? 0 : result_cost(job.result));
+  if (&job == awaited_job_ || waits_for_room_) annotating_.notify_one();
+  if (freed.host_sessions) host_sessions_.notify_all();
+  if (freed.download_turn) wake_download_waiter();
 }
 
 // Under the mutex, after a probe the machine could not run: at most
@@ -394,11 +310,13 @@ void MeasureAhead::make_room_in_turn() {
   std::unique_lock<std::mutex> lock(mutex_);
   bool shrunk = shrink_pool(live_threads_ / 2);
   auto deadline = std::chrono::steady_clock::now() + kRoomWait;
+  waits_for_room_ = true;
   if (shrunk) {
-    job_done_.wait_until(lock, deadline, [&] { return live_threads_ <= allowed_threads_; });
+    annotating_.wait_until(lock, deadline, [&] { return live_threads_ <= allowed_threads_; });
   } else {
-    job_done_.wait_until(lock, deadline);
+    annotating_.wait_until(lock, deadline);
   }
+  waits_for_room_ = false;
 }
 
 // A link the pool could not measure for a reason of this machine, measured
@@ -467,60 +385,44 @@ void MeasureAhead::measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFo
     job.result.fetcher_console =
         platform::read_start_of_file(*folder, kAheadConsoleFile, kConsoleLimit);
   }
-  // What a job leaves matters only for the last link of its kind, and for
-  // an FTP problem's report, which copies the dialogue; dropping the rest at
-  // once keeps the disk as one link after another would need it.
-  bool keeps_files = !job.result.transcript_file.empty();
   std::lock_guard<std::mutex> lock(mutex_);
-  bool may_be_last = !page_read_whole_ && latest_of_kind_[static_cast<int>(job.kind)].get() == &job;
-  if (!keeps_files && !job.last_of_kind && !may_be_last) {
-    job.files_gone = true;
-    return;
-  }
+  if (!schedule_.keeps_files(job)) return;
   job.result.files = folder;
   job.folder = std::move(folder);
 }
 
-// One download run at a time; the last http link's waits for every other
-// http link, so its files, which stay to the end, are never held beside
-// another download's; unless no other thread is left to measure them, or
-// the annotating pass waits for it. `job` is null for a link measured in
-// its turn.
+// Waits in the order the waiters came, each on its own wake-up; the schedule
+// says when the turn is free for it.
 void MeasureAhead::take_download_turn(const Job* job) {
   std::unique_lock<std::mutex> lock(mutex_);
-  job_done_.wait(lock, [&] {
-    bool others_done = job == nullptr || !job->last_of_kind || unfinished_http_ <= 1 ||
-                       live_threads_ <= 1 || job->order <= awaited_order_;
-    return stopping_ || (!download_running_ && others_done);
-  });
-  download_running_ = true;
+  DownloadWaiter waiter{job, {}};
+  download_waiters_.push_back(&waiter);
+  waiter.wake.wait(lock,
+                   [&] { return stopping_ || schedule_.download_turn_free(job, live_threads_); });
+  download_waiters_.erase(std::find(download_waiters_.begin(), download_waiters_.end(), &waiter));
+  schedule_.download_started();
 }
 
 void MeasureAhead::give_download_turn() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    download_running_ = false;
+  std::lock_guard<std::mutex> lock(mutex_);
+  schedule_.download_ended();
+  wake_download_waiter();
+}
+
+// Under the mutex: only one can take the turn, so only the first waiter it
+// is free for is woken.
+void MeasureAhead::wake_download_waiter() {
+  for (DownloadWaiter* waiter : download_waiters_) {
+    if (schedule_.download_turn_free(waiter->job, live_threads_)) {
+      waiter->wake.notify_one();
+      return;
+    }
   }
-  job_done_.notify_all();
 }
 
-// Under the mutex: what one host gets at once.
-int MeasureAhead::most_at_once_to(const std::string& host, ProbeKind kind) const {
-  auto limited = limited_hosts_.find(host);
-  if (limited != limited_hosts_.end()) return limited->second;
-  return kind == ProbeKind::ftp ? most_per_ftp_host_ : most_per_host_;
-}
-
-// A server that limits its visitors gets half as many links at once, never
-// fewer than one, for the rest of the run; those under way go on.
 void MeasureAhead::fewer_at_once(const std::string& host, ProbeKind kind) {
   std::lock_guard<std::mutex> lock(mutex_);
-  int most = std::max(1, most_at_once_to(host, kind) / 2);
-  if (limited_hosts_.size() < kMostHostsCounted || limited_hosts_.count(host) != 0) {
-    limited_hosts_[host] = most;
-  }
-  auto queue = hosts_.find(host);
-  if (queue != hosts_.end()) queue->second.most = std::min(queue->second.most, most);
+  schedule_.fewer_at_once(host, kind);
 }
 
 // In a pool thread whose server refused a session for now: the job waits
@@ -529,14 +431,11 @@ void MeasureAhead::fewer_at_once(const std::string& host, ProbeKind kind) {
 // under way but refused ones, so the wait gave the server no room.
 bool MeasureAhead::wait_for_host_sessions(const Job& job) {
   std::unique_lock<std::mutex> lock(mutex_);
-  auto found = hosts_.find(job.host);
-  if (stopping_ || found == hosts_.end()) return false;
-  HostQueue& queue = found->second;  // this job runs: the queue stays till it ends
-  bool others = queue.running - queue.refused > 1;
-  ++queue.refused;
-  job_done_.wait(lock, [&] { return stopping_ || queue.running == queue.refused; });
+  bool others = false;
+  if (stopping_ || !schedule_.session_refused(job.host, &others)) return false;
+  host_sessions_.wait(lock, [&] { return stopping_ || schedule_.sessions_settled(job.host); });
   if (stopping_) return false;
-  --queue.refused;
+  schedule_.session_retries(job.host);
   return others;
 }
 
@@ -574,83 +473,55 @@ Measurement MeasureAhead::measured_in_turn(ProbeKind kind, std::string_view requ
 // The job's result once it is done; the pool may start it past a full budget.
 Measurement MeasureAhead::wait_for(const std::shared_ptr<Job>& job) {
   std::unique_lock<std::mutex> lock(mutex_);
-  if (job->order > awaited_order_) {
-    awaited_order_ = job->order;
+  if (schedule_.await(*job)) {
     work_ready_.notify_all();
-    job_done_.notify_all();
+    wake_download_waiter();
   }
+  awaited_job_ = job.get();
   wait_until_done(*job, lock);
-  held_bytes_ -= sizeof(Pending);
+  awaited_job_ = nullptr;
   return job->again_in_turn ? Measurement() : job->result;
 }
 
-// A target measured anew (see Job::files_gone) has a newer job under its key.
-void MeasureAhead::forget(const std::shared_ptr<Job>& job) {
-  auto found = by_request_.find(job->key);
-  if (found != by_request_.end() && found->second == job) by_request_.erase(found);
-}
-
-// A job no line takes any more frees its share of the budget.
-void MeasureAhead::release(Job& job) {
-  bool room_again;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    room_again = held_bytes_ >= kAheadBudget && held_bytes_ - job.cost < kAheadBudget;
-    held_bytes_ -= job.cost;
-  }
+// Past a full budget, room again lets the pool go on.
+void MeasureAhead::make_room_ahead(bool room_again) {
   if (room_again) work_ready_.notify_all();
 }
 
 // On a terminal, a page held by a slow link shows how the measuring goes.
 void MeasureAhead::wait_until_done(const Job& job, std::unique_lock<std::mutex>& lock) {
   auto done = [&job] { return job.done; };
-  if (!platform::console_is_terminal()) return job_done_.wait(lock, done);
-  while (!job_done_.wait_for(lock, kStatusInterval, done)) {
+  if (!platform::console_is_terminal()) return annotating_.wait(lock, done);
+  while (!annotating_.wait_for(lock, kStatusInterval, done)) {
     lock.unlock();
     show_progress(progress_);
     lock.lock();
   }
 }
 
-// A link the reader ahead found on a line that the annotating pass did not
-// take as a link line, or took for another link (a clipped line read
-// otherwise), is not waited for.
-void MeasureAhead::drop_passed(int64_t line_number) {
-  while (!pending_.empty() && pending_.front().line_number < line_number) {
-    std::shared_ptr<Job> job = pending_.front().job;
-    pending_.pop_front();
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      held_bytes_ -= sizeof(Pending);
-      if (--job->references == 0) job->dropped = true;
-    }
-    if (!job->dropped) continue;
-    forget(job);
-    release(*job);
-  }
-}
-
 Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
                                   std::string_view request_target) {
   read_ahead();
-  drop_passed(line_number);
-  // The reader ahead may have taken another link for this line.
-  if (!pending_.empty() && pending_.front().line_number == line_number &&
-      pending_.front().job->key != key_of(kind, request_target)) {
-    drop_passed(line_number + 1);
+  std::shared_ptr<Job> job;
+  bool room_again = false;
+  bool threads_started;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    job =
+        schedule_.awaited(line_number, MeasureSchedule::key_of(kind, request_target), &room_again);
+    threads_started = !threads_.empty();
   }
-  if (pending_.empty() || pending_.front().line_number != line_number || threads_.empty()) {
-    return measured_in_turn(kind, request_target);
-  }
-  std::shared_ptr<Job> job = pending_.front().job;
+  make_room_ahead(room_again);
+  if (!job || !threads_started) return measured_in_turn(kind, request_target);
   Measurement measurement = wait_for(job);
-  pending_.pop_front();
   if (job->again_in_turn) measurement = measured_again_in_turn(kind, request_target);
-  if (--job->references == 0) {
-    forget(job);
-    release(*job);
-    if (!job->again_in_turn) retire(job);
+  bool last_line;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    last_line = schedule_.taken(job, &room_again);
   }
+  make_room_ahead(room_again);
+  if (last_line && !job->again_in_turn) retire(job);
   return measurement;
 }
 

@@ -17,15 +17,14 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "annotator/measure_progress.h"
+#include "annotator/measure_schedule.h"
 #include "annotator/measurer.h"
 #include "annotator/page_links.h"
 #include "annotator/pool_size.h"
@@ -52,22 +51,20 @@ class MeasureAhead : public Measurer {
   Measurement measure(int64_t line_number, ProbeKind kind,
                       std::string_view request_target) override;
 
-  struct Job;
+  using Job = MeasureSchedule::Job;
   class InTurnRunner;
 
  private:
-  struct Pending {
-    int64_t line_number;
-    std::shared_ptr<Job> job;
+  // The one thread that waits for a download turn, with its own wake-up.
+  struct DownloadWaiter {
+    const Job* job;
+    std::condition_variable wake;
   };
 
   void read_ahead();
   bool room_ahead();
   void add_link(int64_t line_number, ProbeKind kind, std::string_view request_target);
-  std::shared_ptr<platform::ProbeFolder> passed_by(Job& job);
-  void forget(const std::shared_ptr<Job>& job);
   void mark_last_links();
-  void drop_passed(int64_t line_number);
   void start_threads();
   void work();
   std::shared_ptr<Job> next_job(std::unique_lock<std::mutex>& lock);
@@ -80,12 +77,12 @@ class MeasureAhead : public Measurer {
   Measurement wait_for(const std::shared_ptr<Job>& job);
   void take_download_turn(const Job* job);
   void give_download_turn();
-  int most_at_once_to(const std::string& host, ProbeKind kind) const;
+  void wake_download_waiter();
   void fewer_at_once(const std::string& host, ProbeKind kind);
   bool wait_for_host_sessions(const Job& job);
   void move_in(std::shared_ptr<Job>& job);
   void retire(const std::shared_ptr<Job>& job);
-  void release(Job& job);
+  void make_room_ahead(bool room_again);
   Measurement measured_in_turn(ProbeKind kind, std::string_view request_target);
   void wait_until_done(const Job& job, std::unique_lock<std::mutex>& lock);
 
@@ -93,48 +90,30 @@ class MeasureAhead : public Measurer {
   const PoolSize pool_size_;
   const int most_at_once_;
   const int most_per_host_;
-  const int most_per_ftp_host_;
   std::string fetcher_;
   const bool http_ahead_;  // false: http links are measured in their turn
 
-  // The reader ahead and what it found; only the annotating thread uses these.
+  // The reader ahead; only the annotating thread uses these.
   bool ahead_open_ = false;
   int64_t ahead_line_ = 0;
   std::string ahead_buffer_;
   PageLinks ahead_links_;
-  std::deque<Pending> pending_;
-  std::set<std::string> hosts_seen_;  // up to as many as could need a thread each
-  std::map<std::string, std::shared_ptr<Job>> by_request_;
   // The last job reported of each kind (http, ftp), its folder kept.
   std::shared_ptr<Job> last_reported_[2];
 
-  // Shared with the pool, under `mutex_`.
-  struct HostQueue {
-    std::deque<std::shared_ptr<Job>> waiting;  // not started yet, in page order
-    int running = 0;
-    int most = 0;  // at once, set when the queue is made
-    // Of the running, those whose server refused a session for now: until
-    // they are all that run, and one of them has tried again, none starts.
-    int refused = 0;
-  };
+  // Shared with the pool, under `mutex_`. Each wait has a wake-up of its
+  // own, so that a change wakes only the threads it concerns.
   std::mutex mutex_;
-  std::condition_variable work_ready_;  // a job may be startable: for the pool
-  std::condition_variable job_done_;    // a job or a download ended: for the waiters
-  std::map<std::string, HostQueue> hosts_;
-  // Hosts that limit their visitors, and how many of their links run at once
-  // for the rest of the run.
-  std::map<std::string, int> limited_hosts_;
-  // The job of the last link line read of each kind (http, ftp).
-  std::shared_ptr<Job> latest_of_kind_[2];
-  int unfinished_http_ = 0;
-  bool download_running_ = false;
-  bool page_read_whole_ = false;
+  MeasureSchedule schedule_;
+  std::condition_variable work_ready_;  // a job may be startable: for the idle pool threads
+  // For the annotating thread: the job it waits for ended, or the pool it
+  // waits to shrink lost a thread.
+  std::condition_variable annotating_;
+  const Job* awaited_job_ = nullptr;
+  bool waits_for_room_ = false;
+  std::condition_variable host_sessions_;         // a refused session's host may have room
+  std::deque<DownloadWaiter*> download_waiters_;  // in the order they came
   bool stopping_ = false;
-  size_t jobs_made_ = 0;
-  // What the links and results held ahead cost, in bytes: bounded, so that
-  // the reader ahead, and the pool past the awaited job, wait when full.
-  size_t held_bytes_ = 0;
-  size_t awaited_order_ = 0;  // the job the annotating pass waits for
   int live_threads_ = 0;
   int allowed_threads_;  // fewer once a probe found the machine full
   std::vector<platform::SmallThread> threads_;
