@@ -158,9 +158,9 @@ MeasureAhead::~MeasureAhead() {
   if (ahead_open_) common::close_file(kAheadFile);
 }
 
-bool MeasureAhead::room_ahead() {
+bool MeasureAhead::budget_left_to_read() {
   std::lock_guard<std::mutex> lock(mutex_);
-  return schedule_.room_ahead();
+  return schedule_.budget_left_to_read();
 }
 
 void MeasureAhead::read_ahead() {
@@ -170,7 +170,7 @@ void MeasureAhead::read_ahead() {
     std::lock_guard<std::mutex> lock(mutex_);
     jobs_before = schedule_.jobs_made();
   }
-  while (ahead_open_ && room_ahead()) {
+  while (ahead_open_ && budget_left_to_read()) {
     if (common::at_end(kAheadFile)) {
       common::close_file(kAheadFile);
       ahead_open_ = false;
@@ -269,7 +269,7 @@ void MeasureAhead::work() {
     measure_job_ahead(*job, own_folder);
     lock.lock();
     finish_job(*job);
-    if (job->again_in_turn) shrink_pool(live_threads_ - 1);
+    if (job->left_to_its_turn) shrink_pool(live_threads_ - 1);
   }
   // The room this thread leaves goes to an idle one; a last link waiting for
   // the others may now be the only one left to go on, and the annotating
@@ -344,7 +344,7 @@ void MeasureAhead::measure_job_ahead(Job& job, std::shared_ptr<platform::ProbeFo
       std::string err;
       own_folder = platform::ProbeFolder::make(&err);
       if (!own_folder) {
-        job.again_in_turn = true;
+        job.left_to_its_turn = true;
         return;
       }
     }
@@ -356,7 +356,7 @@ void MeasureAhead::measure_job_ahead(Job& job, std::shared_ptr<platform::ProbeFo
     job.result = Measurement();
     job.folder.reset();
     own_folder.reset();
-    job.again_in_turn = true;
+    job.left_to_its_turn = true;
   }
 }
 
@@ -376,7 +376,7 @@ void MeasureAhead::measure_in_folder(Job& job, std::shared_ptr<platform::ProbeFo
                                            : measure_ftp(job.request_target, *folder, runner);
   if (job.result.outcome == Outcome::unmeasured) {
     job.result = Measurement();
-    job.again_in_turn = true;
+    job.left_to_its_turn = true;
     return;
   }
   // An ftp link starts no pagefetch: the thread's console file is then the
@@ -480,7 +480,7 @@ Measurement MeasureAhead::wait_for(const std::shared_ptr<Job>& job) {
   awaited_job_ = job.get();
   wait_until_done(*job, lock);
   awaited_job_ = nullptr;
-  return job->again_in_turn ? Measurement() : job->result;
+  return job->left_to_its_turn ? Measurement() : job->result;
 }
 
 // Past a full budget, room again lets the pool go on.
@@ -514,14 +514,14 @@ Measurement MeasureAhead::measure(int64_t line_number, ProbeKind kind,
   make_room_ahead(room_again);
   if (!job || !threads_started) return measured_in_turn(kind, request_target);
   Measurement measurement = wait_for(job);
-  if (job->again_in_turn) measurement = measured_again_in_turn(kind, request_target);
+  if (job->left_to_its_turn) measurement = measured_again_in_turn(kind, request_target);
   bool last_line;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     last_line = schedule_.taken(job, &room_again);
   }
   make_room_ahead(room_again);
-  if (last_line && !job->again_in_turn) retire(job);
+  if (last_line && !job->left_to_its_turn) retire(job);
   return measurement;
 }
 

@@ -62,7 +62,7 @@ class MeasureAhead : public Measurer {
   };
 
   void read_ahead();
-  bool room_ahead();
+  bool budget_left_to_read();
   void add_link(int64_t line_number, ProbeKind kind, std::string_view request_target);
   void mark_last_links();
   void start_threads();

@@ -43,7 +43,7 @@ class MeasureSchedule {
     size_t order = 0;   // in page order among the jobs
     bool done = false;  // measured, or given up to its turn
     // The machine, not the server, stopped the probe: measured again in its turn.
-    bool again_in_turn = false;
+    bool left_to_its_turn = false;
     Measurement result;
     size_t cost = 0;  // in the bytes held, the result's share included once done
     // The pool's: set only where `keeps_files` said so.
@@ -64,7 +64,7 @@ class MeasureSchedule {
 
   // The reader ahead.
   /// False once what is held ahead reaches the reader's share of the budget.
-  bool room_ahead() const { return held_bytes_ < limits_.read_ahead_budget; }
+  bool budget_left_to_read() const { return held_bytes_ < limits_.read_ahead_budget; }
   /// A link found on the line; returns the job of an earlier link of its
   /// kind whose files now go (the pool removes its folder), if any.
   std::shared_ptr<Job> add_link(int64_t line_number, ProbeKind kind,

@@ -146,7 +146,7 @@ TEST(MeasureSchedule, AFullBudgetStartsOnlyTheWindowPastTheAwaitedJob) {
   for (int i = 0; i < 20; ++i) targets.push_back("h" + std::to_string(i) + "/x");
   for (int i = 0; i < 20; ++i) page.push_back({i + 1, ProbeKind::http, targets[i].c_str()});
   read(schedule, page);
-  EXPECT_FALSE(schedule.room_ahead());
+  EXPECT_FALSE(schedule.budget_left_to_read());
   std::vector<std::shared_ptr<Job>> jobs;
   EXPECT_EQ(started(schedule, 2, &jobs), (Targets{"h0/x", "h1/x"})) << "window of two threads";
   bool room_again = false;
@@ -191,13 +191,13 @@ TEST(MeasureSchedule, AJobMeasuredAgainInItsTurnIsTakenByEachOfItsLines) {
   std::vector<std::shared_ptr<Job>> jobs;
   started(schedule, 64, &jobs);
   ASSERT_EQ(jobs.size(), 1u);
-  jobs[0]->again_in_turn = true;
+  jobs[0]->left_to_its_turn = true;
   schedule.finished(*jobs[0], 0);
   bool room_again = false;
   for (int64_t line : {1, 2}) {
     std::shared_ptr<Job> job = schedule.awaited(line, "h a/1", &room_again);
     ASSERT_EQ(job, jobs[0]);
-    EXPECT_TRUE(job->done && job->again_in_turn);
+    EXPECT_TRUE(job->done && job->left_to_its_turn);
     EXPECT_EQ(schedule.taken(job, &room_again), line == 2) << "its last line lets it go";
   }
 }
