@@ -28,18 +28,9 @@ class BaseFinder : public TagListener {
   std::string base_;
 };
 
-}  // namespace
-
-bool is_usable_base(std::string_view url, bool ftp_too) {
-  for (std::string_view scheme : {"http://", "https://", "ftp://"}) {
-    if (scheme == "ftp://" && !ftp_too) continue;
-    if (!common::starts_with_ignoring_case(url, scheme)) continue;
-    std::string_view rest = url.substr(scheme.size());
-    return !rest.empty() && rest[0] != '/' && url.find_first_of(" \t\r\n") == std::string::npos;
-  }
-  return false;
-}
-
+// The href of the first <base> start tag of the converted page
+// `page_file` (outside comments and raw text), when it is a usable http or
+// https base; else empty.
 std::string base_of_page(const std::string& page_file) {
   if (!common::open_file(page_file, common::OpenMode::input, kScanFile)) return "";
   BaseFinder finder;
@@ -53,7 +44,19 @@ std::string base_of_page(const std::string& page_file) {
     scanner.end_line();
   }
   common::close_file(kScanFile);
-  return is_usable_base(finder.base_, false) ? finder.base_ : "";
+  return annotator::is_usable_base(finder.base_, false) ? finder.base_ : "";
+}
+
+}  // namespace
+
+bool is_usable_base(std::string_view url, bool ftp_too) {
+  for (std::string_view scheme : {"http://", "https://", "ftp://"}) {
+    if (scheme == "ftp://" && !ftp_too) continue;
+    if (!common::starts_with_ignoring_case(url, scheme)) continue;
+    std::string_view rest = url.substr(scheme.size());
+    return !rest.empty() && rest[0] != '/' && url.find_first_of(" \t\r\n") == std::string::npos;
+  }
+  return false;
 }
 
 std::string run_base(const std::string& page_file, bool page_mentions_base,

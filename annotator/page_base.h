@@ -10,11 +10,6 @@ namespace annotator {
 /// `ftp_too`), with a host after its "://".
 bool is_usable_base(std::string_view url, bool ftp_too);
 
-/// The href of the first <base> start tag of the converted page
-/// `page_file` (outside comments and raw text), when it is a usable http or
-/// https base; else empty.
-std::string base_of_page(const std::string& page_file);
-
 /// The base of a run: the page's own, else the setting SIZETAGS_BASE (an
 /// absolute http, https or ftp URL, for a page whose links are relative to
 /// where it will be published), else empty. `setting_unusable` tells that

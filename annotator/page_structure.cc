@@ -175,14 +175,20 @@ bool rest_of_cell_clean(std::string_view rest, std::string_view placeholder) {
   return true;
 }
 
-}  // namespace
+enum class LinkKind { none, absolute, relative };
 
+// What an href value is: absolute when it holds "://" (as links were
+// always told); relative, with a base, when it has no scheme of its own and
+// is more than a fragment; else no link of a download (a mail address, a
+// script, a place on the same page).
 LinkKind link_kind(std::string_view value, bool with_base) {
   if (value.find("://") != kNone) return LinkKind::absolute;
   if (!with_base || value.empty() || value[0] == '#') return LinkKind::none;
   return common::scheme_length(std::string(value)) == 0 ? LinkKind::relative : LinkKind::none;
 }
 
+// Whether `text` shows nothing but blanks (non-breaking ones included) and
+// brackets.
 bool is_clean_text(std::string_view text) {
   while (!text.empty()) {
     size_t length = clean_byte_length(text);
@@ -191,6 +197,8 @@ bool is_clean_text(std::string_view text) {
   }
   return true;
 }
+
+}  // namespace
 
 std::vector<int64_t> PageStructure::take_unclosed_quotes() {
   return std::exchange(unclosed_quotes_, {});

@@ -33,7 +33,6 @@ class PageStructure : public TagListener {
   PageStructure& operator=(const PageStructure&) = delete;
 
   TagScanner& scanner() { return scanner_; }
-  const TagScanner& scanner() const { return scanner_; }
 
   /// The links of the line being read so far, in line order.
   const std::vector<LineLink>& line_links() const { return line_links_; }
@@ -93,17 +92,5 @@ class PageStructure : public TagListener {
   bool in_container_ = false;
   bool text_held_ = false;
 };
-
-enum class LinkKind { none, absolute, relative };
-
-/// What an href value is: absolute when it holds "://" (as links were
-/// always told); relative, with a base, when it has no scheme of its own
-/// and is more than a fragment; else no link of a download (a mail address,
-/// a script, a place on the same page).
-LinkKind link_kind(std::string_view value, bool with_base);
-
-/// Whether `text` shows nothing but blanks (non-breaking ones included) and
-/// brackets.
-bool is_clean_text(std::string_view text);
 
 }  // namespace annotator
